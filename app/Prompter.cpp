@@ -1,0 +1,48 @@
+#include "Prompter.h"
+
+#include <QColorDialog>
+#include <QDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+QMessageBox::StandardButton TBVQtPrompter::Message(QWidget* Parent, QMessageBox::Icon Icon,
+                                                   const QString& Title, const QString& Text,
+                                                   QMessageBox::StandardButtons Buttons,
+                                                   QMessageBox::StandardButton DefaultButton) {
+    QMessageBox box(Icon, Title, Text, Buttons, Parent);
+    box.setDefaultButton(DefaultButton);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+QString TBVQtPrompter::OpenFileName(QWidget* Parent, const QString& Caption, const QString& Dir,
+                                    const QString& Filter) {
+    return QFileDialog::getOpenFileName(Parent, Caption, Dir, Filter);
+}
+
+QString TBVQtPrompter::SaveFileName(QWidget* Parent, const QString& Caption, const QString& Dir,
+                                    const QString& Filter) {
+    return QFileDialog::getSaveFileName(Parent, Caption, Dir, Filter);
+}
+
+std::optional<QString> TBVQtPrompter::InputText(QWidget* Parent, const QString& Title,
+                                                const QString& Label, const QString& Text) {
+    bool ok = false;
+    QString value = QInputDialog::getText(Parent, Title, Label, QLineEdit::Normal, Text, &ok);
+    if (!ok) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+QColor TBVQtPrompter::PickColor(QWidget* Parent, const QColor& Initial, const QString& Title) {
+    return QColorDialog::getColor(Initial, Parent, Title);
+}
+
+bool TBVQtPrompter::PrintDialog(QWidget* Parent, QPrinter& Printer) {
+    QPrintDialog dialog(&Printer, Parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+int TBVQtPrompter::Exec(QDialog& Dialog) { return Dialog.exec(); }

@@ -1,0 +1,152 @@
+// The puzzle model.
+//
+// TCvSudokuBase holds one 9x9 position: per cell the number, the solution,
+// who placed the number, the marks and the move number; the move counter that
+// undo and redo walk; the per-puzzle settings; and the statistics that the
+// main window shows. Row is the first coordinate everywhere (1..9); on screen
+// Row counts cells from left to right and Col from top to bottom.
+//
+// The model is used by one thread only and knows nothing of any user
+// interface. Errors are exceptions (see CvExceptions.h).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "CvSudokuTypes.h"
+
+class TCvSudokuGrid;  // the grid view that owns a displayed model (gridview library)
+
+class TCvSudokuBase {
+public:
+    TCvSudokuBase();
+    virtual ~TCvSudokuBase();
+    TCvSudokuBase(const TCvSudokuBase&) = delete;
+    TCvSudokuBase& operator=(const TCvSudokuBase&) = delete;
+
+    // Copies every cell of Source (see TCvCellData::CopyFrom); nothing else.
+    virtual void Assign(const TCvSudokuBase& Source);
+
+    // The cell (Row, Col), both 1..9; not range checked.
+    TCvCellData& GetCell(int Row, int Col) { return FCells[Index(Row, Col)]; }
+    const TCvCellData& GetCell(int Row, int Col) const { return FCells[Index(Row, Col)]; }
+
+    // --- properties -------------------------------------------------------
+    int Step() const { return FStep; }
+    void SetStep(int Value) { FStep = Value; }
+    int NextStep() const { return FNextStep; }
+    bool EnableFillLast() const { return FEnableFillLast; }
+    void SetEnableFillLast(bool Value) { FEnableFillLast = Value; }
+    bool Edited() const { return FEdited; }
+    const TCvNumberDiscoveredEvent& OnNumberDiscovered() const { return FOnNumberDiscovered; }
+    void SetOnNumberDiscovered(TCvNumberDiscoveredEvent Value) {
+        FOnNumberDiscovered = std::move(Value);
+    }
+    bool ShowMarks() const { return FShowMarks; }
+    void SetShowMarks(bool Value);
+    int InitNumbers() const { return FInitNumbers; }
+    void SetInitNumbers(int Value) { FInitNumbers = Value; }
+    int NumbersLeft() const { return FNumbersLeft; }
+    const std::string& FilledNumbers() const { return FFilledNumbers; }
+    bool CanUndo() const { return FCanUndo; }
+    bool CanRedo() const { return FCanRedo; }
+    TCvDifficulty DifficultyLevel() const { return FDifficultyLevel; }
+    void SetDifficultyLevel(TCvDifficulty Value);
+    TCvDifficulty AssistanceLevel() const { return FAssistanceLevel; }
+    void SetAssistanceLevel(TCvDifficulty Value);
+    int ClueTarget() const { return FClueTarget; }
+    bool EnableAssistance() const { return FEnableAssistance; }
+    void SetEnableAssistance(bool Value);
+    TCvSudokuState State() const { return FState; }
+    void SetState(TCvSudokuState Value);
+    const std::string& PuzzleTitle() const { return FPuzzleTitle; }
+
+    // --- grid, statistics and sample (CvSudoku.cpp) ------------------------
+    void ClearCells();
+    void ClearMarks();
+    void StoreSolution();
+    void UpdateStatistics();
+    void RemoveFilledMarks();
+    void FillSample();
+    void LoadSample();
+    void SwapCols(int ColA, int ColB);
+
+    // --- placing numbers and rule checks (CvSudokuRules.cpp) ---------------
+    void SetNumber(int Row, int Col, int Number, std::uint8_t Origin);
+    bool IsInRow(int Row, int Number) const;
+    bool IsInCol(int Col, int Number) const;
+    bool IsInRegion(int Row, int Col, int Number) const;
+    void FillLast(int Row, int Col, std::uint8_t Origin);
+    void ToggleMark(int Row, int Col, int Number);
+    void RemoveMark(int Row, int Col, int Number);
+
+    // --- candidates (CvSudokuCandidates.cpp) -------------------------------
+    void CalcPossibles();
+    void ExcludeByLockedSets(int Mode);
+    void ExcludeByRowCol();
+    void CheckDuplicatedPossibles();
+    void UpdateMarks();
+
+    // --- logical solver, hint, reveal (CvSudokuLogic.cpp) ------------------
+    void SolveLogic();
+    void Hint();
+    void Reveal(int Row, int Col);
+    int EmptyCount() const;
+
+    // --- backtracking solver (CvSudokuSolve.cpp) ---------------------------
+    void Solve();
+
+    // --- generator (CvSudokuGenerate.cpp) ----------------------------------
+    void Generate();
+    void FindRectangles();
+
+    // --- puzzle files (CvSudokuFile.cpp) -----------------------------------
+    void SaveToFile(const std::string& FileName);
+    void LoadFromFile(const std::string& FileName);
+
+    // --- move history (CvSudokuHistory.cpp) --------------------------------
+    void Undo();
+    void Redo();
+    void Restart();
+    bool CheckSolution() const;
+
+protected:
+    static constexpr std::size_t Index(int Row, int Col) {
+        return static_cast<std::size_t>((Row - 1) * 9 + (Col - 1));
+    }
+
+    // Fields in the order the model declares them.
+    std::array<TCvCellData, 81> FCells;
+    int FStep = 0;
+    int FNextStep = 1;
+    bool FEnableFillLast = true;
+    bool FEdited = false;
+    TCvNumberDiscoveredEvent FOnNumberDiscovered;
+    bool FShowMarks = false;
+    int FInitNumbers = 0;
+    int FNumbersLeft = 0;
+    std::string FFilledNumbers;
+    bool FCanUndo = false;
+    bool FCanRedo = false;
+    TCvDifficulty FDifficultyLevel = dlVeryEasy;
+    TCvDifficulty FAssistanceLevel = dlVeryEasy;
+    int FClueTarget = 0;
+    bool FEnableAssistance = false;
+    TCvSudokuState FState = ssNone;
+    std::string FPuzzleTitle;
+};
+
+// The model that the grid view creates and shows. It keeps a reference to its
+// grid view (not owned) and adds no behaviour.
+class TCvSudoku : public TCvSudokuBase {
+public:
+    explicit TCvSudoku(TCvSudokuGrid* AGrid = nullptr) : FGrid(AGrid) {}
+    ~TCvSudoku() override = default;
+
+    TCvSudokuGrid* Grid() const { return FGrid; }
+
+private:
+    TCvSudokuGrid* FGrid;
+};

@@ -1,0 +1,68 @@
+// Colours as the game stores them.
+//
+// A stored colour is a 32-bit value: 0x00BBGGRR for a plain RGB colour (red in
+// the lowest byte), or 0xFF0000nn for the desktop's system colour number nn
+// (the classic desktop colour indexes, e.g. 24 for tool-tip backgrounds).
+// Keeping that form means settings written by any version read the same.
+// BVColorToQColor resolves system colours through the application palette.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+using TBVColor = std::uint32_t;
+
+namespace bvcolor {
+
+constexpr TBVColor SystemFlag = 0xFF000000u;
+
+constexpr TBVColor Rgb(int r, int g, int b) {
+    return static_cast<TBVColor>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
+}
+constexpr bool IsSystem(TBVColor c) { return (c & 0xFF000000u) == SystemFlag; }
+constexpr TBVColor System(int index) { return SystemFlag | static_cast<TBVColor>(index & 0xFF); }
+
+// Standard colours.
+constexpr TBVColor clBlack = 0x000000;
+constexpr TBVColor clMaroon = 0x000080;
+constexpr TBVColor clGreen = 0x008000;
+constexpr TBVColor clOlive = 0x008080;
+constexpr TBVColor clNavy = 0x800000;
+constexpr TBVColor clPurple = 0x800080;
+constexpr TBVColor clTeal = 0x808000;
+constexpr TBVColor clGray = 0x808080;
+constexpr TBVColor clSilver = 0xC0C0C0;
+constexpr TBVColor clRed = 0x0000FF;
+constexpr TBVColor clLime = 0x00FF00;
+constexpr TBVColor clYellow = 0x00FFFF;
+constexpr TBVColor clBlue = 0xFF0000;
+constexpr TBVColor clFuchsia = 0xFF00FF;
+constexpr TBVColor clAqua = 0xFFFF00;
+constexpr TBVColor clWhite = 0xFFFFFF;
+// Extended colours.
+constexpr TBVColor clMoneyGreen = 0xC0DCC0;
+constexpr TBVColor clSkyBlue = 0xF0CAA6;
+constexpr TBVColor clCream = 0xF0FBFF;
+constexpr TBVColor clMedGray = 0xA4A0A0;
+// System colours used by the game.
+constexpr TBVColor clInactiveBorder = System(11);
+constexpr TBVColor clBtnFace = System(15);
+constexpr TBVColor clWindow = System(5);
+constexpr TBVColor clWindowText = System(8);
+constexpr TBVColor clInfoBk = System(24);
+
+}  // namespace bvcolor
+
+// The colour to paint with; system colours come from the application palette.
+QColor BVColorToQColor(TBVColor Color);
+// The stored form of a plain colour (alpha is dropped).
+TBVColor QColorToBVColor(const QColor& Color);
+
+struct TBVNamedColor {
+    TBVColor Value;
+    QString Name;  // e.g. "clBlack", "clSkyBlue", "clInfoBk"
+};
+// The standard, extended and system colours, in the order colour boxes list them.
+const std::vector<TBVNamedColor>& BVNamedColors();

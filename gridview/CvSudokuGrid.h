@@ -1,0 +1,84 @@
+// The grid view: a widget that owns one puzzle model, draws it entirely by
+// itself and keeps the selected cell. It never changes the puzzle and never
+// shows a dialog: after a click has selected a cell it emits MouseDown, and
+// the main window decides what the click means.
+//
+// Geometry: cell (Row, Col) has its left edge at (Row - 1) * CellSize and its
+// top edge at (Col - 1) * CellSize; Row runs left to right, Col top to bottom.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+#include "CvColors.h"
+#include "CvSudoku.h"
+
+class TCvSudokuGrid : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TCvSudokuGrid(QWidget* AOwner = nullptr);
+    ~TCvSudokuGrid() override;
+
+    TCvSudoku& Sudoku() { return *FSudoku; }
+    const TCvSudoku& Sudoku() const { return *FSudoku; }
+
+    int Col() const { return FCol; }
+    int Row() const { return FRow; }
+
+    TBVColor SelectedCellColor() const { return FSelectedCellColor; }
+    void SetSelectedCellColor(TBVColor Value);
+    bool EnableSound() const { return FEnableSound; }
+    void SetEnableSound(bool Value) { FEnableSound = Value; }
+    const QString& FileName() const { return FFileName; }
+    void SetFileName(const QString& Value) { FFileName = Value; }
+    TBVColor BackgroundColor() const { return FBackgroundColor; }
+    void SetBackgroundColor(TBVColor Value);
+    TBVColor NumberColor() const { return FNumberColor; }
+    void SetNumberColor(TBVColor Value);
+    int CellSize() const { return FCellSize; }
+    void SetCellSize(int Value);
+    int NumberFontSize() const { return FNumberFontSize; }
+    int MarkFontSize() const { return FMarkFontSize; }
+    TBVColor InitColor() const { return FInitColor; }
+    void SetInitColor(TBVColor Value);
+    TBVColor HintNumberColor() const { return FHintNumberColor; }
+    void SetHintNumberColor(TBVColor Value);
+    TBVColor WrongNumberColor() const { return FWrongNumberColor; }
+    void SetWrongNumberColor(TBVColor Value);
+    TBVColor HintColor() const { return FHintColor; }
+    void SetHintColor(TBVColor Value);
+    TBVColor GridLineColor() const { return FGridLineColor; }
+    void SetGridLineColor(TBVColor Value);
+
+    // The model's Edited flag.
+    bool Edited() const { return FSudoku->Edited(); }
+
+signals:
+    // Raised after a click (any button) has selected the cell under the pointer.
+    void MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+    void mousePressEvent(QMouseEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+
+private:
+    std::unique_ptr<TCvSudoku> FSudoku;
+    int FCol = 1;
+    int FRow = 1;
+    TBVColor FSelectedCellColor = bvcolor::clInfoBk;
+    bool FEnableSound = true;
+    QString FFileName;
+    TBVColor FBackgroundColor = 0;
+    TBVColor FNumberColor = 0;
+    int FCellSize = 37;
+    int FNumberFontSize = 21;
+    int FMarkFontSize = 8;
+    TBVColor FInitColor = bvcolor::clBlue;
+    TBVColor FHintNumberColor = 0;
+    TBVColor FWrongNumberColor = 0;
+    TBVColor FHintColor = 0;
+    TBVColor FGridLineColor = bvcolor::clBlack;
+};
