@@ -1,0 +1,43 @@
+#include "Application.h"
+
+#include <QMessageBox>
+#include <QWidget>
+#include <new>
+
+#include "Prompter.h"
+
+void BVShowError(TBVPrompter* Prompter, QWidget* Parent, const QString& Message) {
+    if (Prompter != nullptr) {
+        Prompter->Message(Parent, QMessageBox::Critical, BVApplicationTitle, Message,
+                          QMessageBox::Ok, QMessageBox::Ok);
+        return;
+    }
+    QMessageBox::critical(Parent, BVApplicationTitle, Message);
+}
+
+QString BVCurrentExceptionMessage() {
+    try {
+        throw;
+    } catch (const std::bad_alloc&) {
+        return QStringLiteral("Out of memory.");
+    } catch (const std::exception& e) {
+        return QString::fromStdString(e.what());
+    } catch (...) {
+        return QStringLiteral("Unknown error.");
+    }
+}
+
+TBVApplication::TBVApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("Sudoku"));
+    setOrganizationName(QStringLiteral("Brevikon"));
+    setApplicationDisplayName(QString::fromLatin1(BVApplicationTitle));
+}
+
+bool TBVApplication::notify(QObject* Receiver, QEvent* Event) {
+    try {
+        return QApplication::notify(Receiver, Event);
+    } catch (...) {
+        BVShowError(FPrompter, activeWindow(), BVCurrentExceptionMessage());
+        return false;
+    }
+}
