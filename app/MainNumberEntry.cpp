@@ -1,0 +1,178 @@
+// TfmMain: numbers and pencil marks by mouse, pop-up menu, number tool bar
+// and keyboard.
+//
+// Two input modes: in pop-up mode a click only selects a cell and numbers
+// come from the right-click pop-up; in tool-bar mode a left click puts the
+// tool bar's number (or toggles that mark) into the clicked cell. The pop-up
+// and the digit keys work in both. Ctrl while choosing a number toggles its
+// mark, Shift removes it; the modifiers are read when the number is chosen.
+#include <QAction>
+#include <QActionGroup>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+
+#include "CvSudokuGrid.h"
+#include "Main.h"
+#include "MainIcons.h"
+
+std::uint8_t TfmMain::EntryOrigin() const { return aliSettingUp->isChecked() ? 0 : 1; }
+
+void TfmMain::DoOnMouseDown(Qt::MouseButton Button) {
+    if (FGenerating || Button == Qt::RightButton || FNumberInput == niPopup) {
+        return;
+    }
+    if (FInputResult == irMark) {
+        Sudoku().ToggleMark(FGrid->Row(), FGrid->Col(), FNumber);
+    } else {
+        Sudoku().SetNumber(FGrid->Row(), FGrid->Col(), FNumber, EntryOrigin());
+    }
+    AfterMove();
+}
+
+void TfmMain::pmMainPopup() {
+    if (ShowEnabled()) {
+        try {
+            Sudoku().CalcPossibles();
+        } catch (...) {
+            // A contradiction leaves the possibles as far as they were computed.
+        }
+        const TCvCellData& cell = Sudoku().GetCell(FGrid->Row(), FGrid->Col());
+        for (int n = 1; n <= 9; ++n) {
+            pmi[n]->setVisible(cell.Possibles.Contains(n));
+        }
+    } else {
+        for (int n = 1; n <= 9; ++n) {
+            pmi[n]->setVisible(true);
+        }
+    }
+}
+
+void TfmMain::OnNumberClicked(int N) {
+    const Qt::KeyboardModifiers modifiers =
+        FModifierSource ? FModifierSource() : QGuiApplication::queryKeyboardModifiers();
+    EnterNumber(N, modifiers);
+}
+
+void TfmMain::EnterNumber(int N, Qt::KeyboardModifiers Modifiers) {
+    if (FGenerating) {
+        return;
+    }
+    const int row = FGrid->Row();
+    const int col = FGrid->Col();
+    if (Modifiers.testFlag(Qt::ControlModifier)) {
+        Sudoku().ToggleMark(row, col, N);
+    } else if (Modifiers.testFlag(Qt::ShiftModifier)) {
+        Sudoku().RemoveMark(row, col, N);
+    } else {
+        Sudoku().SetNumber(row, col, N, EntryOrigin());
+    }
+    AfterMove();
+}
+
+void TfmMain::aliClearExecute() {
+    Sudoku().SetNumber(FGrid->Row(), FGrid->Col(), 0, 0);
+    FGrid->repaint();
+    RefreshAfterChange();
+}
+
+void TfmMain::DoSetNumber(int N) {
+    FNumber = N;
+    tb[N]->setChecked(true);
+}
+
+void TfmMain::tbInputClick() {
+    FInputResult = FInputResult == irMark ? irNumber : irMark;
+    UpdateInputButton();
+}
+
+void TfmMain::UpdateInputButton() {
+    if (FInputResult == irMark) {
+        tbInput->setToolTip(tr("Enter Marks"));
+        tbInput->setIcon(BVCommandIcon(TBVIcon::Marks));
+    } else {
+        tbInput->setToolTip(tr("Enter Numbers"));
+        tbInput->setIcon(BVCommandIcon(TBVIcon::NumbersMode));
+    }
+}
+
+void TfmMain::UpdateNumberToolbar() {
+    const bool toolbar = FNumberInput == niToolbar;
+    for (int n = 1; n <= 9; ++n) {
+        tb[n]->setVisible(toolbar);
+    }
+    if (toolbar) {
+        const std::string& filled = Sudoku().FilledNumbers();
+        auto complete = [&filled](int n) {
+            return filled.find(static_cast<char>('0' + n)) != std::string::npos;
+        };
+        int completeCount = 0;
+        for (int n = 1; n <= 9; ++n) {
+            tb[n]->setEnabled(!complete(n));
+            completeCount += complete(n) ? 1 : 0;
+        }
+        // A button that is down but disabled hands the down state to the
+        // next enabled button above it, else to the smallest incomplete number.
+        bool moveDown = tb[1]->isChecked() && !tb[1]->isEnabled();
+        for (int n = 2; n <= 9; ++n) {
+            if (tb[n]->isEnabled() && moveDown) {
+                tb[n]->setChecked(true);
+                FNumber = n;
+                moveDown = false;
+            } else if (!tb[n]->isEnabled() && tb[n]->isChecked()) {
+                moveDown = true;
+            }
+        }
+        if (moveDown && completeCount < 9) {
+            for (int n = 1; n <= 9; ++n) {
+                if (!complete(n)) {
+                    FNumber = n;
+                    tb[n]->setChecked(true);
+                    break;
+                }
+            }
+        }
+    }
+    tbInput->setVisible(toolbar);
+    tbSplitNumbers->setVisible(toolbar);
+}
+
+void TfmMain::keyPressEvent(QKeyEvent* Event) {
+    const int key = Event->key();
+    const Qt::KeyboardModifiers modifiers = Event->modifiers();
+    if (FGenerating) {
+        QMainWindow::keyPressEvent(Event);
+        return;
+    }
+    if (key >= Qt::Key_1 && key <= Qt::Key_9 && !modifiers.testFlag(Qt::AltModifier)) {
+        Guarded([&] { EnterNumber(key - Qt::Key_0, modifiers); });
+        Event->accept();
+        return;
+    }
+    if ((key == Qt::Key_0 || key == Qt::Key_Delete || key == Qt::Key_Backspace) &&
+        !modifiers.testFlag(Qt::ControlModifier)) {
+        Guarded([this] { aliClearExecute(); });
+        Event->accept();
+        return;
+    }
+    if ((key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up ||
+         key == Qt::Key_Down) &&
+        !FGrid->hasFocus()) {
+        // The grid moves its selection; hand the key to it.
+        FGrid->setFocus();
+        QKeyEvent copy(Event->type(), key, modifiers, Event->text());
+        QCoreApplication::sendEvent(FGrid, &copy);
+        Event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(Event);
+}
+
+void TfmMain::contextMenuEvent(QContextMenuEvent* Event) {
+    if (FGenerating) {
+        return;
+    }
+    pmMain->popup(Event->globalPos());
+    Event->accept();
+}

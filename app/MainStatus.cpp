@@ -1,0 +1,121 @@
+// TfmMain: the status bar and the game timer.
+//
+// Panels, left to right: the numbers complete (standing in nine cells), the
+// count of givens and of empty cells ("27/54"), passing messages
+// ("Generation...", "Setup..."), and the time played on the puzzle. The time
+// counts from FStartTime; the timer only repaints it once a second.
+#include <QAction>
+#include <QPainter>
+#include <QStyleOption>
+#include <QTimer>
+
+#include "CvSudokuGrid.h"
+#include "Main.h"
+
+namespace {
+
+// Design widths of panels 0 to 3; panel 1 is recomputed with the window.
+constexpr std::array<int, TBVStatusBar::PanelCount> DesignPanelWidths = {101, 50, 121, 50};
+// Room the time gets when it is shown.
+constexpr int TimePanelWidth = 81;
+constexpr qint64 MSecsPerDay = 24LL * 60 * 60 * 1000;
+
+}  // namespace
+
+TBVStatusBar::TBVStatusBar(QWidget* Parent) : QStatusBar(Parent) {
+    setSizeGripEnabled(false);
+    for (int i = 0; i < PanelCount; ++i) {
+        FPanels.at(i).Width = DesignPanelWidths.at(i);
+    }
+}
+
+void TBVStatusBar::SetPanelText(int Index, const QString& Text) {
+    if (FPanels.at(Index).Text != Text) {
+        FPanels.at(Index).Text = Text;
+        update();
+    }
+}
+
+int TBVStatusBar::PanelWidth(int Index) const {
+    if (Index < PanelCount - 1) {
+        return FPanels.at(Index).Width;
+    }
+    int used = 0;
+    for (int i = 0; i < PanelCount - 1; ++i) {
+        used += FPanels.at(i).Width;
+    }
+    return std::max(0, width() - used);
+}
+
+void TBVStatusBar::SetPanelWidth(int Index, int Width) {
+    FPanels.at(Index).Width = std::max(0, Width);
+    update();
+}
+
+QSize TBVStatusBar::sizeHint() const {
+    return {200, fontMetrics().height() + 8};
+}
+
+QSize TBVStatusBar::minimumSizeHint() const { return {0, fontMetrics().height() + 8}; }
+
+void TBVStatusBar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    const QColor shadow = palette().color(QPalette::Mid);
+    const QColor light = palette().color(QPalette::Light);
+    int x = 0;
+    for (int i = 0; i < PanelCount; ++i) {
+        const int w = PanelWidth(i);
+        if (w <= 2) {
+            x += w;
+            continue;
+        }
+        const QRect frame(x + 1, 2, w - 3, height() - 3);
+        // A sunken frame per panel.
+        painter.setPen(shadow);
+        painter.drawLine(frame.topLeft(), frame.topRight());
+        painter.drawLine(frame.topLeft(), frame.bottomLeft());
+        painter.setPen(light);
+        painter.drawLine(frame.bottomLeft(), frame.bottomRight());
+        painter.drawLine(frame.topRight(), frame.bottomRight());
+        painter.setPen(palette().color(QPalette::WindowText));
+        const QRect textRect = frame.adjusted(4, 0, -3, 0);
+        painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
+                         fontMetrics().elidedText(FPanels.at(i).Text, Qt::ElideRight,
+                                                  textRect.width()));
+        x += w;
+    }
+}
+
+void TfmMain::UpdateStatusBar() {
+    const TCvSudoku& model = Sudoku();
+    sbMain->SetPanelText(0, QString::fromStdString(model.FilledNumbers()));
+    sbMain->SetPanelText(1, QStringLiteral("%1/%2").arg(model.InitNumbers()).arg(
+                                model.NumbersLeft()));
+}
+
+void TfmMain::ResizeStatusPanels() {
+    const int rest = sbMain->width() - sbMain->PanelWidth(0) - sbMain->PanelWidth(2);
+    sbMain->SetPanelWidth(1, aliShowTimer->isChecked() ? rest - TimePanelWidth : rest);
+}
+
+void TfmMain::OnTimer() {
+    qint64 elapsed = FStartTime.msecsTo(QDateTime::currentDateTime());
+    // Whole days are not shown: the hours run from 00 to 23.
+    elapsed = ((elapsed % MSecsPerDay) + MSecsPerDay) % MSecsPerDay;
+    const QTime time = QTime(0, 0).addMSecs(static_cast<int>(elapsed));
+    sbMain->SetPanelText(3, QLatin1Char(' ') + time.toString(QStringLiteral("hh:mm:ss")));
+}
+
+void TfmMain::aliShowTimerExecute() {
+    // The action has already flipped its check mark.
+    ResizeStatusPanels();
+    if (aliShowTimer->isChecked()) {
+        OnTimer();
+        tt->start();
+    } else {
+        tt->stop();
+    }
+}
+
+bool TfmMain::TimerRunning() const { return tt->isActive(); }

@@ -1,0 +1,530 @@
+// TfmMain: creation of the window and its components, layout and resizing,
+// first showing and closing.
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "Application.h"
+#include "CvSudokuBookmark.h"
+#include "CvSudokuGrid.h"
+#include "Main.h"
+#include "MainIcons.h"
+#include "Options.h"
+#include "Prompter.h"
+#include "SudokuWarehouse.h"
+
+namespace {
+
+// Window look: a diagonal gradient from very light blue to light blue; the
+// window's own colour is the darker end.
+constexpr TBVColor MainColorFrom = 0xFFF0F0;
+constexpr TBVColor MainColorTo = 0xFFC6C6;
+// The client area at design size (below the menu bar).
+constexpr int DesignClientWidth = 425;
+constexpr int DesignClientHeight = 539;
+// Stocked puzzles per difficulty level.
+constexpr int StockCapacity = 4;
+// Width of a window edge in the resize formula.
+constexpr int EdgeWidth = 2;
+
+QString BgrCss(TBVColor c) { return BVColorToQColor(c).name(); }
+
+}  // namespace
+
+// The area between tool bar and status bar: paints the window's gradient and
+// tells the window when its size changed, so that the grid is placed anew.
+class TfmMain::TClientArea : public QWidget {
+public:
+    explicit TClientArea(TfmMain& Owner) : QWidget(&Owner), FOwner(Owner) {
+        setObjectName(QStringLiteral("ClientArea"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        if (!FOwner.FGradient.Paint(painter, rect())) {
+            painter.fillRect(rect(), BVColorToQColor(MainColorTo));
+        }
+    }
+    void resizeEvent(QResizeEvent*) override { FOwner.FormResize(); }
+
+private:
+    TfmMain& FOwner;
+};
+
+TBVGridPlacement BVPlaceGrid(int W, int H, int T, int S, int E, int M, int X) {
+    const int cw = (W - 4 * E) / 9;
+    const int ch = (H - T - M - S + 9) / 9;
+    const int cellSize = std::max(1, std::min(cw, ch));
+    const int gridSize = 9 * cellSize + 3;
+    const int left = (W - gridSize) / 2;
+    const int top = M + T + (H - gridSize - T - M - X - S - 2 * E) / 2;
+    return {cellSize, left, top};
+}
+
+TfmMain::TfmMain(TBVPrompter& Prompter, const std::filesystem::path& StockFolder,
+                 QWidget* Parent)
+    : QMainWindow(Parent), FPrompter(Prompter), FBookmarks(std::make_unique<TCvSudokuBookmarks>()) {
+    setObjectName(QStringLiteral("fmMain"));
+    setWindowIcon(BVCommandIcon(TBVIcon::App));
+    FGradient.SetColorFrom(MainColorFrom, size(), size());
+    FGradient.SetColorTo(MainColorTo, size(), size());
+    FGradient.SetGradientType(gtDiagonal, size(), size());
+    SetCaption(QString::fromLatin1(BVApplicationTitle));
+
+    FClient = new TClientArea(*this);
+    setCentralWidget(FClient);
+    FGrid = new TCvSudokuGrid(FClient);
+    FGrid->setObjectName(QStringLiteral("FGrid"));
+    FGrid->move(16, 48);
+    FGrid->setFocusPolicy(Qt::StrongFocus);
+    connect(FGrid, &TCvSudokuGrid::MouseDown, this,
+            [this](Qt::MouseButton Button, Qt::KeyboardModifiers, int, int) {
+                Guarded([&] { DoOnMouseDown(Button); });
+            });
+    Sudoku().SetOnNumberDiscovered([this](int, int, int, bool&) { FGrid->update(); });
+
+    tt = new QTimer(this);
+    tt->setObjectName(QStringLiteral("tt"));
+    tt->setInterval(1000);
+    connect(tt, &QTimer::timeout, this, [this] { OnTimer(); });
+
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    CreatePopupMenu();
+
+    sbMain = new TBVStatusBar(this);
+    sbMain->setObjectName(QStringLiteral("sbMain"));
+    setStatusBar(sbMain);
+
+    FNumber = 1;
+    mmiDebug->menuAction()->setVisible(false);
+
+    // Design size, centred on the primary screen.
+    const int menuHeight = mmMain->sizeHint().height();
+    resize(DesignClientWidth, DesignClientHeight + menuHeight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect avail = screen->availableGeometry();
+        move(avail.x() + (avail.width() - width()) / 2,
+             avail.y() + (avail.height() - height()) / 2);
+    }
+    setMinimumSize(260, 300);
+
+    SudokuWarehouse = std::make_unique<TBVSudokuWarehouse>(StockCapacity, StockFolder);
+    Guarded([this] { SudokuWarehouse->StartGenerator(); });
+
+    FStartTime = QDateTime(QDate(1899, 12, 30), QTime(0, 0));
+    MarkSaved();
+    UpdateNumberToolbar();
+}
+
+TfmMain::~TfmMain() {
+    // The stock's thread is stopped before the window's parts go away.
+    SudokuWarehouse.reset();
+}
+
+TCvSudoku& TfmMain::Sudoku() { return FGrid->Sudoku(); }
+
+QAction* TfmMain::NewAction(const char* Name, const QString& Caption,
+                            void (TfmMain::*Handler)()) {
+    auto* action = new QAction(Caption, this);
+    action->setObjectName(QString::fromLatin1(Name));
+    if (Handler != nullptr) {
+        connect(action, &QAction::triggered, this, [this, Handler] {
+            if (FGenerating) {
+                return;  // a foreground generation is running; see GenerateInForeground
+            }
+            Guarded([&] { (this->*Handler)(); });
+        });
+    }
+    return action;
+}
+
+QAction* TfmMain::NewMenuItem(const char* Name, const QString& Caption, QAction* Source) {
+    auto* item = new QAction(Caption, this);
+    item->setObjectName(QString::fromLatin1(Name));
+    item->setCheckable(Source->isCheckable());
+    auto mirror = [item, Source] {
+        item->setEnabled(Source->isEnabled());
+        item->setChecked(Source->isChecked());
+        item->setShortcut(Source->shortcut());
+        item->setIcon(Source->icon());
+        item->setToolTip(Source->toolTip());
+    };
+    mirror();
+    connect(Source, &QAction::changed, item, mirror);
+    connect(item, &QAction::triggered, Source, [item, Source] {
+        // A checkable item has already flipped its own mark; the command
+        // flips the source's and the mirror puts both in step.
+        item->setChecked(Source->isChecked());
+        Source->trigger();
+    });
+    return item;
+}
+
+void TfmMain::CreateActions() {
+    auto withTip = [](QAction* a, const QString& Hint, const QKeySequence& Key = {}) {
+        a->setToolTip(Hint);
+        if (!Key.isEmpty()) {
+            a->setShortcut(Key);
+        }
+        return a;
+    };
+    aliGenerate = withTip(NewAction("aliGenerate", tr("New Puzzle"), &TfmMain::aliGenerateExecute),
+                          tr("Create New Puzzle"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    aliGenerate->setIcon(BVCommandIcon(TBVIcon::New));
+    aliOpen = withTip(NewAction("aliOpen", tr("&Open"), &TfmMain::aliOpenExecute), tr("Open"));
+    aliOpen->setIcon(BVCommandIcon(TBVIcon::Open));
+    aliSave = withTip(NewAction("aliSave", tr("&Save"), &TfmMain::aliSaveExecute),
+                      tr("Save puzzle"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    aliSave->setIcon(BVCommandIcon(TBVIcon::Save));
+    aliSave->setEnabled(false);
+    aliSaveAs = NewAction("aliSaveAs", tr("Save &As..."), &TfmMain::aliSaveAsExecute);
+    // Printing, help, the about box and the upgrade check come with their own
+    // parts of the game; until then their commands stand disabled in place.
+    aliPrintPreview = withTip(NewAction("aliPrintPreview", tr("Print Preview"), nullptr),
+                              tr("Preview"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    aliPrintPreview->setIcon(BVCommandIcon(TBVIcon::Preview));
+    aliPrint = withTip(NewAction("aliPrint", tr("Print"), nullptr), tr("Print Puzzle"));
+    aliPrint->setIcon(BVCommandIcon(TBVIcon::Print));
+    aliExit = NewAction("aliExit", tr("E&xit"), &TfmMain::aliExitExecute);
+    aliUndo = withTip(NewAction("aliUndo", tr("&Undo"), &TfmMain::aliUndoExecute), tr("Undo"),
+                      QKeySequence(Qt::CTRL | Qt::Key_Z));
+    aliUndo->setIcon(BVCommandIcon(TBVIcon::Undo));
+    aliRedo = withTip(NewAction("aliRedo", tr("&Redo"), &TfmMain::aliRedoExecute), tr("Redo"),
+                      QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Z));
+    aliRedo->setIcon(BVCommandIcon(TBVIcon::Redo));
+    aliAddBookmark = withTip(
+        NewAction("aliAddBookmark", tr("Add Bookmark"), &TfmMain::aliAddBookmarkExecute),
+        tr("Add Bookmark"));
+    aliGoToBookmark = NewAction("aliGoToBookmark", tr("&Go To Bookmark"), nullptr);
+    aliClearBookmarks = NewAction("aliClearBookmarks", tr("&Clear Bookmarks"),
+                                  &TfmMain::aliClearBookmarksExecute);
+    aliClearMarks =
+        NewAction("aliClearMarks", tr("Clear &Marks"), &TfmMain::aliClearMarksExecute);
+    aliShowAllMarks =
+        NewAction("aliShowAllMarks", tr("Show Marks"), &TfmMain::aliShowAllMarksExecute);
+    aliShowAllMarks->setCheckable(true);
+    aliShowAllMarks->setIcon(BVCommandIcon(TBVIcon::Marks));
+    aliShowTimer = NewAction("aliShowTimer", tr("Show Timer"), &TfmMain::aliShowTimerExecute);
+    aliShowTimer->setCheckable(true);
+    aliSettingUp = NewAction("aliSettingUp", tr("Setup"), &TfmMain::aliSettingUpExecute);
+    aliSettingUp->setCheckable(true);
+    aliRestart = NewAction("aliRestart", tr("Restart Puzzle"), &TfmMain::aliRestartExecute);
+    aliRestart->setShortcut(QKeySequence(Qt::Key_F5));
+    aliHint = NewAction("aliHint", tr("Hint"), &TfmMain::aliHintExecute);
+    aliHint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    aliSolvePuzzle =
+        NewAction("aliSolvePuzzle", tr("Solve Puzzle"), &TfmMain::aliSolvePuzzleExecute);
+    actCheckSolution =
+        NewAction("actCheckSolution", tr("Check Solution"), &TfmMain::actCheckSolutionExecute);
+    aliNew = withTip(NewAction("aliNew", tr("Clear Grid"), &TfmMain::aliNewExecute),
+                     tr("Clear Puzzle Grid"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    aliOptions = NewAction("aliOptions", tr("Options"), &TfmMain::aliOptionsExecute);
+    aliCheckVersion = NewAction("aliCheckVersion", tr("Check for Upgrade"), nullptr);
+    aliHelp = NewAction("aliHelp", tr("Help"), nullptr);
+    aliHelp->setShortcut(QKeySequence(Qt::Key_F1));
+    aliAbout = NewAction("aliAbout", tr("About"), nullptr);
+    for (QAction* later : {aliPrintPreview, aliPrint, aliCheckVersion, aliHelp, aliAbout}) {
+        later->setEnabled(false);
+    }
+    aliClear = NewAction("aliClear", tr("Clear"), &TfmMain::aliClearExecute);
+    aliReveal = NewAction("aliReveal", tr("Reveal"), &TfmMain::aliRevealExecute);
+    // Shortcuts work wherever the focus is inside the window.
+    addActions({aliGenerate, aliOpen, aliSave, aliPrintPreview, aliUndo, aliRedo, aliRestart,
+                aliHint, aliNew, aliHelp});
+}
+
+void TfmMain::CreateMenus() {
+    mmMain = menuBar();
+    mmMain->setObjectName(QStringLiteral("mmMain"));
+    // The flat look: a light blue picture column, selected items framed in
+    // dark blue on a grey-blue ground.
+    mmMain->setStyleSheet(QStringLiteral("QMenu { background: palette(base); }"
+                                         "QMenu::item { padding: 3px 24px 3px 28px; }"
+                                         "QMenu::item:selected { background: %1; border: 1px "
+                                         "solid %2; color: black; }"
+                                         "QMenu::item:disabled { color: gray; }"
+                                         "QMenu::icon { padding-left: 4px; }"
+                                         "QMenu::separator { height: 1px; background: %3; "
+                                         "margin: 2px 4px 2px 28px; }")
+                              .arg(BgrCss(0xD2BDB6), BgrCss(0x6A240A), BgrCss(0xD2BDB6)));
+
+    auto menu = [this](const char* Name, const QString& Title) {
+        QMenu* m = mmMain->addMenu(Title);
+        m->setObjectName(QString::fromLatin1(Name));
+        m->setToolTipsVisible(true);
+        return m;
+    };
+    mmiFile = menu("mmiFile", tr("File"));
+    mmiFile->addAction(aliGenerate);
+    mmiFile->addAction(aliOpen);
+    mmiFile->addAction(aliSave);
+    mmiFile->addAction(aliSaveAs);
+    mmiRecent = mmiFile->addMenu(tr("Reopen"));
+    mmiRecent->setObjectName(QStringLiteral("mmiRecent"));
+    mmiRecent->setEnabled(false);
+    mmiFile->addSeparator();
+    mmiFile->addAction(aliPrintPreview);
+    mmiFile->addAction(aliPrint);
+    mmiFile->addSeparator();
+    mmiFile->addAction(aliExit);
+
+    mmiEdit = menu("mmiEdit", tr("Edit"));
+    mmiEdit->addAction(aliUndo);
+    mmiEdit->addAction(aliRedo);
+    mmiEdit->addSeparator();
+    mmiEdit->addAction(aliAddBookmark);
+    mmiGoToBookmark = new QMenu(tr("&Go To Bookmark"), this);
+    mmiGoToBookmark->setObjectName(QStringLiteral("mmiGoToBookmark"));
+    aliGoToBookmark->setMenu(mmiGoToBookmark);
+    mmiEdit->addAction(aliGoToBookmark);
+    mmiClearBookmarks = NewMenuItem("mmiClearBookmarks", aliClearBookmarks->text(),
+                                    aliClearBookmarks);
+    mmiEdit->addAction(mmiClearBookmarks);
+    mmiEdit->addSeparator();
+    mmiEdit->addAction(aliClearMarks);
+
+    mmiView = menu("mmiView", tr("View"));
+    mmiShowAllMarks = NewMenuItem("mmiShowAllMarks", tr("Auto Marks"), aliShowAllMarks);
+    mmiView->addAction(mmiShowAllMarks);
+    mmiView->addAction(aliShowTimer);
+    mmiView->addAction(aliSettingUp);
+
+    mmiTools = menu("mmiTools", tr("Tools"));
+    mmiTools->addAction(aliRestart);
+    mmiTools->addAction(aliHint);
+    mmiTools->addAction(aliSolvePuzzle);
+    aliCheckSolution = NewMenuItem("aliCheckSolution", actCheckSolution->text(), actCheckSolution);
+    mmiTools->addAction(aliCheckSolution);
+    mmiTools->addAction(aliNew);
+    mmiTools->addSeparator();
+    mmiTools->addAction(aliOptions);
+    mmiTools->addAction(aliCheckVersion);
+
+    // Developer tools; never shown to players.
+    mmiDebug = menu("mmiDebug", tr("Debug"));
+    mmiExcludeByRowCol = mmiDebug->addAction(tr("Exclude by Row/Col"));
+    mmiExcludeByRowCol->setObjectName(QStringLiteral("mmiExcludeByRowCol"));
+    connect(mmiExcludeByRowCol, &QAction::triggered, this,
+            [this] { Guarded([this] { Sudoku().ExcludeByRowCol(); }); });
+    mmiGenerator = mmiDebug->addAction(tr("Generator"));
+    mmiGenerator->setObjectName(QStringLiteral("mmiGenerator"));
+    connect(mmiGenerator, &QAction::triggered, this, [this] {
+        Guarded([this] {
+            Sudoku().LoadSample();
+            FGrid->repaint();
+        });
+    });
+    mmiDebug->addAction(actCheckSolution);
+
+    mmiHelp = menu("mmiHelp", tr("Help"));
+    mmiHelp->addAction(aliHelp);
+    mmiHelp->addAction(aliAbout);
+}
+
+void TfmMain::CreateToolBar() {
+    tbMain = new QToolBar(tr("Tool Bar"), this);
+    tbMain->setObjectName(QStringLiteral("tbMain"));
+    tbMain->setMovable(false);
+    tbMain->setFloatable(false);
+    tbMain->setContextMenuPolicy(Qt::PreventContextMenu);
+    tbMain->setIconSize(QSize(20, 20));
+    tbMain->setStyleSheet(
+        QStringLiteral("QToolBar#tbMain { border-top: 1px solid %2; border-bottom: 1px solid "
+                       "%2; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 white, "
+                       "stop:1 %1); spacing: 1px; padding: 1px; }"
+                       "QToolBar#tbMain QToolButton:checked { background: %3; border: 1px solid "
+                       "%4; border-radius: 2px; }"
+                       "QToolBar#tbMain QToolButton:hover { background: %3; border: 1px solid "
+                       "%4; border-radius: 2px; }")
+            .arg(BgrCss(0xFFDFDF), BgrCss(0xD2BDB6), BgrCss(0xD2BDB6), BgrCss(0x6A240A)));
+    addToolBar(Qt::TopToolBarArea, tbMain);
+    tbMain->addAction(aliGenerate);
+    tbMain->addAction(aliOpen);
+    tbMain->addAction(aliSave);
+    tbMain->addSeparator();
+    tbMain->addAction(aliPrint);
+    tbMain->addAction(aliPrintPreview);
+    tbMain->addSeparator();
+    tbMain->addAction(aliUndo);
+    tbMain->addAction(aliRedo);
+    tbMain->addSeparator();
+
+    FNumberGroup = new QActionGroup(this);
+    FNumberGroup->setExclusive(true);
+    for (int n = 1; n <= 9; ++n) {
+        auto* button = new QAction(QString::number(n), FNumberGroup);
+        button->setObjectName(QStringLiteral("tb%1").arg(n));
+        button->setCheckable(true);
+        button->setData(n);
+        button->setIcon(BVNumberIcon(n));
+        button->setToolTip(tr("Number %1").arg(n));
+        connect(button, &QAction::triggered, this, [this, n] { DoSetNumber(n); });
+        tb[n] = button;
+        tbMain->addAction(button);
+    }
+    tb[1]->setChecked(true);
+    tbSplitNumbers = tbMain->addSeparator();
+    tbSplitNumbers->setObjectName(QStringLiteral("tbSplitNumbers"));
+    tbInput = new QAction(tr("Input"), this);
+    tbInput->setObjectName(QStringLiteral("tbInput"));
+    tbInput->setIcon(BVCommandIcon(TBVIcon::NumbersMode));
+    tbInput->setToolTip(tr("Switch between numbers and marks"));
+    connect(tbInput, &QAction::triggered, this, [this] { tbInputClick(); });
+    tbMain->addAction(tbInput);
+    for (QAction* a : tbMain->actions()) {
+        if (QWidget* w = tbMain->widgetForAction(a)) {
+            w->setFocusPolicy(Qt::NoFocus);
+        }
+    }
+}
+
+void TfmMain::CreatePopupMenu() {
+    pmMain = new QMenu(this);
+    pmMain->setObjectName(QStringLiteral("pmMain"));
+    pmMain->setStyleSheet(mmMain->styleSheet());
+    for (int n = 1; n <= 9; ++n) {
+        QAction* item = pmMain->addAction(QString::number(n));
+        item->setObjectName(QStringLiteral("pmi%1").arg(n));
+        item->setData(n);
+        connect(item, &QAction::triggered, this, [this, n] {
+            Guarded([&] { OnNumberClicked(n); });
+        });
+        pmi[n] = item;
+    }
+    pmMain->addSeparator();
+    pmMain->addAction(aliClear);
+    pmMain->addAction(aliReveal);
+    connect(pmMain, &QMenu::aboutToShow, this, [this] { pmMainPopup(); });
+}
+
+void TfmMain::SetCaption(const QString& Caption) { setWindowTitle(Caption); }
+
+void TfmMain::FormResize() {
+    if (FGrid == nullptr || tbMain == nullptr || sbMain == nullptr) {
+        return;
+    }
+    // The formula works on the client area below the menu bar, which here
+    // holds the tool bar, the client widget and the status bar.
+    const int menuHeight = mmMain->isVisible() ? mmMain->height() : mmMain->sizeHint().height();
+    const int toolHeight = tbMain->isVisible() ? tbMain->height() : 0;
+    const int statusHeight = sbMain->height();
+    const int w = FClient->width();
+    const int h = FClient->height() + toolHeight + statusHeight;
+    const TBVGridPlacement place =
+        BVPlaceGrid(w, h, toolHeight, statusHeight, EdgeWidth, menuHeight, menuHeight);
+    FGrid->SetCellSize(place.CellSize);
+    FGrid->move(std::max(0, place.Left), std::max(0, place.Top - toolHeight));
+    ResizeStatusPanels();
+}
+
+void TfmMain::showEvent(QShowEvent* Event) {
+    QMainWindow::showEvent(Event);
+    if (!FShown) {
+        FShown = true;
+        FormShow();
+    }
+}
+
+void TfmMain::FormShow() {
+    if (fmOptions != nullptr) {
+        Guarded([this] { fmOptions->ApplySettings(); });
+    }
+    if (!FStartFile.isEmpty()) {
+        const QString file = FStartFile;
+        FStartFile.clear();
+        Guarded([&] { OpenPuzzle(file); });
+    }
+    FGrid->setFocus();
+    Guarded([this] { UpdateCommands(); });
+}
+
+QByteArray TfmMain::Snapshot() const {
+    QByteArray bytes;
+    bytes.reserve(81 * 3);
+    const TCvSudoku& model = FGrid->Sudoku();
+    for (int row = 1; row <= 9; ++row) {
+        for (int col = 1; col <= 9; ++col) {
+            const TCvCellData& cell = model.GetCell(row, col);
+            int marks = 0;
+            for (int m : cell.Marks) {
+                marks |= 1 << m;
+            }
+            bytes.append(static_cast<char>(cell.Number));
+            bytes.append(static_cast<char>(cell.Origin));
+            bytes.append(static_cast<char>(marks & 0xFF));
+            bytes.append(static_cast<char>(marks >> 8));
+        }
+    }
+    return bytes;
+}
+
+void TfmMain::MarkSaved() { FSavedSnapshot = Snapshot(); }
+
+bool TfmMain::PuzzleChanged() const { return Snapshot() != FSavedSnapshot; }
+
+bool TfmMain::AskToSave() {
+    const auto answer = FPrompter.Message(
+        this, QMessageBox::Question, QString::fromLatin1(BVApplicationTitle),
+        tr("Do you want to save changes?"),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    if (answer == QMessageBox::No) {
+        return true;
+    }
+    if (answer != QMessageBox::Yes) {
+        return false;
+    }
+    QString target = FFilePath;
+    if (target.isEmpty()) {
+        target = FPrompter.SaveFileName(this, tr("Save As"), FPuzzleTitle,
+                                        tr("Sudoku files (*.sud)"));
+        if (target.isEmpty()) {
+            return false;  // the save dialog was cancelled: keep playing
+        }
+        if (QFileInfo(target).suffix().isEmpty()) {
+            target += QStringLiteral(".sud");
+        }
+    }
+    return Guarded([&] { SavePuzzleAs(target); });
+}
+
+bool TfmMain::FormCloseQuery() {
+    if (FCloseConfirmed) {
+        return true;
+    }
+    if (PuzzleChanged() && BVEmptyCells(Sudoku()) > 0) {
+        return AskToSave();
+    }
+    return true;
+}
+
+void TfmMain::closeEvent(QCloseEvent* Event) {
+    if (FGenerating) {
+        // Leave the generation loop first; it closes the window when done.
+        FCloseAfterGeneration = true;
+        Event->ignore();
+        return;
+    }
+    bool mayClose = true;
+    Guarded([&] { mayClose = FormCloseQuery(); });
+    FCloseConfirmed = false;
+    if (!mayClose) {
+        Event->ignore();
+        return;
+    }
+    tt->stop();
+    Event->accept();
+}
