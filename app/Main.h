@@ -51,7 +51,7 @@ class TfmOptions;
 class TBVStatusBar : public QStatusBar {
     Q_OBJECT
 
-public:
+  public:
     static constexpr int PanelCount = 4;
 
     explicit TBVStatusBar(QWidget* Parent = nullptr);
@@ -65,10 +65,10 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* Event) override;
 
-private:
+  private:
     struct TPanel {
         QString Text;
         int Width = 0;
@@ -96,7 +96,7 @@ bool BVKeepsRules(const TCvSudokuBase& Sudoku);
 class TfmMain : public QMainWindow, public IBVOptionsHost {
     Q_OBJECT
 
-public:
+  public:
     // StockFolder is the folder of the puzzle stock ("sukodudata" in the
     // player's data folder); it is created when missing.
     TfmMain(TBVPrompter& Prompter, const std::filesystem::path& StockFolder,
@@ -174,13 +174,13 @@ public:
     void DoOnMouseDown(Qt::MouseButton Button);
     void OnTimer();
 
-protected:
+  protected:
     void showEvent(QShowEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
     void contextMenuEvent(QContextMenuEvent* Event) override;
 
-private:
+  private:
     class TClientArea;
 
     // Creation, split into the pieces of the window.
@@ -245,7 +245,7 @@ private:
     bool FCloseConfirmed = false;
     std::function<Qt::KeyboardModifiers()> FModifierSource;
 
-public:
+  public:
     // Components, by their names (each also its objectName).
     QMenuBar* mmMain = nullptr;
     QToolBar* tbMain = nullptr;

@@ -27,10 +27,9 @@ void TfmMain::aliShowAllMarksExecute() {
 }
 
 void TfmMain::aliClearMarksExecute() {
-    const auto answer = FPrompter.Message(this, QMessageBox::Question,
-                                          QString::fromLatin1(BVApplicationTitle),
-                                          tr("Clear all pencil marks?"),
-                                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const auto answer = FPrompter.Message(
+        this, QMessageBox::Question, QString::fromLatin1(BVApplicationTitle),
+        tr("Clear all pencil marks?"), QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes) {
         return;
     }

@@ -14,7 +14,9 @@ namespace {
 // The bookmark's name is kept in the item's data: the menu shows a name
 // with '&' literally (doubled in the text), and the name is the key by
 // which the bookmark is found.
-QString BookmarkName(const QAction* Item) { return Item->data().toString(); }
+QString BookmarkName(const QAction* Item) {
+    return Item->data().toString();
+}
 
 }  // namespace
 
@@ -35,12 +37,11 @@ void TfmMain::aliAddBookmarkExecute() {
     }
     if (existing == nullptr) {
         FBookmarks->Add(key, Sudoku());
-        QAction* item = mmiGoToBookmark->addAction(QString(*name).replace(
-            QLatin1Char('&'), QStringLiteral("&&")));
+        QAction* item = mmiGoToBookmark->addAction(
+            QString(*name).replace(QLatin1Char('&'), QStringLiteral("&&")));
         item->setData(*name);
-        connect(item, &QAction::triggered, this, [this, item] {
-            Guarded([&] { DoGoToBookmarkExecute(item); });
-        });
+        connect(item, &QAction::triggered, this,
+                [this, item] { Guarded([&] { DoGoToBookmarkExecute(item); }); });
     } else {
         FBookmarks->FindByName(key).Assign(Sudoku());
     }
@@ -53,7 +54,9 @@ void TfmMain::DoGoToBookmarkExecute(QAction* Sender) {
     RefreshAfterChange();
 }
 
-void TfmMain::aliClearBookmarksExecute() { ClearBookmarks(); }
+void TfmMain::aliClearBookmarksExecute() {
+    ClearBookmarks();
+}
 
 void TfmMain::ClearBookmarks() {
     mmiGoToBookmark->clear();  // deletes the items, which the submenu owns

@@ -26,9 +26,13 @@ const QString SudokuFilter = QStringLiteral("Sudoku files (*.sud)");
 constexpr TBVColor SetupLineColor = 0x0000FF;
 constexpr TBVColor PlayLineColor = 0x000000;
 
-std::string LocalPath(const QString& FileName) { return QFile::encodeName(FileName).toStdString(); }
+std::string LocalPath(const QString& FileName) {
+    return QFile::encodeName(FileName).toStdString();
+}
 
-QString Title() { return QString::fromLatin1(BVApplicationTitle); }
+QString Title() {
+    return QString::fromLatin1(BVApplicationTitle);
+}
 
 }  // namespace
 
@@ -70,7 +74,9 @@ bool TfmMain::EnableAssistance() const {
     return fmOptions != nullptr && fmOptions->EnableAssistance();
 }
 
-bool TfmMain::ShowEnabled() const { return fmOptions != nullptr && fmOptions->ShowEnabled(); }
+bool TfmMain::ShowEnabled() const {
+    return fmOptions != nullptr && fmOptions->ShowEnabled();
+}
 
 // --- New Puzzle ----------------------------------------------------------
 
@@ -81,12 +87,12 @@ void TfmMain::aliGenerateExecute() {
 }
 
 bool TfmMain::TakeFromStock() {
-    const std::string file = SudokuWarehouse->TakePuzzle(Sudoku().DifficultyLevel());
+    const std::filesystem::path file = SudokuWarehouse->TakePuzzle(Sudoku().DifficultyLevel());
     if (file.empty()) {
         return false;
     }
     try {
-        Sudoku().LoadFromFile(file);
+        Sudoku().LoadFromFile(file.string());
     } catch (...) {
         // A damaged stock file is dropped; the player gets a generated puzzle
         // instead of a message about a file never seen.
@@ -232,10 +238,9 @@ void TfmMain::aliSaveAsExecute() {
         file += QStringLiteral(".sud");
     }
     if (QFileInfo::exists(file)) {
-        const auto answer =
-            FPrompter.Message(this, QMessageBox::Warning, Title(),
-                              tr("File already exists. Do you want override it?"),
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        const auto answer = FPrompter.Message(this, QMessageBox::Warning, Title(),
+                                              tr("File already exists. Do you want override it?"),
+                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         if (answer != QMessageBox::Yes) {
             return;
         }

@@ -17,7 +17,7 @@ const QColor Ink(31, 58, 122);
 const QColor Grey(150, 150, 150);
 
 class TBVPaintedIconEngine : public QIconEngine {
-public:
+  public:
     explicit TBVPaintedIconEngine(TPaintFn Paint) : FPaint(std::move(Paint)) {}
 
     void paint(QPainter* Painter, const QRect& Rect, QIcon::Mode Mode, QIcon::State) override {
@@ -42,13 +42,17 @@ public:
 
     QIconEngine* clone() const override { return new TBVPaintedIconEngine(FPaint); }
 
-private:
+  private:
     TPaintFn FPaint;
 };
 
-QIcon Painted(TPaintFn Fn) { return QIcon(new TBVPaintedIconEngine(std::move(Fn))); }
+QIcon Painted(TPaintFn Fn) {
+    return QIcon(new TBVPaintedIconEngine(std::move(Fn)));
+}
 
-QColor Tint(const QColor& c, bool Enabled) { return Enabled ? c : Grey; }
+QColor Tint(const QColor& c, bool Enabled) {
+    return Enabled ? c : Grey;
+}
 
 // Sizes in design units, so that the digits scale with the picture whatever
 // the device's resolution.
@@ -209,10 +213,15 @@ void PaintIcon(TBVIcon Kind, QPainter& p, bool Enabled) {
             Arrow(p, Enabled, true);
             break;
         case TBVIcon::NumbersMode: {
+            // A pen writing a number: distinct from the number buttons.
             Cell(p, Enabled);
-            p.setFont(DigitFont(15));
+            p.setFont(DigitFont(11));
             p.setPen(Tint(Ink, Enabled));
-            p.drawText(QRectF(2.5, 2.5, 19, 19), Qt::AlignCenter, QStringLiteral("7"));
+            p.drawText(QRectF(3, 3, 12, 14), Qt::AlignCenter, QStringLiteral("12"));
+            p.setPen(QPen(Tint(QColor(200, 120, 20), Enabled), 2.6, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(13, 20), QPointF(21, 12));
+            p.setPen(QPen(Tint(QColor(60, 60, 60), Enabled), 1.6, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(12, 21), QPointF(13, 20));
             break;
         }
         case TBVIcon::Marks: {

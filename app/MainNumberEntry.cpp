@@ -17,7 +17,9 @@
 #include "Main.h"
 #include "MainIcons.h"
 
-std::uint8_t TfmMain::EntryOrigin() const { return aliSettingUp->isChecked() ? 0 : 1; }
+std::uint8_t TfmMain::EntryOrigin() const {
+    return aliSettingUp->isChecked() ? 0 : 1;
+}
 
 void TfmMain::DoOnMouseDown(Qt::MouseButton Button) {
     if (FGenerating || Button == Qt::RightButton || FNumberInput == niPopup) {
@@ -156,8 +158,7 @@ void TfmMain::keyPressEvent(QKeyEvent* Event) {
         Event->accept();
         return;
     }
-    if ((key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up ||
-         key == Qt::Key_Down) &&
+    if ((key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) &&
         !FGrid->hasFocus()) {
         // The grid moves its selection; hand the key to it.
         FGrid->setFocus();

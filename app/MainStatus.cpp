@@ -56,7 +56,9 @@ QSize TBVStatusBar::sizeHint() const {
     return {200, fontMetrics().height() + 8};
 }
 
-QSize TBVStatusBar::minimumSizeHint() const { return {0, fontMetrics().height() + 8}; }
+QSize TBVStatusBar::minimumSizeHint() const {
+    return {0, fontMetrics().height() + 8};
+}
 
 void TBVStatusBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -80,9 +82,9 @@ void TBVStatusBar::paintEvent(QPaintEvent*) {
         painter.drawLine(frame.topRight(), frame.bottomRight());
         painter.setPen(palette().color(QPalette::WindowText));
         const QRect textRect = frame.adjusted(4, 0, -3, 0);
-        painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
-                         fontMetrics().elidedText(FPanels.at(i).Text, Qt::ElideRight,
-                                                  textRect.width()));
+        painter.drawText(
+            textRect, Qt::AlignVCenter | Qt::AlignLeft,
+            fontMetrics().elidedText(FPanels.at(i).Text, Qt::ElideRight, textRect.width()));
         x += w;
     }
 }
@@ -90,8 +92,8 @@ void TBVStatusBar::paintEvent(QPaintEvent*) {
 void TfmMain::UpdateStatusBar() {
     const TCvSudoku& model = Sudoku();
     sbMain->SetPanelText(0, QString::fromStdString(model.FilledNumbers()));
-    sbMain->SetPanelText(1, QStringLiteral("%1/%2").arg(model.InitNumbers()).arg(
-                                model.NumbersLeft()));
+    sbMain->SetPanelText(1,
+                         QStringLiteral("%1/%2").arg(model.InitNumbers()).arg(model.NumbersLeft()));
 }
 
 void TfmMain::ResizeStatusPanels() {
@@ -118,4 +120,6 @@ void TfmMain::aliShowTimerExecute() {
     }
 }
 
-bool TfmMain::TimerRunning() const { return tt->isActive(); }
+bool TfmMain::TimerRunning() const {
+    return tt->isActive();
+}

@@ -4,8 +4,8 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QContextMenuEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -38,19 +38,21 @@ constexpr int StockCapacity = 4;
 // Width of a window edge in the resize formula.
 constexpr int EdgeWidth = 2;
 
-QString BgrCss(TBVColor c) { return BVColorToQColor(c).name(); }
+QString BgrCss(TBVColor c) {
+    return BVColorToQColor(c).name();
+}
 
 }  // namespace
 
 // The area between tool bar and status bar: paints the window's gradient and
 // tells the window when its size changed, so that the grid is placed anew.
 class TfmMain::TClientArea : public QWidget {
-public:
+  public:
     explicit TClientArea(TfmMain& Owner) : QWidget(&Owner), FOwner(Owner) {
         setObjectName(QStringLiteral("ClientArea"));
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         if (!FOwner.FGradient.Paint(painter, rect())) {
@@ -59,7 +61,7 @@ protected:
     }
     void resizeEvent(QResizeEvent*) override { FOwner.FormResize(); }
 
-private:
+  private:
     TfmMain& FOwner;
 };
 
@@ -73,8 +75,7 @@ TBVGridPlacement BVPlaceGrid(int W, int H, int T, int S, int E, int M, int X) {
     return {cellSize, left, top};
 }
 
-TfmMain::TfmMain(TBVPrompter& Prompter, const std::filesystem::path& StockFolder,
-                 QWidget* Parent)
+TfmMain::TfmMain(TBVPrompter& Prompter, const std::filesystem::path& StockFolder, QWidget* Parent)
     : QMainWindow(Parent), FPrompter(Prompter), FBookmarks(std::make_unique<TCvSudokuBookmarks>()) {
     setObjectName(QStringLiteral("fmMain"));
     setWindowIcon(BVCommandIcon(TBVIcon::App));
@@ -112,9 +113,11 @@ TfmMain::TfmMain(TBVPrompter& Prompter, const std::filesystem::path& StockFolder
     FNumber = 1;
     mmiDebug->menuAction()->setVisible(false);
 
-    // Design size, centred on the primary screen.
+    // Design size, centred on the primary screen; wide enough for every
+    // tool button, whatever the desktop's style makes of them.
     const int menuHeight = mmMain->sizeHint().height();
-    resize(DesignClientWidth, DesignClientHeight + menuHeight);
+    resize(std::max(DesignClientWidth, tbMain->sizeHint().width()),
+           DesignClientHeight + menuHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect avail = screen->availableGeometry();
         move(avail.x() + (avail.width() - width()) / 2,
@@ -122,7 +125,7 @@ TfmMain::TfmMain(TBVPrompter& Prompter, const std::filesystem::path& StockFolder
     }
     setMinimumSize(260, 300);
 
-    SudokuWarehouse = std::make_unique<TBVSudokuWarehouse>(StockCapacity, StockFolder);
+    SudokuWarehouse = std::make_unique<TBVSudokuWarehouse>(StockFolder, StockCapacity);
     Guarded([this] { SudokuWarehouse->StartGenerator(); });
 
     FStartTime = QDateTime(QDate(1899, 12, 30), QTime(0, 0));
@@ -135,10 +138,11 @@ TfmMain::~TfmMain() {
     SudokuWarehouse.reset();
 }
 
-TCvSudoku& TfmMain::Sudoku() { return FGrid->Sudoku(); }
+TCvSudoku& TfmMain::Sudoku() {
+    return FGrid->Sudoku();
+}
 
-QAction* TfmMain::NewAction(const char* Name, const QString& Caption,
-                            void (TfmMain::*Handler)()) {
+QAction* TfmMain::NewAction(const char* Name, const QString& Caption, void (TfmMain::*Handler)()) {
     auto* action = new QAction(Caption, this);
     action->setObjectName(QString::fromLatin1(Name));
     if (Handler != nullptr) {
@@ -206,14 +210,13 @@ void TfmMain::CreateActions() {
     aliRedo = withTip(NewAction("aliRedo", tr("&Redo"), &TfmMain::aliRedoExecute), tr("Redo"),
                       QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Z));
     aliRedo->setIcon(BVCommandIcon(TBVIcon::Redo));
-    aliAddBookmark = withTip(
-        NewAction("aliAddBookmark", tr("Add Bookmark"), &TfmMain::aliAddBookmarkExecute),
-        tr("Add Bookmark"));
+    aliAddBookmark =
+        withTip(NewAction("aliAddBookmark", tr("Add Bookmark"), &TfmMain::aliAddBookmarkExecute),
+                tr("Add Bookmark"));
     aliGoToBookmark = NewAction("aliGoToBookmark", tr("&Go To Bookmark"), nullptr);
-    aliClearBookmarks = NewAction("aliClearBookmarks", tr("&Clear Bookmarks"),
-                                  &TfmMain::aliClearBookmarksExecute);
-    aliClearMarks =
-        NewAction("aliClearMarks", tr("Clear &Marks"), &TfmMain::aliClearMarksExecute);
+    aliClearBookmarks =
+        NewAction("aliClearBookmarks", tr("&Clear Bookmarks"), &TfmMain::aliClearBookmarksExecute);
+    aliClearMarks = NewAction("aliClearMarks", tr("Clear &Marks"), &TfmMain::aliClearMarksExecute);
     aliShowAllMarks =
         NewAction("aliShowAllMarks", tr("Show Marks"), &TfmMain::aliShowAllMarksExecute);
     aliShowAllMarks->setCheckable(true);
@@ -291,8 +294,8 @@ void TfmMain::CreateMenus() {
     mmiGoToBookmark->setObjectName(QStringLiteral("mmiGoToBookmark"));
     aliGoToBookmark->setMenu(mmiGoToBookmark);
     mmiEdit->addAction(aliGoToBookmark);
-    mmiClearBookmarks = NewMenuItem("mmiClearBookmarks", aliClearBookmarks->text(),
-                                    aliClearBookmarks);
+    mmiClearBookmarks =
+        NewMenuItem("mmiClearBookmarks", aliClearBookmarks->text(), aliClearBookmarks);
     mmiEdit->addAction(mmiClearBookmarks);
     mmiEdit->addSeparator();
     mmiEdit->addAction(aliClearMarks);
@@ -341,11 +344,12 @@ void TfmMain::CreateToolBar() {
     tbMain->setMovable(false);
     tbMain->setFloatable(false);
     tbMain->setContextMenuPolicy(Qt::PreventContextMenu);
-    tbMain->setIconSize(QSize(20, 20));
+    tbMain->setIconSize(QSize(16, 16));
     tbMain->setStyleSheet(
         QStringLiteral("QToolBar#tbMain { border-top: 1px solid %2; border-bottom: 1px solid "
                        "%2; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 white, "
-                       "stop:1 %1); spacing: 1px; padding: 1px; }"
+                       "stop:1 %1); spacing: 0px; padding: 1px; }"
+                       "QToolBar#tbMain QToolButton { padding: 1px; margin: 0px; }"
                        "QToolBar#tbMain QToolButton:checked { background: %3; border: 1px solid "
                        "%4; border-radius: 2px; }"
                        "QToolBar#tbMain QToolButton:hover { background: %3; border: 1px solid "
@@ -400,9 +404,8 @@ void TfmMain::CreatePopupMenu() {
         QAction* item = pmMain->addAction(QString::number(n));
         item->setObjectName(QStringLiteral("pmi%1").arg(n));
         item->setData(n);
-        connect(item, &QAction::triggered, this, [this, n] {
-            Guarded([&] { OnNumberClicked(n); });
-        });
+        connect(item, &QAction::triggered, this,
+                [this, n] { Guarded([&] { OnNumberClicked(n); }); });
         pmi[n] = item;
     }
     pmMain->addSeparator();
@@ -411,7 +414,9 @@ void TfmMain::CreatePopupMenu() {
     connect(pmMain, &QMenu::aboutToShow, this, [this] { pmMainPopup(); });
 }
 
-void TfmMain::SetCaption(const QString& Caption) { setWindowTitle(Caption); }
+void TfmMain::SetCaption(const QString& Caption) {
+    setWindowTitle(Caption);
+}
 
 void TfmMain::FormResize() {
     if (FGrid == nullptr || tbMain == nullptr || sbMain == nullptr) {
@@ -472,9 +477,13 @@ QByteArray TfmMain::Snapshot() const {
     return bytes;
 }
 
-void TfmMain::MarkSaved() { FSavedSnapshot = Snapshot(); }
+void TfmMain::MarkSaved() {
+    FSavedSnapshot = Snapshot();
+}
 
-bool TfmMain::PuzzleChanged() const { return Snapshot() != FSavedSnapshot; }
+bool TfmMain::PuzzleChanged() const {
+    return Snapshot() != FSavedSnapshot;
+}
 
 bool TfmMain::AskToSave() {
     const auto answer = FPrompter.Message(
@@ -489,8 +498,8 @@ bool TfmMain::AskToSave() {
     }
     QString target = FFilePath;
     if (target.isEmpty()) {
-        target = FPrompter.SaveFileName(this, tr("Save As"), FPuzzleTitle,
-                                        tr("Sudoku files (*.sud)"));
+        target =
+            FPrompter.SaveFileName(this, tr("Save As"), FPuzzleTitle, tr("Sudoku files (*.sud)"));
         if (target.isEmpty()) {
             return false;  // the save dialog was cancelled: keep playing
         }

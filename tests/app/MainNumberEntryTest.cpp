@@ -1,0 +1,222 @@
+// Numbers and marks by mouse, pop-up, tool bar and keyboard; the number
+// tool bar; completing a puzzle.
+#include <QKeyEvent>
+
+#include "MainTestFixture.h"
+
+TEST_F(MainTest, PopupModeClickOnlySelects) {
+    Store("Numbers", 0);
+    Start();
+    Main->OpenPuzzle(WritePuzzle("p.sud", Mask27));
+    ClickCell(2, 1);
+    EXPECT_EQ(Grid().Row(), 2);
+    EXPECT_EQ(Grid().Col(), 1);
+    EXPECT_EQ(Number(2, 1), 0);
+    EXPECT_FALSE(Main->tb[1]->isVisible());
+}
+
+TEST_F(MainTest, ToolBarModePlacesNumbersAndToggleMarks) {
+    Start();
+    Main->OpenPuzzle(WritePuzzle("t.sud", Mask27));
+    Main->tb[4]->trigger();
+    EXPECT_EQ(Main->Number(), 4);
+    EXPECT_TRUE(Main->tb[4]->isChecked());
+    EXPECT_FALSE(Main->tb[1]->isChecked());
+
+    ClickCell(1, 2);
+    EXPECT_EQ(Number(1, 2), 4);
+    EXPECT_EQ(Model().GetCell(1, 2).Origin, 1);
+    ClickCell(1, 3, Qt::RightButton);  // right button: only the pop-up's business
+    EXPECT_EQ(Number(1, 3), 0);
+
+    Main->tbInput->trigger();
+    EXPECT_EQ(Main->InputResult(), irMark);
+    EXPECT_EQ(Main->tbInput->toolTip(), "Enter Marks");
+    ClickCell(1, 3);
+    EXPECT_TRUE(Model().GetCell(1, 3).Marks.Contains(4));
+    EXPECT_EQ(Number(1, 3), 0);
+    ClickCell(1, 3);
+    EXPECT_FALSE(Model().GetCell(1, 3).Marks.Contains(4));
+    Main->tbInput->trigger();
+    EXPECT_EQ(Main->InputResult(), irNumber);
+    EXPECT_EQ(Main->tbInput->toolTip(), "Enter Numbers");
+
+    // In set-up a number becomes a given.
+    Main->aliSettingUp->trigger();
+    ClickCell(1, 5);
+    EXPECT_EQ(Number(1, 5), 4);
+    EXPECT_EQ(Model().GetCell(1, 5).Origin, 0);
+}
+
+TEST_F(MainTest, PopupNumbersWithCtrlAndShift) {
+    Start();
+    Main->OpenPuzzle(WritePuzzle("m.sud", Mask27));
+    Select(1, 2);
+    ChooseFromPopup(5, Qt::ControlModifier);
+    EXPECT_TRUE(Model().GetCell(1, 2).Marks.Contains(5));
+    ChooseFromPopup(7, Qt::ControlModifier);
+    ChooseFromPopup(5, Qt::ControlModifier);
+    EXPECT_FALSE(Model().GetCell(1, 2).Marks.Contains(5));
+    ChooseFromPopup(3, Qt::ShiftModifier);  // no mark 3: nothing happens
+    ChooseFromPopup(7, Qt::ShiftModifier);
+    EXPECT_TRUE(Model().GetCell(1, 2).Marks.Empty());
+    ChooseFromPopup(6, Qt::ControlModifier | Qt::ShiftModifier);  // Ctrl wins
+    EXPECT_TRUE(Model().GetCell(1, 2).Marks.Contains(6));
+    EXPECT_EQ(Number(1, 2), 0);
+    EXPECT_TRUE(Prompter.Messages().isEmpty());
+
+    // "Clear" leaves a given alone during play and empties a player's number.
+    ChooseFromPopup(9);
+    EXPECT_EQ(Number(1, 2), 9);
+    Main->aliClear->trigger();
+    EXPECT_EQ(Number(1, 2), 0);
+    Select(1, 1);
+    Main->aliClear->trigger();
+    EXPECT_EQ(Number(1, 1), 2);
+}
+
+TEST_F(MainTest, KeyboardEntersNumbersMarksAndMoves) {
+    Start();
+    Main->OpenPuzzle(WritePuzzle("k.sud", Mask27));
+    Select(1, 2);
+    QTest::keyClick(Main.get(), Qt::Key_3);
+    EXPECT_EQ(Number(1, 2), 3);
+    EXPECT_EQ(Model().GetCell(1, 2).Origin, 1);
+    EXPECT_EQ(Panel(1), "27/53");
+    QTest::keyClick(Main.get(), Qt::Key_Delete);
+    EXPECT_EQ(Number(1, 2), 0);
+    QTest::keyClick(Main.get(), Qt::Key_4, Qt::ControlModifier);
+    EXPECT_TRUE(Model().GetCell(1, 2).Marks.Contains(4));
+    QTest::keyClick(Main.get(), Qt::Key_6);
+    QTest::keyClick(Main.get(), Qt::Key_Backspace);
+    EXPECT_EQ(Number(1, 2), 0);
+    QTest::keyClick(Main.get(), Qt::Key_7);
+    QTest::keyClick(Main.get(), Qt::Key_0);
+    EXPECT_EQ(Number(1, 2), 0);
+
+    // Arrows move the selection whether or not the grid has the focus.
+    Main->setFocus();
+    QTest::keyClick(Main.get(), Qt::Key_Right);
+    EXPECT_EQ(Grid().Col(), 3);
+    EXPECT_EQ(Grid().Row(), 1);
+}
+
+TEST_F(MainTest, CompleteNumbersMoveTheDownButton) {
+    Start();
+    // Each case: the numbers standing nine times, the button down before,
+    // the button (and Number) down after.
+    struct Case {
+        std::vector<int> Complete;
+        int Before;
+        int After;
+    };
+    const Case cases[] = {
+        {{5}, 5, 6},
+        {{5, 6}, 5, 7},
+        {{5, 6, 7, 8, 9}, 5, 1},
+        {{1}, 1, 2},
+        {{9}, 9, 1},
+        {{1, 9}, 9, 2},
+        {{3}, 5, 5},
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9}, 4, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "down " << c.Before << " -> " << c.After);
+        Model().ClearCells();
+        for (int i = 0; i < 81; ++i) {
+            const int n = SampleSolution[i] - '0';
+            if (std::find(c.Complete.begin(), c.Complete.end(), n) != c.Complete.end()) {
+                Model().GetCell(i / 9 + 1, i % 9 + 1).Number = n;
+            }
+        }
+        Model().UpdateStatistics();
+        Main->tb[c.Before]->trigger();
+        Main->UpdateNumberToolbar();
+        EXPECT_EQ(Main->Number(), c.After);
+        EXPECT_TRUE(Main->tb[c.After]->isChecked());
+        for (int n = 1; n <= 9; ++n) {
+            const bool complete =
+                std::find(c.Complete.begin(), c.Complete.end(), n) != c.Complete.end();
+            EXPECT_EQ(Main->tb[n]->isEnabled(), !complete) << n;
+        }
+    }
+}
+
+TEST_F(MainTest, ShowOnlyEnabledFiltersThePopup) {
+    Store("Enable Assistance", 1);
+    Store("Show Enabled", 1);
+    Start();
+    Main->OpenPuzzle(WritePuzzle("f.sud", Mask27));
+    Select(1, 1);  // a given
+    Main->pmMainPopup();
+    for (int n = 1; n <= 9; ++n) {
+        EXPECT_FALSE(Main->pmi[n]->isVisible()) << n;
+    }
+    EXPECT_TRUE(Main->aliClear->isVisible());
+    EXPECT_TRUE(Main->aliReveal->isVisible());
+
+    Select(1, 2);
+    Main->pmMainPopup();
+    const TCvPossibleSet possibles = Model().GetCell(1, 2).Possibles;
+    EXPECT_TRUE(possibles.Contains(1));
+    for (int n = 1; n <= 9; ++n) {
+        EXPECT_EQ(Main->pmi[n]->isVisible(), possibles.Contains(n)) << n;
+    }
+    EXPECT_FALSE(Main->pmi[2]->isVisible());  // 2 stands in row 1
+}
+
+TEST_F(MainTest, ARuleBreakShowsItsMessageAndLeavesTheCell) {
+    Store("Enable Assistance", 1);
+    Start();
+    Main->OpenPuzzle(WritePuzzle("r.sud", Mask27));
+    Select(1, 2);
+    ChooseFromPopup(2);  // 2 is the given of (1, 1), in the same row
+    ASSERT_EQ(Prompter.Messages().size(), 1);
+    EXPECT_EQ(Prompter.Asked.back().Title, "Brevikon Sudoku");
+    EXPECT_EQ(Number(1, 2), 0);
+    EXPECT_FALSE(Main->aliUndo->isEnabled());
+    ChooseFromPopup(1);
+    EXPECT_EQ(Number(1, 2), 1);
+}
+
+TEST_F(MainTest, SolvingShowsTheGreetingAndStopsTheClock) {
+    Start();
+    Main->OpenPuzzle(WritePuzzle("g.sud", MaskNearlyDone));
+    Main->aliShowTimer->trigger();
+    Select(1, 1);
+    ChooseFromPopup(2);
+    EXPECT_TRUE(Main->TimerRunning());
+    Select(1, 2);
+    ChooseFromPopup(1);
+    ASSERT_EQ(Prompter.Asked.size(), 1);
+    EXPECT_EQ(Prompter.Asked[0].Kind, "exec");
+    EXPECT_EQ(Prompter.Asked[0].Title, "Greetings");
+    EXPECT_FALSE(Main->TimerRunning());
+    EXPECT_TRUE(Panel(3).startsWith(" 00:00:0"));
+    // Nothing left to save: closing asks nothing.
+    Main->close();
+    EXPECT_EQ(Prompter.Asked.size(), 1);
+}
+
+TEST_F(MainTest, AFullButWrongGridSaysSoAndTheClockRuns) {
+    Start();
+    Main->OpenPuzzle(WritePuzzle("w.sud", MaskNearlyDone));
+    Main->aliShowTimer->trigger();
+    Select(1, 1);
+    ChooseFromPopup(1);
+    Select(1, 2);
+    ChooseFromPopup(2);
+    EXPECT_EQ(Prompter.Messages(),
+              QStringList({"All cells are filled, but some numbers are wrong."}));
+    EXPECT_TRUE(Main->TimerRunning());
+
+    // Without a stored solution the rules decide.
+    Main->OpenPuzzle(WritePuzzle("ns.sud", MaskNearlyDone, false));
+    Prompter.Asked.clear();
+    Select(1, 1);
+    ChooseFromPopup(2);
+    Select(1, 2);
+    ChooseFromPopup(1);
+    ASSERT_EQ(Prompter.Asked.size(), 1);
+    EXPECT_EQ(Prompter.Asked[0].Kind, "exec");
+}

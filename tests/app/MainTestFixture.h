@@ -1,0 +1,138 @@
+// The real main window under the offscreen platform, with the options dialog
+// on a fresh settings store, a scripted prompter and a stock folder of its own.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "CvSudokuGrid.h"
+#include "Main.h"
+#include "Options.h"
+#include "ScriptedPrompter.h"
+#include "SettingsStore.h"
+#include "TestApplication.h"
+
+// A valid solved grid, Row 1 first, each row Col 1..9.
+inline const char* const SampleSolution =
+    "213456789546789123879123456324567891657891234981234567435678912768912345192345678";
+
+// Masks: '#' keeps the solution's number as a given, '.' leaves the cell empty.
+inline const char* const Mask27 =
+    "#..#..#.."
+    ".#..#..#."
+    "..#..#..#"
+    "#..#..#.."
+    ".#..#..#."
+    "..#..#..#"
+    "#..#..#.."
+    ".#..#..#."
+    "..#..#..#";
+// Every cell given but (1, 1) and (1, 2), whose solutions are 2 and 1.
+inline const char* const MaskNearlyDone =
+    "..#######"
+    "#########"
+    "#########"
+    "#########"
+    "#########"
+    "#########"
+    "#########"
+    "#########"
+    "#########";
+
+class MainTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        auto store = BVOpenSettingsStore();
+        store->clear();
+        store->sync();
+        ASSERT_TRUE(Temp.isValid());
+    }
+    void TearDown() override {
+        if (Main) {
+            Main->SetOptions(nullptr);
+        }
+        delete Options;
+        Options = nullptr;
+        Main.reset();
+    }
+
+    // Settings written before the options dialog reads them.
+    void Store(const QString& Name, int Value) {
+        auto store = BVOpenSettingsStore();
+        store->setValue(Name, Value);
+        store->sync();
+    }
+
+    std::filesystem::path StockFolder() const {
+        return std::filesystem::path(Temp.filePath(QStringLiteral("sukodudata")).toStdString());
+    }
+
+    // Creates and shows the window as the program does. The stock is filled
+    // first, so that its thread has nothing to generate during the test.
+    void Start() {
+        if (!std::filesystem::exists(StockFolder())) {
+            std::filesystem::create_directories(StockFolder());
+            const QString puzzle = WritePuzzle(QStringLiteral("stock.sud"), Mask27);
+            for (int level = 1; level <= 5; ++level) {
+                for (int slot = 0; slot < 4; ++slot) {
+                    const auto file = StockFolder() / (std::to_string(level * 100 + slot) + ".sud");
+                    QFile::copy(puzzle, QString::fromStdString(file.string()));
+                }
+            }
+        }
+        Main = std::make_unique<TfmMain>(Prompter, StockFolder());
+        Options = new TfmOptions(*Main, Prompter);
+        Main->SetOptions(Options);
+        Main->show();
+    }
+
+    // Writes a puzzle file of SampleSolution with the givens of Mask and
+    // returns its full path. Without a solution, no cell stores one.
+    QString WritePuzzle(const QString& Name, const char* Mask, bool WithSolution = true) {
+        const QString path = Temp.filePath(Name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        for (int i = 0; i < 81; ++i) {
+            const char n = Mask[i] == '#' ? SampleSolution[i] : '0';
+            const char s = WithSolution ? SampleSolution[i] : '0';
+            file.write(QByteArray("000000000") + n + s + "00\r\n");
+        }
+        return path;
+    }
+
+    TCvSudoku& Model() { return Main->Sudoku(); }
+    TCvSudokuGrid& Grid() { return Main->Grid(); }
+    QString Panel(int Index) { return Main->StatusBar().PanelText(Index); }
+
+    // Clicks the cell (Row, Col) of the grid view.
+    void ClickCell(int Row, int Col, Qt::MouseButton Button = Qt::LeftButton) {
+        const int size = Grid().CellSize();
+        QTest::mouseClick(&Grid(), Button, {},
+                          QPoint((Row - 1) * size + size / 2, (Col - 1) * size + size / 2));
+    }
+    void Select(int Row, int Col) {
+        const TNumbersInput mode = Main->NumberInput();
+        Main->SetNumberInput(niPopup);
+        ClickCell(Row, Col);
+        Main->SetNumberInput(mode);
+    }
+    // Chooses number N from the pop-up with the given keys held.
+    void ChooseFromPopup(int N, Qt::KeyboardModifiers Held = {}) {
+        Main->SetModifierSource([Held] { return Held; });
+        Main->pmMainPopup();
+        Main->pmi[N]->trigger();
+    }
+    int Number(int Row, int Col) { return Model().GetCell(Row, Col).Number; }
+
+    QTemporaryDir Temp;
+    TScriptedPrompter Prompter;
+    std::unique_ptr<TfmMain> Main;
+    TfmOptions* Options = nullptr;
+};

@@ -1,0 +1,169 @@
+// The main window's make-up: menus, commands, tool bar, pop-up, status bar,
+// grid placement and the timer.
+#include <QMenuBar>
+#include <QToolBar>
+
+#include "MainTestFixture.h"
+
+namespace {
+
+// The visible entries of a menu: captions, "-" for a separator.
+QStringList Entries(const QMenu* Menu) {
+    QStringList out;
+    for (const QAction* a : Menu->actions()) {
+        out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST_F(MainTest, MenusHoldTheirCommandsInOrder) {
+    Start();
+    QStringList titles;
+    for (const QAction* a : Main->mmMain->actions()) {
+        titles << a->text();
+    }
+    EXPECT_EQ(titles, QStringList({"File", "Edit", "View", "Tools", "Debug", "Help"}));
+    EXPECT_FALSE(Main->mmiDebug->menuAction()->isVisible());
+
+    EXPECT_EQ(Entries(Main->mmiFile),
+              QStringList({"New Puzzle", "&Open", "&Save", "Save &As...", "Reopen", "-",
+                           "Print Preview", "Print", "-", "E&xit"}));
+    EXPECT_EQ(Entries(Main->mmiEdit),
+              QStringList({"&Undo", "&Redo", "-", "Add Bookmark", "&Go To Bookmark",
+                           "&Clear Bookmarks", "-", "Clear &Marks"}));
+    EXPECT_EQ(Entries(Main->mmiView), QStringList({"Auto Marks", "Show Timer", "Setup"}));
+    EXPECT_EQ(Entries(Main->mmiTools),
+              QStringList({"Restart Puzzle", "Hint", "Solve Puzzle", "Check Solution", "Clear Grid",
+                           "-", "Options", "Check for Upgrade"}));
+    EXPECT_EQ(Entries(Main->mmiHelp), QStringList({"Help", "About"}));
+    EXPECT_EQ(Entries(Main->pmMain),
+              QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "-", "Clear", "Reveal"}));
+    EXPECT_EQ(Main->aliShowAllMarks->text(), "Show Marks");
+    EXPECT_EQ(Main->mmiRecent->objectName(), "mmiRecent");
+    EXPECT_EQ(Main->aliGoToBookmark->menu(), Main->mmiGoToBookmark);
+}
+
+TEST_F(MainTest, CommandsCarryHintsShortcutsAndNames) {
+    Start();
+    struct Row {
+        const char* Name;
+        const char* Hint;
+        QKeySequence Key;
+    };
+    const Row table[] = {
+        {"aliGenerate", "Create New Puzzle", QKeySequence("Ctrl+N")},
+        {"aliSave", "Save puzzle", QKeySequence("Ctrl+S")},
+        {"aliPrintPreview", "Preview", QKeySequence("Ctrl+P")},
+        {"aliPrint", "Print Puzzle", {}},
+        {"aliUndo", "Undo", QKeySequence("Ctrl+Z")},
+        {"aliRedo", "Redo", QKeySequence("Shift+Ctrl+Z")},
+        {"aliAddBookmark", "Add Bookmark", {}},
+        {"aliRestart", nullptr, QKeySequence("F5")},
+        {"aliHint", nullptr, QKeySequence("Ctrl+H")},
+        {"aliNew", "Clear Puzzle Grid", QKeySequence("Ctrl+Del")},
+    };
+    for (const Row& row : table) {
+        SCOPED_TRACE(row.Name);
+        auto* action = Main->findChild<QAction*>(row.Name);
+        ASSERT_NE(action, nullptr);
+        if (row.Hint != nullptr) {
+            EXPECT_EQ(action->toolTip(), row.Hint);
+        }
+        EXPECT_EQ(action->shortcut(), row.Key);
+    }
+    for (const char* name : {"tbMain", "sbMain", "pmMain", "mmMain", "tt", "tbSplitNumbers",
+                             "tbInput", "tb1", "tb9", "pmi1", "pmi9", "mmiGoToBookmark",
+                             "mmiClearBookmarks", "aliCheckSolution", "actCheckSolution"}) {
+        EXPECT_NE(Main->findChild<QObject*>(name), nullptr) << name;
+    }
+}
+
+TEST_F(MainTest, ToolBarOrderAndStartStates) {
+    Start();
+    QStringList names;
+    for (const QAction* a : Main->tbMain->actions()) {
+        names << (a->isSeparator() && a->objectName().isEmpty() ? QStringLiteral("-")
+                                                                : a->objectName());
+    }
+    EXPECT_EQ(names, QStringList({"aliGenerate", "aliOpen",
+                                  "aliSave",     "-",
+                                  "aliPrint",    "aliPrintPreview",
+                                  "-",           "aliUndo",
+                                  "aliRedo",     "-",
+                                  "tb1",         "tb2",
+                                  "tb3",         "tb4",
+                                  "tb5",         "tb6",
+                                  "tb7",         "tb8",
+                                  "tb9",         "tbSplitNumbers",
+                                  "tbInput"}));
+    EXPECT_FALSE(Main->aliSave->isEnabled());
+    EXPECT_FALSE(Main->aliShowTimer->isChecked());
+    EXPECT_FALSE(Main->aliSettingUp->isChecked());
+    EXPECT_FALSE(Main->TimerRunning());
+    EXPECT_EQ(Main->InputResult(), irNumber);
+    EXPECT_EQ(Main->Number(), 1);
+    EXPECT_TRUE(Main->tb[1]->isChecked());
+    EXPECT_EQ(Main->tbInput->toolTip(), "Switch between numbers and marks");
+    EXPECT_EQ(Main->windowTitle(), "Brevikon Sudoku");
+    // Every tool button fits on the bar.
+    for (QAction* a : Main->tbMain->actions()) {
+        if (QWidget* w = Main->tbMain->widgetForAction(a); w && a->isVisible()) {
+            EXPECT_LE(w->geometry().right(), Main->tbMain->width())
+                << a->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(MainTest, GridPlacementFormula) {
+    const TBVGridPlacement place = BVPlaceGrid(425, 539, 26, 19, 2, 19, 19);
+    EXPECT_EQ(place.CellSize, 46);
+    EXPECT_EQ(place.Left, 4);
+    // Grid height 417: 19 + 26 + (539 - 417 - 26 - 19 - 19 - 19 - 4) / 2.
+    EXPECT_EQ(place.Top, 19 + 26 + 17);
+    // Tall and narrow: the width decides; short and wide: the height.
+    EXPECT_EQ(BVPlaceGrid(300, 900, 26, 19, 2, 19, 19).CellSize, 32);
+    EXPECT_EQ(BVPlaceGrid(900, 300, 26, 19, 2, 19, 19).CellSize, 27);
+}
+
+TEST_F(MainTest, GridFollowsTheWindowSize) {
+    Start();
+    for (QSize size : {QSize(425, 560), QSize(700, 800), QSize(300, 360)}) {
+        Main->resize(size);
+        QCoreApplication::processEvents();
+        const QRect grid = Grid().geometry();
+        const QWidget* client = Grid().parentWidget();
+        EXPECT_EQ(grid.width(), 9 * Grid().CellSize() + 3);
+        EXPECT_GE(grid.left(), 0);
+        EXPECT_GE(grid.top(), 0);
+        EXPECT_LE(grid.right(), client->width());
+        EXPECT_LE(grid.bottom(), client->height());
+    }
+}
+
+TEST_F(MainTest, StatusPanelsAndTimer) {
+    Start();
+    TBVStatusBar& bar = Main->StatusBar();
+    EXPECT_EQ(bar.PanelWidth(0), 101);
+    EXPECT_EQ(bar.PanelWidth(2), 121);
+    // Without the timer panel 1 takes all the room left by panels 0 and 2.
+    EXPECT_EQ(bar.PanelWidth(1), bar.width() - 101 - 121);
+    EXPECT_EQ(bar.PanelWidth(3), 0);
+
+    Main->SetStartTime(QDateTime::currentDateTime().addSecs(-5));
+    Main->aliShowTimer->trigger();
+    EXPECT_TRUE(Main->TimerRunning());
+    EXPECT_EQ(bar.PanelWidth(1), bar.width() - 101 - 121 - 81);
+    EXPECT_EQ(bar.PanelWidth(3), 81);
+    EXPECT_EQ(Panel(3), " 00:00:05");
+
+    // Whole days are not shown.
+    Main->SetStartTime(QDateTime::currentDateTime().addSecs(-25 * 3600));
+    Main->OnTimer();
+    EXPECT_EQ(Panel(3), " 01:00:00");
+
+    Main->aliShowTimer->trigger();
+    EXPECT_FALSE(Main->TimerRunning());
+    EXPECT_EQ(bar.PanelWidth(3), 0);
+}
