@@ -426,3 +426,23 @@ TEST_F(CheckVersionTest, ClosingDuringDownloadLeavesNoFile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ProcessLauncher, StartsAProgramWithoutShellAndReportsFailure) {
+    QTemporaryDir Dir;
+    const QString Program = Dir.filePath(QStringLiteral("setup with space.sh"));
+    WriteFile(Program, "#!/bin/sh\necho started > \"$(dirname \"$0\")/started.txt\"\n");
+    QFile::setPermissions(Program, QFile::permissions(Program) | QFileDevice::ExeOwner);
+
+    TBVProcessLauncher Launcher;
+    QString Error;
+    EXPECT_TRUE(Launcher.Start(Program, Error)) << Error.toStdString();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return QFile::exists(Dir.filePath(QStringLiteral("started.txt"))); }, 5000));
+
+    EXPECT_FALSE(Launcher.Start(Dir.filePath(QStringLiteral("missing")), Error));
+    EXPECT_FALSE(Error.isEmpty());
+}
+
+}  // namespace
