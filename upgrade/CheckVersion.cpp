@@ -387,7 +387,7 @@ void TfrmCheckVersion::butDownloadClick() {
     if (!File->open(QIODevice::WriteOnly)) {
         SetLabelColor(lblResult, true);
         lblResult->setText(
-            QStringLiteral("Download failed: the setup file cannot be saved as \"%1\" (%2).")
+            QStringLiteral("Download failed: The setup file cannot be saved as \"%1\" (%2).")
                 .arg(QDir::toNativeSeparators(FileName), File->errorString()));
         return;
     }
