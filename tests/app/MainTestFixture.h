@@ -17,7 +17,6 @@
 #include "Options.h"
 #include "ScriptedPrompter.h"
 #include "SettingsStore.h"
-#include "TestApplication.h"
 
 // A valid solved grid, Row 1 first, each row Col 1..9.
 inline const char* const SampleSolution =
