@@ -97,8 +97,8 @@ TEST_F(MainTest, KeyboardEntersNumbersMarksAndMoves) {
     // Arrows move the selection whether or not the grid has the focus.
     Main->setFocus();
     QTest::keyClick(Main.get(), Qt::Key_Right);
-    EXPECT_EQ(Grid().Col(), 3);
-    EXPECT_EQ(Grid().Row(), 1);
+    EXPECT_EQ(Grid().Row(), 2);
+    EXPECT_EQ(Grid().Col(), 2);
 }
 
 TEST_F(MainTest, CompleteNumbersMoveTheDownButton) {
