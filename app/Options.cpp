@@ -11,6 +11,7 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <climits>
+#include <typeinfo>
 
 #include "Application.h"
 #include "ColorBox.h"
@@ -96,6 +97,7 @@ TfmOptions::TfmOptions(IBVOptionsHost& Host, TBVPrompter& Prompter, QWidget* Par
 
     LoadSettings();
     RememberSettings();
+    UpdateButtons();
     FHost.LoadRecentFiles(Storage());
 }
 
@@ -413,7 +415,7 @@ void TfmOptions::EnableGroupControls(bool Enabled, QWidget* GroupBox) {
     for (QObject* child : GroupBox->children()) {
         auto* widget = qobject_cast<QWidget*>(child);
         // Plain labels keep their state; a label class of its own does not.
-        if (widget == nullptr || widget->metaObject() == &QLabel::staticMetaObject) {
+        if (widget == nullptr || typeid(*widget) == typeid(QLabel)) {
             continue;
         }
         widget->setEnabled(Enabled);
