@@ -55,8 +55,15 @@ void TBVHeadedGroupBox::PlaceHeading() {
     if (FHeading == nullptr) {
         return;
     }
+    // The heading sits where the style draws a group's title: just above the
+    // frame's top line, which it overlaps by a few pixels.
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    const QRect frame =
+        style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
     const QSize size = FHeading->sizeHint();
-    FHeading->setGeometry(x() + FIndent, y() - size.height() / 2, size.width(), size.height());
+    FHeading->setGeometry(x() + FIndent, y() + frame.top() - size.height() + 4, size.width(),
+                          size.height());
     FHeading->raise();
 }
 
@@ -74,7 +81,7 @@ void TBVHeadedGroupBox::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     if (FHeading != nullptr) {
         // Leave the top edge open behind the heading.
-        const QRect gap(FIndent - 2, 0, FHeading->width() + 4, 4);
+        const QRect gap(FHeading->geometry().translated(-pos()).adjusted(-2, 0, 2, 0));
         painter.setClipRegion(QRegion(rect()).subtracted(gap));
     }
     QStyleOptionGroupBox option;

@@ -30,8 +30,8 @@ class TBVRadioGroup : public QGroupBox {
     std::vector<QRadioButton*> FButtons;
 };
 
-// A group frame whose heading is a control of its own (a check box) lying on
-// the frame's top edge; the frame leaves a gap behind it. The heading is a
+// A group frame whose heading is a control of its own (a check box) in the
+// place of a title; the frame leaves a gap where the heading overlaps it. The heading is a
 // sibling, not a child, so disabling the group leaves the heading usable.
 class TBVHeadedGroupBox : public QGroupBox {
     Q_OBJECT
