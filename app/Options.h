@@ -98,44 +98,6 @@ class TfmOptions : public TCvForm {
     void chkEnableAssistanceClick();
     void chkEnableSolutionClick();
 
-  protected:
-    void showEvent(QShowEvent* Event) override;
-
-  private:
-    struct TSettings {
-        bool AutoSave = true;
-        bool LoadOnStart = true;
-        bool UseTimer = true;
-        TNumbersInput NumbersInput = niToolbar;
-        TBVColor NumberColor = 0;
-        TBVColor HintNumberColor = 0;
-        TBVColor WrongNumberColor = 0;
-        TBVColor BackgroundColor = 0;
-        TBVColor InitColor = 0;
-        TBVColor HintColor = 0;
-        bool EnableAssistance = false;
-        bool FillLast = false;
-        bool ShowEnabled = false;
-        int DelayMs = 1000;
-        TCvDifficulty AssistanceLevel = dlHard;
-        TCvDifficulty Difficulty = dlMedium;
-    };
-
-    void CreateControls();
-    QWidget* CreatePage(const QString& Name, const QString& ObjectName);
-    void CreateGeneralPage(QWidget* Page);
-    void CreateColorsPage(QWidget* Page);
-    void CreateAssistancePage(QWidget* Page);
-    void CreateGeneratorPage(QWidget* Page);
-    void WriteSettings(QSettings& Store) const;
-
-    IBVOptionsHost& FHost;
-    TBVPrompter& FPrompter;
-    std::unique_ptr<QSettings> FStorage;
-    TSettings FRemembered;
-    std::vector<std::pair<QString, QWidget*>> FPages;
-
-  public:
     // Components, each with the same objectName.
     QTreeWidget* tvOptions = nullptr;
     QWidget* pnlGeneral = nullptr;
@@ -181,4 +143,41 @@ class TfmOptions : public TCvForm {
     QPushButton* Button3 = nullptr;  // "Close"
     QPushButton* btnApply = nullptr;
     QPushButton* btnCancel = nullptr;
+
+  protected:
+    void showEvent(QShowEvent* Event) override;
+
+  private:
+    struct TSettings {
+        bool AutoSave = true;
+        bool LoadOnStart = true;
+        bool UseTimer = true;
+        TNumbersInput NumbersInput = niToolbar;
+        TBVColor NumberColor = 0;
+        TBVColor HintNumberColor = 0;
+        TBVColor WrongNumberColor = 0;
+        TBVColor BackgroundColor = 0;
+        TBVColor InitColor = 0;
+        TBVColor HintColor = 0;
+        bool EnableAssistance = false;
+        bool FillLast = false;
+        bool ShowEnabled = false;
+        int DelayMs = 1000;
+        TCvDifficulty AssistanceLevel = dlHard;
+        TCvDifficulty Difficulty = dlMedium;
+    };
+
+    void CreateControls();
+    QWidget* CreatePage(const QString& Name, const QString& ObjectName);
+    void CreateGeneralPage(QWidget* Page);
+    void CreateColorsPage(QWidget* Page);
+    void CreateAssistancePage(QWidget* Page);
+    void CreateGeneratorPage(QWidget* Page);
+    void WriteSettings(QSettings& Store) const;
+
+    IBVOptionsHost& FHost;
+    TBVPrompter& FPrompter;
+    std::unique_ptr<QSettings> FStorage;
+    TSettings FRemembered;
+    std::vector<std::pair<QString, QWidget*>> FPages;
 };
