@@ -219,14 +219,14 @@ void TfmOptions::CreateColorsPage(QWidget* Page) {
     add(lblWrongNumberColor, "lblWrongNumberColor", clcbWrongNumberColor, "clcbWrongNumberColor",
         QStringLiteral("Wrong Number"));
     add(lblBackgroundColor, "lblBackgroundColor", clcbBackgroundColor, "clcbBackgroundColor",
-        QStringLiteral("Background Color"));
+        QStringLiteral("Backgroud Color"));
     add(lblHintColor, "lblHintColor", clcbHintColor, "clcbHintColor", QStringLiteral("Hint Color"));
     layout->setRowStretch(row, 1);
 }
 
 void TfmOptions::CreateAssistancePage(QWidget* Page) {
     chkEnableAssistance =
-        Named(new QCheckBox(QStringLiteral("Enable Assistance"), Page), "chkEnableAssistance");
+        Named(new QCheckBox(QStringLiteral("Enable Assitance"), Page), "chkEnableAssistance");
     gbAssistance = Named(new TBVHeadedGroupBox(Page), "gbAssistance");
     gbAssistance->setGeometry(0, 12, 265, 128);
     gbAssistance->SetHeading(chkEnableAssistance);
