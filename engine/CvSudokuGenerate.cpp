@@ -14,8 +14,10 @@
 // routines of CvSolutionCount, which give the same answer as the model's
 // solvers on a sound trial; the model's own solver then runs on the accepted
 // last trial only, so the puzzle ends in exactly the state a full run leaves.
+#include <array>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "CvCells.h"
 #include "CvSolutionCount.h"
@@ -78,6 +80,70 @@ void TCvSudokuBase::FindRectangles() {
     }
 }
 
+namespace {
+
+// The rectangle step on a full solution, by bookkeeping instead of searching
+// the grid again after every reveal: a rectangle lives while its corners A
+// and C are empty, and a cell's RectCells would hold three codes for every
+// live rectangle it is a corner of. Fills Revealed with the cells revealed,
+// in order, and returns false as soon as more than Limit are needed.
+bool RevealRectangleCells(const TCvGrid& Solution, int Limit, std::vector<int>& Revealed) {
+    struct TRectangle {
+        std::array<int, 4> Corners;  // A, B, C, D as cell indexes
+        bool Live;
+    };
+    const auto at = [](int Row, int Col) { return (Row - 1) * 9 + Col - 1; };
+    std::vector<TRectangle> rectangles;
+    std::array<int, 81> count{};
+    for (int i = 1; i <= 8; ++i) {
+        for (int j = 1; j <= 8; ++j) {
+            for (int k = i + 1; k <= 9; ++k) {
+                for (int l = j + 1; l <= 9; ++l) {
+                    const auto sol = [&](int Row, int Col) {
+                        return Solution[static_cast<std::size_t>(at(Row, Col))];
+                    };
+                    if (sol(i, j) == sol(k, l) && sol(k, j) == sol(i, l)) {
+                        rectangles.push_back({{at(i, j), at(k, j), at(k, l), at(i, l)}, true});
+                        for (const int corner : rectangles.back().Corners) {
+                            ++count[static_cast<std::size_t>(corner)];
+                        }
+                    }
+                }
+            }
+        }
+    }
+    std::array<bool, 81> shown{};
+    Revealed.clear();
+    for (;;) {
+        int best = -1;
+        for (int cell = 0; cell < 81; ++cell) {
+            const auto c = static_cast<std::size_t>(cell);
+            if (!shown[c] && count[c] > 0 &&
+                (best < 0 || count[c] > count[static_cast<std::size_t>(best)])) {
+                best = cell;
+            }
+        }
+        if (best < 0) {
+            return true;
+        }
+        if (static_cast<int>(Revealed.size()) == Limit) {
+            return false;
+        }
+        Revealed.push_back(best);
+        shown[static_cast<std::size_t>(best)] = true;
+        for (TRectangle& rectangle : rectangles) {
+            if (rectangle.Live && (rectangle.Corners[0] == best || rectangle.Corners[2] == best)) {
+                rectangle.Live = false;
+                for (const int corner : rectangle.Corners) {
+                    --count[static_cast<std::size_t>(corner)];
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+
 void TCvSudokuBase::Generate() {
     const auto checkStop = [this] {
         if (FGenerateStop.stop_requested()) {
@@ -87,51 +153,63 @@ void TCvSudokuBase::Generate() {
 
     FRandom.Randomize();
 
+    // Nothing watches the solving and the candidates are plain exclusion:
+    // the fast searches then decide exactly what the model's solvers would,
+    // and the model's solver only runs on the last trial.
+    const bool fast =
+        !FOnNumberDiscovered && (FAssistanceLevel == dlVeryEasy || FAssistanceLevel >= dlVeryHard);
+    const bool veryHard = FDifficultyLevel >= dlVeryHard;
+
     // First stage: a full solution whose rectangles are broken by at most
     // MaxRectangleCells revealed cells.
     for (;;) {
         checkStop();
-        int revealed = 0;
         ClearCells();
         const int row = FRandom.Random(9) + 1;
         for (int n = 1; n <= 9; ++n) {
             const int col = FRandom.Random(9) + 1;
             SetNumber(row, col, n, 1);
         }
-        Solve();
         TCvGrid solution{};
-        for (std::size_t i = 0; i < FCells.size(); ++i) {
-            solution[i] = static_cast<std::uint8_t>(FCells[i].Number);
-        }
-        // The backtracking solver does not notice two equal numbers in one
-        // region, so a seed row that filling made contradictory could end in
-        // a broken grid. Such a grid must never become a puzzle.
-        if (EmptyCount() != 0 || CvGridBreaksRule(solution)) {
-            continue;
+        if (fast) {
+            TCvGrid seed{};
+            for (std::size_t i = 0; i < FCells.size(); ++i) {
+                seed[i] = static_cast<std::uint8_t>(FCells[i].Number);
+            }
+            if (!CvSolveInSolverOrder(seed, solution)) {
+                throw std::runtime_error("No solution");
+            }
+            for (std::size_t i = 0; i < FCells.size(); ++i) {
+                if (FCells[i].Number == 0) {
+                    FCells[i].Number = solution[i];
+                }
+            }
+        } else {
+            Solve();
+            for (std::size_t i = 0; i < FCells.size(); ++i) {
+                solution[i] = static_cast<std::uint8_t>(FCells[i].Number);
+            }
+            // The backtracking solver does not notice two equal numbers in one
+            // region, so a seed row that filling made contradictory could end
+            // in a broken grid. Such a grid must never become a puzzle.
+            if (EmptyCount() != 0 || CvGridBreaksRule(solution)) {
+                continue;
+            }
         }
         for (TCvCellData& cell : FCells) {
             cell.Origin = 2;
         }
         StoreSolution();
 
-        while (revealed <= MaxRectangleCells) {
-            FindRectangles();
-            TCvCellData* best = nullptr;
-            for (TCvCellData& cell : FCells) {
-                if (cell.Number == 0 && !cell.RectCells.empty() &&
-                    (best == nullptr || cell.RectCells.size() > best->RectCells.size())) {
-                    best = &cell;
-                }
-            }
-            if (best == nullptr) {
-                break;
-            }
-            Reveal(best->Row, best->Col);
-            ++revealed;
+        std::vector<int> revealed;
+        if (!RevealRectangleCells(solution, MaxRectangleCells, revealed)) {
+            continue;
         }
-        if (revealed <= MaxRectangleCells) {
-            break;
+        for (const int cell : revealed) {
+            Reveal(cell / 9 + 1, cell % 9 + 1);
         }
+        FindRectangles();  // leaves the bookkeeping as the last search found it
+        break;
     }
 
     // Second stage: clue removal.
@@ -145,13 +223,6 @@ void TCvSudokuBase::Generate() {
         }
     }
 
-    const bool veryHard = FDifficultyLevel >= dlVeryHard;
-    // The fast trial decides exactly what the model's solver would only when
-    // no handler watches the solving and the candidate computation is plain
-    // exclusion (levels 1 to 3 add eliminations of their own).
-    const bool fastTrials = !FOnNumberDiscovered && (veryHard || FAssistanceLevel == dlVeryEasy ||
-                                                     FAssistanceLevel >= dlVeryHard);
-
     const auto setTrial = [this, &cells] {
         ClearCells();
         for (int i = 0; i < cells.Clues.Count(); ++i) {
@@ -159,7 +230,8 @@ void TCvSudokuBase::Generate() {
             GetCell(clue.Row, clue.Col).Number = clue.Number;
         }
     };
-    // Solves the trial on the model; true when it is complete and unique.
+    // Solves the trial on the model; true when it is complete and its
+    // solution is the only one.
     const auto solveTrial = [&]() {
         setTrial();
         if (veryHard) {
@@ -173,16 +245,53 @@ void TCvSudokuBase::Generate() {
         return EmptyCount() == 0;
     };
 
+    // Both fast tests are monotone: a removal that failed fails again from
+    // any smaller set of clues, so it need not be tried again, and such a
+    // clue stays for good. So once limit clues are known to stay, or the
+    // trials left are fewer than the removals still needed, no trial can end
+    // the removal and the budget will run out: the attempt fails at once.
+    std::array<bool, 81> fails{};
+    int knownFailing = 0;
     try {
+        // The fast test of a very hard trial asks whether the cell just
+        // removed could hold another number. That answers "is the solution
+        // still unique" only while the clues before the removal had a unique
+        // solution; each accepted trial keeps that true, so it has to hold
+        // at the start. If it does not, no trial can be accepted.
+        // The same holds for the shortcut below, which needs clues that pass
+        // the test before the removal; and since both tests are monotone, if
+        // the clues at the start fail, every trial fails.
+        if (fast) {
+            const TCvGrid start = GridOf(cells.Clues);
+            if (veryHard ? CvCountSolutions(start) != 1 : !CvSolvesBySingles(start)) {
+                setTrial();
+                throw std::runtime_error("Cannot generate puzzle");
+            }
+        }
         int trials = 0;
         bool completed = false;
         do {
             ++trials;
             checkStop();
-            cells.RemoveRandom();
-            if (fastTrials) {
-                const TCvGrid grid = GridOf(cells.Clues);
-                completed = veryHard ? CvCountSolutions(grid) == 1 : CvSolvesBySingles(grid);
+            const TCvCell removed = cells.RemoveRandom();
+            if (fast) {
+                const auto index =
+                    static_cast<std::size_t>((removed.Row - 1) * 9 + removed.Col - 1);
+                if (fails[index]) {
+                    completed = false;
+                } else {
+                    const TCvGrid grid = GridOf(cells.Clues);
+                    // A removed cell that a single puts straight back
+                    // changes nothing; most removals from a full grid are such.
+                    completed =
+                        CvForcedBySingle(grid, removed.Row, removed.Col, removed.Number) || veryHard
+                            ? !CvOtherSolutionExists(grid, removed.Row, removed.Col, removed.Number)
+                            : CvSolvesBySingles(grid);
+                    if (!completed) {
+                        fails[index] = true;
+                        ++knownFailing;
+                    }
+                }
                 // The model's solver settles the trial that would end the
                 // removal, so the puzzle is left as a full run leaves it.
                 if (completed && cells.ClueCount() < limit) {
@@ -194,8 +303,11 @@ void TCvSudokuBase::Generate() {
             if (!completed) {
                 cells.UndoRemove();
             }
-            if (trials > TrialBudget) {
-                if (fastTrials) {
+            const bool hopeless =
+                fast && !(cells.ClueCount() < limit && completed) &&
+                (knownFailing >= limit || cells.ClueCount() - (limit - 1) > TrialBudget - trials);
+            if (trials > TrialBudget || hopeless) {
+                if (fast) {
                     setTrial();  // leave the grid of the failing trial
                 }
                 throw std::runtime_error("Cannot generate puzzle");
