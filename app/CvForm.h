@@ -5,10 +5,22 @@
 // stretches that image over the client area on every paint. TCvForm is the
 // dialog base that uses it; the main window holds one as well, so both kinds
 // of window share a single implementation.
+//
+// The colour table is sized by the window's outer size (frame included) and
+// indexed by client coordinates, so the far edges stop a little short of
+// ColorTo. A resize does not render again: the image from the last property
+// change is stretched, which keeps resizing cheap.
+//
+// For a window that is not a TCvForm (the main window paints the gradient
+// behind its central widget):
+//
+//     FGradient.ApplyStandardLook(*centralWidget());
+//     new TCvGradientBackground(centralWidget(), &FGradient);
 #pragma once
 
 #include <QDialog>
 #include <QImage>
+#include <QObject>
 #include <cstdint>
 #include <vector>
 
@@ -19,7 +31,7 @@ enum TCvGradientType : std::uint8_t { gtNone, gtHorizontal, gtVertical, gtDiagon
 using TColorArray = std::vector<TBVColor>;
 
 class TCvGradient {
-public:
+  public:
     TBVColor ColorFrom() const { return FColorFrom; }
     TBVColor ColorTo() const { return FColorTo; }
     TCvGradientType GradientType() const { return FGradientType; }
@@ -31,6 +43,18 @@ public:
     bool SetColorTo(TBVColor Value, QSize OuterSize, QSize ClientSize);
     bool SetGradientType(TCvGradientType Value, QSize OuterSize, QSize ClientSize);
 
+    // The same for the window of Client, painted over Client's whole area.
+    bool SetColorFrom(TBVColor Value, const QWidget& Client);
+    bool SetColorTo(TBVColor Value, const QWidget& Client);
+    bool SetGradientType(TCvGradientType Value, const QWidget& Client);
+
+    // The look every window of the game takes: very light blue to light blue,
+    // diagonal. Colours first, type last, so it renders once.
+    static constexpr TBVColor StandardColorFrom = 0xFFF0F0;
+    static constexpr TBVColor StandardColorTo = 0xFFC6C6;
+    bool ApplyStandardLook(QSize OuterSize, QSize ClientSize);
+    bool ApplyStandardLook(const QWidget& Client);
+
     // Stretches the last rendered image over Rect; false with gtNone or
     // before anything was rendered.
     bool Paint(class QPainter& Painter, const QRect& Rect) const;
@@ -38,11 +62,19 @@ public:
     const QImage& Bitmap() const { return FBitmap; }
     int RenderCount() const { return FRenderCount; }
 
-    // Table of n + 1 colours from FromColor to ToColor with cosine easing.
+    // Table of n + 1 plain colours from FromColor to ToColor with cosine
+    // easing: slow at both ends, fastest in the middle. A Count of 0 or less
+    // gives the single entry FromColor.
     static void MakeColorArray(TBVColor FromColor, TBVColor ToColor, int Count,
                                TColorArray& Colors);
 
-private:
+    // Render into the image, sized to Rect: column x takes entry x, row y
+    // entry y, pixel (x, y) entry x + y (clamped to the table).
+    void DrawHorizontal(const QRect& Rect, const TColorArray& Colors);
+    void DrawVertical(const QRect& Rect, const TColorArray& Colors);
+    void DrawDiagonal(const QRect& Rect, const TColorArray& Colors);
+
+  private:
     void UpdateGradient(QSize OuterSize, QSize ClientSize);
 
     bool FBusy = false;
@@ -57,7 +89,7 @@ private:
 class TCvForm : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     explicit TCvForm(QWidget* AOwner = nullptr);
     ~TCvForm() override;
 
@@ -73,9 +105,28 @@ public:
     // The look every window of the game takes: very light blue to light blue, diagonal.
     void ApplyStandardLook();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
 
-private:
+  private:
     TCvGradient FGradient;
+};
+
+// Paints a gradient behind everything a widget draws itself, for windows that
+// cannot derive from TCvForm. It is a child of Target, so it goes with it; the
+// gradient must live at least as long as Target paints (e.g. a member of
+// Target's window).
+class TCvGradientBackground : public QObject {
+    Q_OBJECT
+
+  public:
+    TCvGradientBackground(QWidget* Target, const TCvGradient* Gradient);
+
+  protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+  private:
+    QWidget* FTarget;
+    const TCvGradient* FGradient;
 };

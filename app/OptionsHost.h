@@ -4,6 +4,7 @@
 
 #include "AppTypes.h"
 
+class QSettings;
 class TCvSudokuGrid;
 
 class IBVOptionsHost {
@@ -15,6 +16,7 @@ public:
     virtual TNumbersInput NumberInput() const = 0;
     virtual void SetNumberInput(TNumbersInput Value) = 0;
     virtual void UpdateNumberToolbar() = 0;
-    // Reads the Reopen list from the settings store; may open the last puzzle.
-    virtual void LoadRecentFiles() = 0;
+    // Reads the Reopen list from the options' settings store; may open the
+    // last puzzle when "Load On Start" is set.
+    virtual void LoadRecentFiles(QSettings& Storage) = 0;
 };

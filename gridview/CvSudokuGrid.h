@@ -5,6 +5,12 @@
 //
 // Geometry: cell (Row, Col) has its left edge at (Row - 1) * CellSize and its
 // top edge at (Col - 1) * CellSize; Row runs left to right, Col top to bottom.
+// Grid line i (0..9) lies at i * CellSize + 1, three pixels wide for the region
+// borders (i = 0, 3, 6, 9) and one pixel wide otherwise. All geometry is in
+// logical pixels; on high-DPI screens it is drawn on whole device pixels.
+//
+// Colours are stored colours (see CvColors.h) and resolved when painting, so
+// system colours follow the desktop palette.
 #pragma once
 
 #include <QString>
@@ -17,7 +23,7 @@
 class TCvSudokuGrid : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit TCvSudokuGrid(QWidget* AOwner = nullptr);
     ~TCvSudokuGrid() override;
 
@@ -55,16 +61,23 @@ public:
     // The model's Edited flag.
     bool Edited() const { return FSudoku->Edited(); }
 
-signals:
+    // Font sizes in points are mapped to pixels at 96 points per 72 pixels
+    // (not the desktop's font DPI), so text keeps its proportion to the cells.
+    static int PointsToPixels(int Points) { return (Points * 96 + 36) / 72; }
+
+  signals:
     // Raised after a click (any button) has selected the cell under the pointer.
     void MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* Event) override;
     void mousePressEvent(QMouseEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
+    // The tone for an arrow key that would leave the grid (only called while
+    // EnableSound is on); the desktop's beep.
+    virtual void EdgeBeep();
 
-private:
+  private:
     std::unique_ptr<TCvSudoku> FSudoku;
     int FCol = 1;
     int FRow = 1;
