@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <stop_token>
+
 #include "CvCells.h"
 #include "CvRandom.h"
 #include "CvSolutionCount.h"
@@ -227,6 +229,195 @@ TEST(Generator, FindRectanglesRecordsTheFourCorners) {
             EXPECT_EQ(cell.RectCells.size(), 3u * static_cast<std::size_t>(cell.RectCount));
         }
     }
+}
+
+// --- Generate ------------------------------------------------------------------
+
+// Generate retried until it succeeds, as its callers do.
+void GenerateUntilDone(TCvSudokuBase& Sudoku) {
+    for (int attempt = 0; attempt < 10000; ++attempt) {
+        try {
+            Sudoku.Generate();
+            return;
+        } catch (const std::runtime_error&) {
+        }
+    }
+    FAIL() << "Generate never succeeded";
+}
+
+TCvGrid NumbersOf(const TCvSudokuBase& Sudoku) {
+    TCvGrid grid{};
+    for (int r = 1; r <= 9; ++r) {
+        for (int c = 1; c <= 9; ++c) {
+            grid[At(r, c)] = static_cast<std::uint8_t>(Sudoku.GetCell(r, c).Number);
+        }
+    }
+    return grid;
+}
+
+// Checks everything a finished generation promises; Puzzles of the levels
+// below very hard must also yield to the logical solver at Assistance.
+void ExpectSoundPuzzle(const TCvSudokuBase& Sudoku, TCvDifficulty Assistance) {
+    const TCvGrid puzzle = NumbersOf(Sudoku);
+    TCvGrid solution{};
+    ASSERT_EQ(CvCountSolutions(puzzle, 2, &solution), 1) << "not exactly one solution";
+    int clues = 0;
+    for (int r = 1; r <= 9; ++r) {
+        for (int c = 1; c <= 9; ++c) {
+            const TCvCellData& cell = Sudoku.GetCell(r, c);
+            EXPECT_EQ(cell.Solution, solution[At(r, c)]);
+            EXPECT_EQ(cell.Origin, cell.Number != 0 ? 0 : 2);
+            clues += cell.Number != 0 ? 1 : 0;
+        }
+    }
+    const int target = Sudoku.ClueTarget();
+    EXPECT_GE(clues, target - 2);
+    EXPECT_LE(clues, target);
+    EXPECT_EQ(Sudoku.EmptyCount(), 81 - clues);
+    EXPECT_EQ(Sudoku.State(), ssUserSolution);
+    const std::string& title = Sudoku.PuzzleTitle();
+    EXPECT_EQ(title.size(), 8u);
+    EXPECT_TRUE(std::all_of(title.begin(), title.end(), [](char ch) {
+        return ch >= '1' && ch <= '9';
+    })) << title;
+
+    if (Sudoku.DifficultyLevel() < dlVeryHard) {
+        TCvSudoku check;
+        check.SetAssistanceLevel(Assistance);
+        for (int r = 1; r <= 9; ++r) {
+            for (int c = 1; c <= 9; ++c) {
+                check.GetCell(r, c).Number = Sudoku.GetCell(r, c).Number;
+            }
+        }
+        check.SolveLogic();
+        EXPECT_EQ(check.EmptyCount(), 0) << "logic alone does not finish the puzzle";
+    }
+}
+
+TEST(Generate, EveryLevelGivesItsCluesAndOneSolution) {
+    for (int level = dlVeryEasy; level <= dlVeryHard; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        TCvSudoku sudoku;
+        sudoku.SetDifficultyLevel(static_cast<TCvDifficulty>(level));
+        sudoku.RandomSource().SetSeed(1000 + static_cast<std::uint64_t>(level));
+        for (int n = 0; n < 8; ++n) {
+            GenerateUntilDone(sudoku);
+            ExpectSoundPuzzle(sudoku, dlVeryEasy);
+        }
+    }
+}
+
+TEST(Generate, AFixedSeedRepeatsTheGeneration) {
+    TCvSudoku a;
+    TCvSudoku b;
+    a.RandomSource().SetSeed(77);
+    b.RandomSource().SetSeed(77);
+    GenerateUntilDone(a);
+    GenerateUntilDone(b);
+    EXPECT_EQ(NumbersOf(a), NumbersOf(b));
+    EXPECT_EQ(a.PuzzleTitle(), b.PuzzleTitle());
+    GenerateUntilDone(a);
+    EXPECT_NE(NumbersOf(a), NumbersOf(b));
+}
+
+// A handler that watches the solving makes every trial run on the model's
+// own solvers, and higher assistance levels let the puzzles need the
+// eliminations of those levels: both give sound puzzles too.
+TEST(Generate, WatchedAndAssistedGenerationsAreSound) {
+    struct Case {
+        TCvDifficulty Level;
+        TCvDifficulty Assistance;
+        bool Watched;
+    };
+    const Case cases[] = {
+        {dlMedium, dlVeryEasy, true},
+        {dlVeryHard, dlVeryEasy, true},
+        {dlHard, dlMedium, false},
+        {dlVeryHard, dlHard, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Level) + "/" + std::to_string(c.Assistance));
+        TCvSudoku sudoku;
+        sudoku.SetDifficultyLevel(c.Level);
+        sudoku.SetAssistanceLevel(c.Assistance);
+        sudoku.RandomSource().SetSeed(5);
+        int events = 0;
+        if (c.Watched) {
+            sudoku.SetOnNumberDiscovered([&events](int, int, int, bool&) { ++events; });
+        }
+        GenerateUntilDone(sudoku);
+        ExpectSoundPuzzle(sudoku, c.Assistance);
+        EXPECT_EQ(events > 0, c.Watched);
+    }
+}
+
+// The fast searches stand in for the model's solvers; they must decide
+// exactly as those do.
+TEST(Generate, FastSearchesAgreeWithTheModelsSolvers) {
+    TCvRandom random(11);
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        // A seed row as the generator draws it.
+        TCvGrid seed{};
+        const int row = random.Random(9);
+        for (int n = 1; n <= 9; ++n) {
+            seed[static_cast<std::size_t>(row * 9 + random.Random(9))] =
+                static_cast<std::uint8_t>(n);
+        }
+        TCvGrid fast{};
+        ASSERT_TRUE(CvSolveInSolverOrder(seed, fast));
+        TCvSudoku model;
+        for (int r = 1; r <= 9; ++r) {
+            for (int c = 1; c <= 9; ++c) {
+                model.GetCell(r, c).Number = seed[At(r, c)];
+            }
+        }
+        model.Solve();
+        ASSERT_EQ(NumbersOf(model), fast);
+
+        // Trials taken from that solution: singles decide like SolveLogic.
+        TCvGrid trial = fast;
+        const int keep = 22 + random.Random(20);
+        for (std::size_t i = 0; i < 81; ++i) {
+            if (random.Random(81) >= keep) {
+                trial[i] = 0;
+            }
+        }
+        TCvSudoku logic;
+        for (int r = 1; r <= 9; ++r) {
+            for (int c = 1; c <= 9; ++c) {
+                logic.GetCell(r, c).Number = trial[At(r, c)];
+            }
+        }
+        logic.SolveLogic();
+        EXPECT_EQ(CvSolvesBySingles(trial), logic.EmptyCount() == 0);
+
+        // On a unique trial, "another number fits the emptied cell" is
+        // "two solutions".
+        if (CvCountSolutions(trial) == 1) {
+            for (std::size_t i = 0; i < 81; ++i) {
+                if (trial[i] != 0) {
+                    TCvGrid less = trial;
+                    less[i] = 0;
+                    const int r = static_cast<int>(i) / 9 + 1;
+                    const int c = static_cast<int>(i) % 9 + 1;
+                    EXPECT_EQ(CvOtherSolutionExists(less, r, c, trial[i]),
+                              CvCountSolutions(less) == 2);
+                    if (CvForcedBySingle(less, r, c, trial[i])) {
+                        EXPECT_EQ(CvCountSolutions(less), 1);
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(Generate, AStopRequestEndsIt) {
+    TCvSudoku sudoku;
+    std::stop_source stop;
+    sudoku.SetGenerateStop(stop.get_token());
+    stop.request_stop();
+    EXPECT_THROW(sudoku.Generate(), ECvGenerateStopped);
 }
 
 }  // namespace
