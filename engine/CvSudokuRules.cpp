@@ -1,12 +1,187 @@
-// Placeholder: this area of the model is not built yet.
+// Placing numbers, the three rule tests, automatic filling of a last missing
+// number, and pencil-mark editing.
+//
+// Every number that the player, set-up mode, automatic filling or a solver
+// enters goes through SetNumber: it protects the givens of a puzzle in play,
+// checks the rules while assistance is on, and stamps the move number that
+// undo and redo walk.
 #include <stdexcept>
+#include <string>
 
+#include "CvExceptions.h"
 #include "CvSudoku.h"
 
-void TCvSudokuBase::SetNumber(int, int, int, std::uint8_t) { throw std::logic_error("not implemented"); }
-bool TCvSudokuBase::IsInRow(int, int) const { throw std::logic_error("not implemented"); }
-bool TCvSudokuBase::IsInCol(int, int) const { throw std::logic_error("not implemented"); }
-bool TCvSudokuBase::IsInRegion(int, int, int) const { throw std::logic_error("not implemented"); }
-void TCvSudokuBase::FillLast(int, int, std::uint8_t) { throw std::logic_error("not implemented"); }
-void TCvSudokuBase::ToggleMark(int, int, int) { throw std::logic_error("not implemented"); }
-void TCvSudokuBase::RemoveMark(int, int, int) { throw std::logic_error("not implemented"); }
+namespace {
+
+void CheckPlace(int Row, int Col, int Number) {
+    if (Row < 1 || Row > 9) {
+        throw std::runtime_error("Wrong Row");
+    }
+    if (Col < 1 || Col > 9) {
+        throw std::runtime_error("Wrong Column");
+    }
+    if (Number < 0 || Number > 9) {
+        throw std::runtime_error("Wrong Number");
+    }
+}
+
+int RegionStart(int RowOrCol) {
+    return ((RowOrCol - 1) / 3) * 3 + 1;
+}
+
+}  // namespace
+
+void TCvSudokuBase::SetNumber(int Row, int Col, int Number, std::uint8_t Origin) {
+    CheckPlace(Row, Col, Number);
+    TCvCellData& cell = GetCell(Row, Col);
+    // A given number of a puzzle in play is neither replaced nor cleared.
+    if (cell.Origin == 0 && FState == ssUserSolution && cell.Number != 0) {
+        return;
+    }
+    if (FEnableAssistance) {
+        // The column comes first, and the row and column tests include the
+        // cell itself, so re-entering a cell's own number fails on its column.
+        if (IsInCol(Col, Number)) {
+            throw ECvNumberInCol(
+                Col, "Column " + std::to_string(Col) + " already contains this number.");
+        }
+        if (IsInRow(Row, Number)) {
+            throw ECvNumberInRow(Row,
+                                 "Row " + std::to_string(Row) + " already contains this number.");
+        }
+        if (IsInRegion(Row, Col, Number)) {
+            throw ECvNumberInRegion(Row, Col,
+                                    "Band already contains Number." + std::to_string(Number) + ".");
+        }
+    }
+    // Givens (and clears) are stamped with the current move number; the
+    // player's and the program's numbers are moves of their own.
+    if (Origin != 0) {
+        ++FStep;
+    }
+    cell.Number = Number;
+    cell.MoveNo = FStep;
+    cell.Origin = Origin;
+    FEdited = true;
+    if (FEnableFillLast && Origin == 1) {
+        FillLast(Row, Col, 1);
+    }
+    if (FShowMarks && Origin == 1) {
+        UpdateMarks();
+    }
+}
+
+bool TCvSudokuBase::IsInRow(int Row, int Number) const {
+    if (Number == 0) {
+        return false;
+    }
+    for (int c = 1; c <= 9; ++c) {
+        if (GetCell(Row, c).Number == Number) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TCvSudokuBase::IsInCol(int Col, int Number) const {
+    if (Number == 0) {
+        return false;
+    }
+    for (int r = 1; r <= 9; ++r) {
+        if (GetCell(r, Col).Number == Number) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Only the four cells of the region outside the cell's own row and column:
+// callers test the row and the column separately.
+bool TCvSudokuBase::IsInRegion(int Row, int Col, int Number) const {
+    if (Number == 0) {
+        return false;
+    }
+    const int r0 = RegionStart(Row);
+    const int c0 = RegionStart(Col);
+    for (int r = r0; r < r0 + 3; ++r) {
+        for (int c = c0; c < c0 + 3; ++c) {
+            if (r != Row && c != Col && GetCell(r, c).Number == Number) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Each pass looks at the grid as the previous pass (and the cascade it
+// started through SetNumber) left it.
+void TCvSudokuBase::FillLast(int Row, int Col, std::uint8_t Origin) {
+    struct Place {
+        int Row;
+        int Col;
+    };
+    // Fills the first empty cell of a unit that lacks exactly one number with
+    // the smallest number missing from it.
+    auto fillUnit = [this, Origin](const Place(&places)[9]) {
+        int filled = 0;
+        bool present[10] = {};
+        for (const Place& p : places) {
+            const int n = GetCell(p.Row, p.Col).Number;
+            if (n != 0) {
+                ++filled;
+                if (n >= 1 && n <= 9) {
+                    present[n] = true;
+                }
+            }
+        }
+        if (filled != 8) {
+            return;
+        }
+        // Eight cells hold at most eight different numbers, so one is missing.
+        int missing = 1;
+        while (present[missing]) {
+            ++missing;
+        }
+        for (const Place& p : places) {
+            if (GetCell(p.Row, p.Col).Number == 0) {
+                SetNumber(p.Row, p.Col, missing, Origin);
+                return;
+            }
+        }
+    };
+
+    Place row[9];
+    Place col[9];
+    Place region[9];
+    const int r0 = RegionStart(Row);
+    const int c0 = RegionStart(Col);
+    for (int i = 0; i < 9; ++i) {
+        row[i] = {Row, i + 1};
+        col[i] = {i + 1, Col};
+        region[i] = {r0 + i / 3, c0 + i % 3};
+    }
+    fillUnit(row);
+    fillUnit(col);
+    fillUnit(region);
+}
+
+void TCvSudokuBase::ToggleMark(int Row, int Col, int Number) {
+    CheckPlace(Row, Col, Number);
+    TCvNumberList& marks = GetCell(Row, Col).Marks;
+    for (int i = 0; i < marks.Count(); ++i) {
+        if (marks[i] == Number) {
+            marks.Delete(i);
+            return;
+        }
+        if (marks[i] > Number) {
+            marks.Insert(i, Number);
+            return;
+        }
+    }
+    marks.Add(Number);
+}
+
+void TCvSudokuBase::RemoveMark(int Row, int Col, int Number) {
+    CheckPlace(Row, Col, Number);
+    GetCell(Row, Col).Marks.Remove(Number);
+}

@@ -1,6 +1,409 @@
-// Placeholder: this area of the model is not built yet.
+// The backtracking solver.
+//
+// Solve first lets the logical solver do what it can on the puzzle itself.
+// Then it searches on snapshots: at each level the empty cell with the fewest
+// possibles is guessed, largest possible first, and the logical solver runs
+// after every guess. A contradiction sends the search to the next possible of
+// the level, or back up a level when none is left. When a snapshot is full,
+// the guesses that led there are replayed on the puzzle itself, and the
+// logical solver completes it there, so that every number is an ordinary move
+// with its events.
+//
+// Only a grid that breaks no rule counts as solved: a puzzle whose numbers
+// already repeat in a row, column or region has no solution, and a snapshot
+// that fills up with a repeated number is a contradiction like any other.
+#include "CvSudokuSolve.h"
+
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <stdexcept>
 
-#include "CvSudoku.h"
+#include "CvExceptions.h"
 
-void TCvSudokuBase::Solve() { throw std::logic_error("not implemented"); }
+namespace {
+
+constexpr std::uint16_t AllNumbers = TCvPossibleSet::AllNumbers;
+
+// Row, column and region of every cell index 0..80.
+struct TCellUnits {
+    std::uint8_t Row;
+    std::uint8_t Col;
+    std::uint8_t Region;
+};
+
+constexpr std::array<TCellUnits, 81> MakeCellUnits() {
+    std::array<TCellUnits, 81> units{};
+    for (int i = 0; i < 81; ++i) {
+        units[static_cast<std::size_t>(i)] = {
+            static_cast<std::uint8_t>(i / 9), static_cast<std::uint8_t>(i % 9),
+            static_cast<std::uint8_t>(((i / 9) / 3) * 3 + (i % 9) / 3)};
+    }
+    return units;
+}
+
+constexpr auto CellUnits = MakeCellUnits();
+
+// The 27 units as cell indices: rows, columns, regions.
+constexpr std::array<std::array<std::uint8_t, 9>, 27> MakeUnits() {
+    std::array<std::array<std::uint8_t, 9>, 27> units{};
+    for (int i = 0; i < 9; ++i) {
+        for (int j = 0; j < 9; ++j) {
+            units[i][j] = static_cast<std::uint8_t>(i * 9 + j);
+            units[9 + i][j] = static_cast<std::uint8_t>(j * 9 + i);
+            units[18 + i][j] =
+                static_cast<std::uint8_t>(((i / 3) * 3 + j / 3) * 9 + (i % 3) * 3 + j % 3);
+        }
+    }
+    return units;
+}
+
+constexpr auto Units = MakeUnits();
+
+// A grid as numbers plus, per unit, the set of numbers it holds: the
+// candidates of a cell are what none of its three units holds. Units 0..8 are
+// the rows, 9..17 the columns, 18..26 the regions.
+class TFastGrid {
+  public:
+    // False when the grid breaks a rule.
+    bool Load(const TCvSudokuBase& Sudoku) {
+        FEmpty = 0;
+        FHeld.fill(0);
+        for (int i = 0; i < 81; ++i) {
+            const TCellUnits& u = CellUnits[static_cast<std::size_t>(i)];
+            const int n = Sudoku.GetCell(u.Row + 1, u.Col + 1).Number;
+            FNumbers[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(n);
+            if (n < 1 || n > 9) {
+                ++FEmpty;
+                continue;
+            }
+            const auto bit = TCvPossibleSet::Bit(n);
+            if (((FHeld[u.Row] | FHeld[9u + u.Col] | FHeld[18u + u.Region]) & bit) != 0) {
+                return false;
+            }
+            Hold(u, bit);
+        }
+        return true;
+    }
+
+    int Empty() const { return FEmpty; }
+    int Number(int Index) const { return FNumbers[static_cast<std::size_t>(Index)]; }
+
+    std::uint16_t Candidates(int Index) const {
+        const TCellUnits& u = CellUnits[static_cast<std::size_t>(Index)];
+        return static_cast<std::uint16_t>(
+            ~(FHeld[u.Row] | FHeld[9u + u.Col] | FHeld[18u + u.Region]) & AllNumbers);
+    }
+
+    // Places the one number in Bit, which must be a candidate of the cell.
+    void Place(int Index, std::uint16_t Bit) {
+        const TCellUnits& u = CellUnits[static_cast<std::size_t>(Index)];
+        FNumbers[static_cast<std::size_t>(Index)] =
+            static_cast<std::uint8_t>(std::countr_zero(Bit) + 1);
+        Hold(u, Bit);
+        --FEmpty;
+    }
+
+    // Naked and hidden singles until nothing follows; false on a
+    // contradiction (an empty cell without candidates, a unit without a place
+    // for a number it lacks, a cell that two numbers need).
+    bool Propagate() {
+        bool progress = true;
+        while (progress && FEmpty > 0) {
+            progress = false;
+            for (int i = 0; i < 81; ++i) {
+                if (FNumbers[static_cast<std::size_t>(i)] != 0) {
+                    continue;
+                }
+                const std::uint16_t cand = Candidates(i);
+                if (cand == 0) {
+                    return false;
+                }
+                if ((cand & (cand - 1)) == 0) {
+                    Place(i, cand);
+                    progress = true;
+                }
+            }
+            for (int unit = 0; unit < 27; ++unit) {
+                const auto& cells = Units[static_cast<std::size_t>(unit)];
+                std::array<std::uint16_t, 9> cands{};
+                std::uint16_t once = 0;
+                std::uint16_t twice = 0;
+                for (std::size_t k = 0; k < 9; ++k) {
+                    if (FNumbers[cells[k]] == 0) {
+                        cands[k] = Candidates(cells[k]);
+                        twice = static_cast<std::uint16_t>(twice | (once & cands[k]));
+                        once = static_cast<std::uint16_t>(once | cands[k]);
+                    }
+                }
+                if ((once | FHeld[static_cast<std::size_t>(unit)]) != AllNumbers) {
+                    return false;
+                }
+                std::uint16_t hidden = static_cast<std::uint16_t>(once & ~twice);
+                while (hidden != 0) {
+                    const auto bit = static_cast<std::uint16_t>(hidden & (~hidden + 1));
+                    hidden = static_cast<std::uint16_t>(hidden & ~bit);
+                    for (std::size_t k = 0; k < 9; ++k) {
+                        if ((cands[k] & bit) != 0) {
+                            if (FNumbers[cells[k]] != 0) {
+                                return false;  // the cell already took another number
+                            }
+                            Place(cells[k], bit);
+                            progress = true;
+                            break;
+                        }
+                    }
+                }
+            }
+        }
+        return true;
+    }
+
+  private:
+    void Hold(const TCellUnits& u, std::uint16_t Bit) {
+        FHeld[u.Row] = static_cast<std::uint16_t>(FHeld[u.Row] | Bit);
+        FHeld[9u + u.Col] = static_cast<std::uint16_t>(FHeld[9u + u.Col] | Bit);
+        FHeld[18u + u.Region] = static_cast<std::uint16_t>(FHeld[18u + u.Region] | Bit);
+    }
+
+    std::array<std::uint8_t, 81> FNumbers{};
+    std::array<std::uint16_t, 27> FHeld{};
+    int FEmpty = 0;
+};
+
+[[noreturn]] void NoSolution() {
+    throw std::runtime_error("No solution");
+}
+
+}  // namespace
+
+bool BreaksRule(const TCvSudokuBase& Sudoku) {
+    TFastGrid grid;
+    return !grid.Load(Sudoku);
+}
+
+// --- TCvSolveItem -----------------------------------------------------------
+
+TCvSolveItem::TCvSolveItem() : GuessCell(std::make_unique<TCvCellData>()) {}
+
+TCvSolveItem::~TCvSolveItem() = default;
+
+void TCvSolveItem::Renew() {
+    ClearCells();
+    *GuessCell = TCvCellData();
+    GuessCol = 0;
+    GuessRow = 0;
+    GuessIndex = 0;
+}
+
+void TCvSolveItem::ChooseGuessCell() {
+    CalcPossibles();
+    int best = 9;
+    for (int r = 1; r <= 9; ++r) {
+        for (int c = 1; c <= 9; ++c) {
+            const TCvCellData& cell = GetCell(r, c);
+            if (cell.Number == 0 && cell.Possibles.Count() < best) {
+                best = cell.Possibles.Count();
+                GuessCell->CopyFrom(cell);
+                GuessRow = r;
+                GuessCol = c;
+                GuessIndex = best - 1;
+            }
+        }
+    }
+}
+
+int TCvSolveItem::NextGuess() {
+    const int number = GuessCell->Possibles[GuessIndex];
+    --GuessIndex;
+    return number;
+}
+
+TCvSnapshotState TCvSolveItem::SolveLogicFast() {
+    TFastGrid grid;
+    if (!grid.Load(*this) || !grid.Propagate()) {
+        return TCvSnapshotState::Contradiction;
+    }
+    // The placed numbers go into the snapshot as program moves, as
+    // SetNumber would have made them.
+    for (int i = 0; i < 81; ++i) {
+        TCvCellData& cell = FCells[static_cast<std::size_t>(i)];
+        if (cell.Number == 0 && grid.Number(i) != 0) {
+            cell.Number = grid.Number(i);
+            cell.MoveNo = ++FStep;
+            cell.Origin = 2;
+            FEdited = true;
+        }
+    }
+    return grid.Empty() == 0 ? TCvSnapshotState::Solved : TCvSnapshotState::Open;
+}
+
+void TCvSolveItem::ChooseGuessCellFast() {
+    TFastGrid grid;
+    grid.Load(*this);  // the grid came out of SolveLogicFast, so it breaks no rule
+    int best = 9;
+    for (int i = 0; i < 81; ++i) {
+        if (grid.Number(i) != 0) {
+            continue;
+        }
+        const std::uint16_t cand = grid.Candidates(i);
+        const int count = std::popcount(cand);
+        if (count < best) {
+            best = count;
+            TCvCellData& cell = FCells[static_cast<std::size_t>(i)];
+            cell.Possibles = TCvPossibleSet(cand);
+            GuessCell->CopyFrom(cell);
+            GuessRow = i / 9 + 1;
+            GuessCol = i % 9 + 1;
+            GuessIndex = best - 1;
+            if (best <= 2) {
+                break;  // a cell with one possible would have been placed
+            }
+        }
+    }
+}
+
+// --- TCvSolveItems ----------------------------------------------------------
+
+TCvSolveItems::TCvSolveItems(const TCvSudokuBase& Sudoku) {
+    AddItem().Assign(Sudoku);
+    AddItem().Assign(Sudoku);
+}
+
+TCvSolveItems::~TCvSolveItems() = default;
+
+TCvSolveItem& TCvSolveItems::AddItem() {
+    if (FSpare.empty()) {
+        FItems.push_back(std::make_unique<TCvSolveItem>());
+    } else {
+        FItems.push_back(std::move(FSpare.back()));
+        FSpare.pop_back();
+        FItems.back()->Renew();
+    }
+    return *FItems.back();
+}
+
+void TCvSolveItems::DeleteItem(int Index) {
+    if (Index < 0 || Index >= Count()) {
+        throw std::runtime_error("Solve Items: Index is out of range.");
+    }
+    FSpare.push_back(std::move(FItems[static_cast<std::size_t>(Index)]));
+    FItems.erase(FItems.begin() + Index);
+}
+
+TCvSolveItem& TCvSolveItems::Push() {
+    const TCvSolveItem& previous = Last();
+    TCvSolveItem& item = AddItem();
+    item.Assign(previous);
+    return item;
+}
+
+TCvSolveItem& TCvSolveItems::ResetLast() {
+    TCvSolveItem& last = Last();
+    last.Assign(Items(Count() - 2));
+    return last;
+}
+
+TCvSolveItem& TCvSolveItems::Pop() {
+    if (Count() <= 2) {
+        NoSolution();
+    }
+    Items(Count() - 2).Assign(Items(Count() - 3));
+    DeleteItem(Count() - 1);
+    return Last();
+}
+
+// --- Solve ------------------------------------------------------------------
+
+void TCvSudokuBase::Solve() {
+    SolveBacktracking(*this, TCvSnapshotLogic::Fast);
+}
+
+void SolveBacktracking(TCvSudokuBase& Sudoku, TCvSnapshotLogic Logic) {
+    if (BreaksRule(Sudoku)) {
+        NoSolution();
+    }
+    Sudoku.SolveLogic();
+    const int empty = Sudoku.EmptyCount();
+    if (empty == 0) {
+        // The logic can fill a contradictory puzzle with a number twice in a
+        // region (its duplicate check looks at rows and columns only).
+        if (BreaksRule(Sudoku)) {
+            NoSolution();
+        }
+        return;
+    }
+    if (empty == 81) {
+        return;
+    }
+
+    TCvSolveItems items(Sudoku);
+    TCvSolveItem* current = &items.Last();
+    current->SolveLogic();
+    if (current->EmptyCount() == 0) {
+        // Only a contradictory puzzle gets here: the snapshot's lower
+        // assistance level found what the puzzle's own level did not.
+        if (BreaksRule(*current)) {
+            NoSolution();
+        }
+    } else {
+        current->ChooseGuessCell();
+        for (;;) {
+            bool contradiction = false;
+            const int guess = current->NextGuess();
+            if (Logic == TCvSnapshotLogic::Fast) {
+                current->SetNumber(current->GuessRow, current->GuessCol, guess, 2);
+                const TCvSnapshotState state = current->SolveLogicFast();
+                if (state == TCvSnapshotState::Solved) {
+                    break;
+                }
+                if (state == TCvSnapshotState::Contradiction) {
+                    contradiction = true;
+                } else {
+                    current = &items.Push();
+                    current->ChooseGuessCellFast();
+                }
+            } else {
+                try {
+                    current->SetNumber(current->GuessRow, current->GuessCol, guess, 2);
+                    current->SolveLogic();
+                    if (current->EmptyCount() == 0) {
+                        if (!BreaksRule(*current)) {
+                            break;
+                        }
+                        contradiction = true;
+                    } else {
+                        current = &items.Push();
+                        current->ChooseGuessCell();
+                    }
+                } catch (const ECvSudokuException&) {
+                    contradiction = true;
+                }
+            }
+            if (contradiction) {
+                if (current->GuessIndex == -1) {
+                    do {
+                        current = &items.Pop();
+                    } while (current->GuessIndex == -1);
+                } else {
+                    current = &items.ResetLast();
+                }
+            }
+        }
+    }
+
+    // Replay each level's current guess (the number NextGuess handed out
+    // last) on the puzzle itself, then let the logic place the rest.
+    for (int k = 1; k < items.Count(); ++k) {
+        const TCvSolveItem& item = items.Items(k);
+        if (item.GuessRow == 0) {
+            continue;  // a level that never guessed
+        }
+        Sudoku.SetNumber(item.GuessRow, item.GuessCol,
+                         item.GuessCell->Possibles[item.GuessIndex + 1], 2);
+    }
+    Sudoku.SolveLogic();
+    if (Sudoku.ShowMarks()) {
+        Sudoku.UpdateMarks();
+    }
+}

@@ -1,0 +1,33 @@
+// Puzzles as 81-character text in the tests: row by row, '.' or '0' for an
+// empty cell. Loaded numbers are givens (Origin 0).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "CvSudoku.h"
+
+inline void LoadPuzzle(TCvSudokuBase& Sudoku, std::string_view Text) {
+    Sudoku.ClearCells();
+    for (int i = 0; i < 81; ++i) {
+        TCvCellData& cell = Sudoku.GetCell(i / 9 + 1, i % 9 + 1);
+        const char ch = Text.at(static_cast<std::size_t>(i));
+        cell.Number = (ch >= '1' && ch <= '9') ? ch - '0' : 0;
+        cell.Origin = 0;
+    }
+}
+
+inline std::string PuzzleText(const TCvSudokuBase& Sudoku) {
+    std::string text;
+    for (int r = 1; r <= 9; ++r) {
+        for (int c = 1; c <= 9; ++c) {
+            const int n = Sudoku.GetCell(r, c).Number;
+            text += n == 0 ? '.' : static_cast<char>('0' + n);
+        }
+    }
+    return text;
+}
+
+// The sample grid, a valid full grid, row by row.
+inline constexpr std::string_view SampleGrid =
+    "213456789546789123879123456324567891657891234981234567435678912768912345192345678";
