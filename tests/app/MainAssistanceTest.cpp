@@ -32,14 +32,21 @@ TEST_F(MainTest, HintAndRevealNeedAssistance) {
 
     Store("Enable Assistance", 1);
     Start();
-    Main->OpenPuzzle(WritePuzzle("h.sud", MaskNearlyDone));
+    Main->OpenPuzzle(WritePuzzle("h.sud", Mask27));
     EXPECT_TRUE(Main->aliHint->isVisible());
     Main->aliHint->trigger();
-    EXPECT_TRUE(Model().GetCell(1, 1).Hinted || Model().GetCell(1, 2).Hinted);
+    int hinted = 0;
+    for (int row = 1; row <= 9; ++row) {
+        for (int col = 1; col <= 9; ++col) {
+            hinted += Model().GetCell(row, col).Hinted ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(hinted, 1);
 
     // Reveal replaces a wrong number with the solution, placed by the program.
     Select(1, 2);
-    ChooseFromPopup(7);
+    ChooseFromPopup(3);  // breaks no rule, but the solution is 1
+    ASSERT_EQ(Number(1, 2), 3);
     Main->aliReveal->trigger();
     EXPECT_EQ(Number(1, 2), 1);
     EXPECT_EQ(Model().GetCell(1, 2).Origin, 2);

@@ -208,11 +208,15 @@ TEST_F(MainTest, NewPuzzleGeneratesWhenTheStockIsEmpty) {
     Main->SetOptions(Options);
     Main->show();
 
-    QString seenWhileGenerating;
-    QTimer::singleShot(0, [&] { seenWhileGenerating = Panel(2); });
+    // Records the panel whenever events are processed during generation.
+    QStringList seen;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] { seen << Panel(2); });
+    watch.start(0);
     Main->aliGenerate->trigger();
+    watch.stop();
 
-    EXPECT_EQ(seenWhileGenerating, "Generation...");
+    EXPECT_TRUE(seen.contains("Generation...")) << seen.join('|').toStdString();
     EXPECT_EQ(Panel(2), "");
     EXPECT_TRUE(
         QRegularExpression("^Brevikon Sudoku Puzzle \\d{8}$").match(Main->windowTitle()).hasMatch())
