@@ -65,7 +65,7 @@ done
 sleep 1
 
 # The selected cell is (1, 1): a wrong number, cleared, a mark, the right number.
-xdotool key --delay 150 7 BackSpace ctrl+5 2
+xdotool key --delay 150 7 BackSpace ctrl+1 2
 sleep 0.3
 
 # Tools > Options through the menu: File, three menus to the right, the
@@ -102,7 +102,7 @@ for expected in "Numbers=1" "Difficulty=2" "Enable%20Assistance=0" "Recent=5"; d
     grep -qx "$expected" "$conf" || { echo "FAIL: $expected not stored"; cat "$conf"; exit 1; }
 done
 
-# (1, 1) holds the player's 2 (number 2, solution 2, origin 1) with mark 5.
+# (1, 1) holds the player's 2 (number 2, solution 2, origin 1) with mark 1.
 first="$(head -1 "$puzzle" | tr -d '\r')"
-[[ "$first" == 000050000221* ]] || { echo "FAIL: saved cell (1,1) is '$first'"; exit 1; }
+[[ "$first" == 100000000221* ]] || { echo "FAIL: saved cell (1,1) is '$first'"; exit 1; }
 echo "PASS"
