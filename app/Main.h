@@ -202,6 +202,9 @@ class TfmMain : public QMainWindow, public IBVOptionsHost {
     // Asks "Do you want to save changes?" and saves on Yes; false when the
     // player cancelled (the question or the save dialog) or saving failed.
     bool AskToSave();
+    // The save dialog, ".sud" added to a name without extension, and the
+    // question before writing over a file; empty when the player declined.
+    QString ChooseSaveFile();
     // Saves to FileName (full path) and remembers it as the puzzle's file.
     void SavePuzzleAs(const QString& FileName);
     void MarkSaved();

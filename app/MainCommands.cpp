@@ -225,14 +225,14 @@ void TfmMain::aliSaveExecute() {
     SavePuzzleAs(FFilePath);
 }
 
-void TfmMain::aliSaveAsExecute() {
+QString TfmMain::ChooseSaveFile() {
     QString proposal = FPuzzleTitle;
     if (!FFilePath.isEmpty()) {
         proposal = QFileInfo(FFilePath).absolutePath() + QLatin1Char('/') + FPuzzleTitle;
     }
     QString file = FPrompter.SaveFileName(this, tr("Save As"), proposal, SudokuFilter);
     if (file.isEmpty()) {
-        return;
+        return {};
     }
     if (QFileInfo(file).suffix().isEmpty()) {
         file += QStringLiteral(".sud");
@@ -242,8 +242,16 @@ void TfmMain::aliSaveAsExecute() {
                                               tr("File already exists. Do you want override it?"),
                                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         if (answer != QMessageBox::Yes) {
-            return;
+            return {};
         }
+    }
+    return file;
+}
+
+void TfmMain::aliSaveAsExecute() {
+    const QString file = ChooseSaveFile();
+    if (file.isEmpty()) {
+        return;
     }
     SavePuzzleAs(file);
     SetCaption(tr("Brevikon Sudoku Puzzle ") + QFileInfo(file).fileName());

@@ -498,13 +498,9 @@ bool TfmMain::AskToSave() {
     }
     QString target = FFilePath;
     if (target.isEmpty()) {
-        target =
-            FPrompter.SaveFileName(this, tr("Save As"), FPuzzleTitle, tr("Sudoku files (*.sud)"));
+        target = ChooseSaveFile();
         if (target.isEmpty()) {
             return false;  // the save dialog was cancelled: keep playing
-        }
-        if (QFileInfo(target).suffix().isEmpty()) {
-            target += QStringLiteral(".sud");
         }
     }
     return Guarded([&] { SavePuzzleAs(target); });
