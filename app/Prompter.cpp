@@ -23,7 +23,9 @@ QString TBVQtPrompter::OpenFileName(QWidget* Parent, const QString& Caption, con
 
 QString TBVQtPrompter::SaveFileName(QWidget* Parent, const QString& Caption, const QString& Dir,
                                     const QString& Filter) {
-    return QFileDialog::getSaveFileName(Parent, Caption, Dir, Filter);
+    // The game asks its own question before it writes over a file.
+    return QFileDialog::getSaveFileName(Parent, Caption, Dir, Filter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
 }
 
 std::optional<QString> TBVQtPrompter::InputText(QWidget* Parent, const QString& Title,
@@ -45,4 +47,6 @@ bool TBVQtPrompter::PrintDialog(QWidget* Parent, QPrinter& Printer) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-int TBVQtPrompter::Exec(QDialog& Dialog) { return Dialog.exec(); }
+int TBVQtPrompter::Exec(QDialog& Dialog) {
+    return Dialog.exec();
+}
