@@ -172,6 +172,11 @@ class TfmMain : public QMainWindow, public IBVOptionsHost {
     void DoSetNumber(int N);
     void tbInputClick();
     void DoOnMouseDown(Qt::MouseButton Button);
+    // The model's OnNumberDiscovered while Solve runs: the grid shows each
+    // number as the logical solver places it.
+    void DoNumberDiscovered(int nRow, int nCol, int nNumber, bool& bContinue);
+    // Digits, Delete/Backspace/0 and arrows; true when the key was used.
+    bool FormKeyDown(const QKeyEvent& Event);
     void OnTimer();
 
   protected:

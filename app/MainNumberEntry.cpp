@@ -141,33 +141,34 @@ void TfmMain::UpdateNumberToolbar() {
 }
 
 void TfmMain::keyPressEvent(QKeyEvent* Event) {
-    const int key = Event->key();
-    const Qt::KeyboardModifiers modifiers = Event->modifiers();
-    if (FGenerating) {
-        QMainWindow::keyPressEvent(Event);
-        return;
-    }
-    if (key >= Qt::Key_1 && key <= Qt::Key_9 && !modifiers.testFlag(Qt::AltModifier)) {
-        Guarded([&] { EnterNumber(key - Qt::Key_0, modifiers); });
+    if (!FGenerating && FormKeyDown(*Event)) {
         Event->accept();
         return;
+    }
+    QMainWindow::keyPressEvent(Event);
+}
+
+bool TfmMain::FormKeyDown(const QKeyEvent& Event) {
+    const int key = Event.key();
+    const Qt::KeyboardModifiers modifiers = Event.modifiers();
+    if (key >= Qt::Key_1 && key <= Qt::Key_9 && !modifiers.testFlag(Qt::AltModifier)) {
+        Guarded([&] { EnterNumber(key - Qt::Key_0, modifiers); });
+        return true;
     }
     if ((key == Qt::Key_0 || key == Qt::Key_Delete || key == Qt::Key_Backspace) &&
         !modifiers.testFlag(Qt::ControlModifier)) {
         Guarded([this] { aliClearExecute(); });
-        Event->accept();
-        return;
+        return true;
     }
     if ((key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) &&
         !FGrid->hasFocus()) {
         // The grid moves its selection; hand the key to it.
         FGrid->setFocus();
-        QKeyEvent copy(Event->type(), key, modifiers, Event->text());
+        QKeyEvent copy(Event.type(), key, modifiers, Event.text());
         QCoreApplication::sendEvent(FGrid, &copy);
-        Event->accept();
-        return;
+        return true;
     }
-    QMainWindow::keyPressEvent(Event);
+    return false;
 }
 
 void TfmMain::contextMenuEvent(QContextMenuEvent* Event) {

@@ -94,7 +94,9 @@ TfmMain::TfmMain(TBVPrompter& Prompter, const std::filesystem::path& StockFolder
             [this](Qt::MouseButton Button, Qt::KeyboardModifiers, int, int) {
                 Guarded([&] { DoOnMouseDown(Button); });
             });
-    Sudoku().SetOnNumberDiscovered([this](int, int, int, bool&) { FGrid->update(); });
+    Sudoku().SetOnNumberDiscovered([this](int nRow, int nCol, int nNumber, bool& bContinue) {
+        DoNumberDiscovered(nRow, nCol, nNumber, bContinue);
+    });
 
     tt = new QTimer(this);
     tt->setObjectName(QStringLiteral("tt"));
@@ -412,6 +414,10 @@ void TfmMain::CreatePopupMenu() {
     pmMain->addAction(aliClear);
     pmMain->addAction(aliReveal);
     connect(pmMain, &QMenu::aboutToShow, this, [this] { pmMainPopup(); });
+}
+
+void TfmMain::DoNumberDiscovered(int, int, int, bool&) {
+    FGrid->update();
 }
 
 void TfmMain::SetCaption(const QString& Caption) {
