@@ -60,3 +60,30 @@ public:
         : ECvWrongPossibles(Msg + " Row = " + std::to_string(ARow) +
                             " Col = " + std::to_string(ACol)) {}
 };
+
+// A puzzle file that cannot be read, parsed or written. It is not an
+// ECvSudokuException: no solver may take a file problem for a contradiction.
+// The message names the file, the line (when one is to blame) and the reason
+// in plain words; the parts are kept for callers that want them separately.
+class ECvFileError : public std::runtime_error {
+public:
+    ECvFileError(const std::string& AFileName, int ALine, const std::string& AReason)
+        : std::runtime_error(Compose(AFileName, ALine, AReason)),
+          FileName(AFileName),
+          Line(ALine),
+          Reason(AReason) {}
+
+    std::string FileName;
+    int Line;  // 1-based; 0 when the whole file is to blame
+    std::string Reason;
+
+private:
+    static std::string Compose(const std::string& AFileName, int ALine,
+                               const std::string& AReason) {
+        std::string msg = "Puzzle file \"" + AFileName + "\"";
+        if (ALine > 0) {
+            msg += ", line " + std::to_string(ALine);
+        }
+        return msg + ": " + AReason;
+    }
+};

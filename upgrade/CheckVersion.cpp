@@ -1,0 +1,589 @@
+#include "CheckVersion.h"
+
+#include "BVBuildInfo.h"
+#include "InstanceMarker.h"
+#include "SetupSignature.h"
+#include "UpgradePrompter.h"
+#include "VersionsList.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <climits>
+
+const char* const TfrmCheckVersion::Caption = "Brevikon Sudoku Upgrade";
+const char* const TfrmCheckVersion::TextConnecting = "Connecting to web site...";
+const char* const TfrmCheckVersion::TextUpToDate =
+    "Latest version already installed on your computer.";
+const char* const TfrmCheckVersion::TextNewVersion = "New version is available for download.";
+const char* const TfrmCheckVersion::TextDownloading = "Downloading setup file...";
+const char* const TfrmCheckVersion::TextDownloaded = "Setup file downloaded and ready for upgrade.";
+const char* const TfrmCheckVersion::TextCannotConnect =
+    "Cannot connect to Internet. Please check you Internet connection and try again.";
+const char* const TfrmCheckVersion::TextCannotReadList =
+    "Cannot read the latest version from the web site.";
+const char* const TfrmCheckVersion::TextCloseGame =
+    "Please close all running Brevikon Sudoku application.";
+const char* const TfrmCheckVersion::TextVerifyFailed =
+    "The setup file failed verification and was not started.";
+const char* const TfrmCheckVersion::TextStartFailed = "The setup program could not be started.";
+
+namespace {
+
+const QString ListResource = QStringLiteral("versions.xml");
+const QString SetupResource = QStringLiteral("BrevikonSudokuSetup.exe");
+const QString SignatureSuffix = QStringLiteral(".sig");
+
+QString Sentence(const QString& Phrase) {
+    if (Phrase.isEmpty()) {
+        return Phrase;
+    }
+    return Phrase.front().toUpper() + Phrase.mid(1) + u'.';
+}
+
+QString Size(qint64 Bytes) {
+    return QLocale::c().formattedDataSize(Bytes);
+}
+
+}  // namespace
+
+TBVUpgradeConfig TBVUpgradeConfig::FromSettings() {
+    TBVUpgradeConfig Config;
+    QSettings Settings(QStringLiteral("Brevikon"), QStringLiteral("Sudoku"));
+    Config.Site = QUrl(Settings.value(QLatin1String(SiteSetting), QLatin1String(DefaultSite))
+                           .toString()
+                           .trimmed());
+#ifdef Q_OS_WIN
+    const QString GameName = QStringLiteral("bvSudoku.exe");
+#else
+    const QString GameName = QStringLiteral("bvSudoku");
+#endif
+    Config.GameFile = QDir(QCoreApplication::applicationDirPath()).filePath(GameName);
+    Config.InstanceMarkerPath = TBVInstanceMarker::DefaultPath();
+    Config.DocumentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    Config.PublicKey = BVPublisherKey();
+    return Config;
+}
+
+TfrmCheckVersion::TfrmCheckVersion(TBVUpgradeConfig Config, TBVUpgradePrompter& Prompter,
+                                   TBVLauncher& Launcher, QWidget* Parent)
+    : QWidget(Parent),
+      FConfig(std::move(Config)),
+      FPrompter(Prompter),
+      FLauncher(Launcher),
+      FNetwork(new QNetworkAccessManager(this)) {
+    BuildControls();
+    FormCreate();
+}
+
+TfrmCheckVersion::~TfrmCheckVersion() {
+    Abandon(FListReply);
+    Abandon(FSetupReply);
+    Abandon(FSignatureReply);
+}
+
+void TfrmCheckVersion::BuildControls() {
+    setObjectName(QStringLiteral("frmCheckVersion"));
+    setWindowTitle(QLatin1String(Caption));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+
+    auto MakeLabel = [this](const char* Name, const QString& Text) {
+        auto* Label = new QLabel(Text, this);
+        Label->setObjectName(QLatin1String(Name));
+        return Label;
+    };
+    lblAppVersion = MakeLabel("lblAppVersion", QString());
+    lblWebVersion = MakeLabel("lblWebVersion", QLatin1String(TextConnecting));
+    lblResult = MakeLabel("lblResult", QLatin1String(TextUpToDate));
+    lblResult->setWordWrap(true);
+    lblResult->hide();
+    pbMain = new QProgressBar(this);
+    pbMain->setObjectName(QStringLiteral("pbMain"));
+    pbMain->setFixedHeight(18);
+    pbMain->setTextVisible(false);
+    pbMain->hide();
+
+    auto MakeButton = [this](const char* Name, const QString& Text) {
+        auto* Button = new QPushButton(Text, this);
+        Button->setObjectName(QLatin1String(Name));
+        Button->setMinimumSize(75, 25);
+        Button->setAutoDefault(false);
+        return Button;
+    };
+    butClose = MakeButton("butClose", tr("Close"));
+    butDownload = MakeButton("butDownload", tr("Download"));
+    butUpgrade = MakeButton("butUpgrade", tr("Upgrade"));
+    butDownload->hide();
+    butUpgrade->hide();
+
+    // Controls that come and go keep their place, so the buttons and lines
+    // never jump: Upgrade stays third even while Download is hidden.
+    for (QWidget* W : {static_cast<QWidget*>(lblResult), static_cast<QWidget*>(pbMain),
+                       static_cast<QWidget*>(butDownload), static_cast<QWidget*>(butUpgrade)}) {
+        QSizePolicy Policy = W->sizePolicy();
+        Policy.setRetainSizeWhenHidden(true);
+        W->setSizePolicy(Policy);
+    }
+
+    // The text column is wide enough for the longest line the window shows.
+    int TextWidth = 272;
+    for (const QString& Text :
+         {QLatin1String(TextUpToDate) + QString(), QLatin1String(TextDownloaded) + QString(),
+          QStringLiteral("Latest version on web site: 00.00.00.00")}) {
+        TextWidth = std::max(TextWidth, fontMetrics().horizontalAdvance(Text) + 4);
+    }
+    lblResult->setFixedWidth(TextWidth);
+
+    auto* Texts = new QVBoxLayout;
+    Texts->setSpacing(6);
+    Texts->addWidget(lblAppVersion);
+    Texts->addWidget(lblWebVersion);
+    Texts->addWidget(lblResult);
+    Texts->addStretch(1);
+    Texts->addWidget(pbMain);
+
+    auto* Buttons = new QVBoxLayout;
+    Buttons->setSpacing(6);
+    Buttons->addWidget(butClose);
+    Buttons->addWidget(butDownload);
+    Buttons->addWidget(butUpgrade);
+    Buttons->addStretch(1);
+
+    auto* Main = new QHBoxLayout(this);
+    Main->setContentsMargins(16, 8, 8, 8);
+    Main->setSpacing(9);
+    Main->addLayout(Texts, 1);
+    Main->addLayout(Buttons);
+    Main->addStrut(105 - 8 - 8);  // the window is never lower than 105 pixels
+    Main->setSizeConstraint(QLayout::SetFixedSize);
+
+    tmrMain = new QTimer(this);
+    tmrMain->setObjectName(QStringLiteral("tmrMain"));
+    tmrMain->setInterval(500);
+    connect(tmrMain, &QTimer::timeout, this, &TfrmCheckVersion::tmrMainTimer);
+    connect(butClose, &QPushButton::clicked, this, &TfrmCheckVersion::butCloseClick);
+    connect(butDownload, &QPushButton::clicked, this, &TfrmCheckVersion::butDownloadClick);
+    connect(butUpgrade, &QPushButton::clicked, this, &TfrmCheckVersion::butUpgradeClick);
+}
+
+void TfrmCheckVersion::showEvent(QShowEvent* Event) {
+    QWidget::showEvent(Event);
+    if (!FCentred && screen() != nullptr) {
+        FCentred = true;
+        move(screen()->availableGeometry().center() - rect().center());
+    }
+}
+
+void TfrmCheckVersion::FormCreate() {
+    FStartTime.start();
+    FState = 0;
+    tmrMain->start();
+    try {
+        FInstalledVersion = TBVVersion(TBVVersion::GetFileVersion(FConfig.GameFile));
+    } catch (const std::exception& E) {
+        // Without the installed release there is nothing to compare with.
+        const QString Details = QString::fromUtf8(E.what());
+        lblAppVersion->setText(QStringLiteral("Installed version: unknown"));
+        QTimer::singleShot(0, this, [this, Details] {
+            CheckFailed(QStringLiteral("Cannot read the installed version of Brevikon Sudoku."),
+                        Details);
+        });
+        return;
+    }
+    lblAppVersion->setText(QStringLiteral("Installed version: ") + FInstalledVersion->AsText());
+    StartCheck();
+}
+
+QUrl TfrmCheckVersion::ResourceUrl(const QString& Resource) const {
+    QUrl Base = FConfig.Site;
+    if (!Base.path().endsWith(u'/')) {
+        Base.setPath(Base.path() + u'/');
+    }
+    return Base.resolved(QUrl(Resource));
+}
+
+QNetworkReply* TfrmCheckVersion::Get(const QString& Resource) {
+    QNetworkRequest Request(ResourceUrl(Resource));
+    // Always from the server: a cached list would hide a new release.
+    Request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                         QNetworkRequest::AlwaysNetwork);
+    Request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    Request.setRawHeader("Cache-Control", "no-cache");
+    Request.setRawHeader("Pragma", "no-cache");
+    Request.setHeader(QNetworkRequest::UserAgentHeader,
+                      QByteArray("BrevikonSudokuUpgrade/" BV_VERSION_STRING));
+    // Redirects may stay on https or move up to it, never down to plain http.
+    Request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
+    Request.setMaximumRedirectsAllowed(5);
+    Request.setTransferTimeout(FConfig.TransferTimeoutMs);
+    return FNetwork->get(Request);
+}
+
+void TfrmCheckVersion::StartCheck() {
+    const QUrl& Site = FConfig.Site;
+    const QString Scheme = Site.scheme().toLower();
+    if (!Site.isValid() || Site.host().isEmpty() || (Scheme != u"https" && Scheme != u"http")) {
+        const QString Details =
+            QStringLiteral("The update site \"%1\" is not a web address (http or https).")
+                .arg(Site.toString());
+        QTimer::singleShot(
+            0, this, [this, Details] { CheckFailed(QLatin1String(TextCannotReadList), Details); });
+        return;
+    }
+    FListData.clear();
+    FTransferProblem.clear();
+    FListReply = Get(ListResource);
+    connect(FListReply, &QNetworkReply::readyRead, this, [this] {
+        FListData += FListReply->readAll();
+        if (FListData.size() > FConfig.ListLimit) {
+            FTransferProblem = QStringLiteral("The list of versions is larger than %1.")
+                                   .arg(Size(FConfig.ListLimit));
+            FListReply->abort();
+        }
+    });
+    connect(FListReply, &QNetworkReply::finished, this, &TfrmCheckVersion::ListFinished);
+}
+
+std::optional<QString> TfrmCheckVersion::ReplyProblem(QNetworkReply* Reply) {
+    switch (Reply->error()) {
+        case QNetworkReply::InsecureRedirectError:
+            return QStringLiteral("The web site redirected to an unprotected (http) address.");
+        case QNetworkReply::TooManyRedirectsError:
+            return QStringLiteral("The web site redirected too many times.");
+        case QNetworkReply::OperationCanceledError:
+            return QStringLiteral("The web site stopped answering.");
+        default:
+            break;
+    }
+    const QVariant Status = Reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (Status.isValid() && (Status.toInt() < 200 || Status.toInt() > 299)) {
+        return QStringLiteral("The web site answered with status %1 (%2).")
+            .arg(Status.toInt())
+            .arg(Reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
+    }
+    if (Reply->error() != QNetworkReply::NoError) {
+        return Reply->errorString() + u'.';
+    }
+    if (!Status.isValid()) {
+        return QStringLiteral("The web site gave no answer.");
+    }
+    return std::nullopt;
+}
+
+void TfrmCheckVersion::ListFinished() {
+    QNetworkReply* Reply = FListReply;
+    FListReply = nullptr;
+    if (Reply == nullptr) {
+        return;
+    }
+    Reply->deleteLater();
+    if (!FTransferProblem.isEmpty()) {
+        CheckFailed(QLatin1String(TextCannotReadList), FTransferProblem);
+        return;
+    }
+    if (const auto Problem = ReplyProblem(Reply)) {
+        // No answer at all is a connection problem; a bad answer is the site's.
+        const bool Answered = Reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+        CheckFailed(QLatin1String(Answered ? TextCannotReadList : TextCannotConnect), *Problem);
+        return;
+    }
+    FListData += Reply->readAll();
+    grbrMainDoneStream(FListData);
+}
+
+void TfrmCheckVersion::grbrMainDoneStream(const QByteArray& Data) {
+    try {
+        SetWebVersion(BVReadVersionsList(Data));
+    } catch (const std::exception& E) {
+        CheckFailed(QLatin1String(TextCannotReadList), QString::fromUtf8(E.what()));
+    }
+}
+
+void TfrmCheckVersion::SetWebVersion(const TBVVersion& Value) {
+    FWebVersion = Value;
+    tmrMain->stop();
+    butDownload->setVisible(!FInstalledVersion || FWebVersion->IsNewerThan(*FInstalledVersion));
+    SetLabelColor(lblWebVersion, true);
+    lblWebVersion->setText(QStringLiteral("Latest version on web site: ") + FWebVersion->AsText());
+    lblResult->setText(
+        QLatin1String(butDownload->isVisibleTo(this) ? TextNewVersion : TextUpToDate));
+    lblResult->show();
+}
+
+void TfrmCheckVersion::CheckFailed(const QString& Text, const QString& Details) {
+    tmrMain->stop();
+    Abandon(FListReply);
+    FPrompter.Message(this, QMessageBox::Warning, QLatin1String(Caption), Text, Details);
+    close();
+}
+
+void TfrmCheckVersion::SetLabelColor(QLabel* Label, bool Visible) {
+    // A hidden phase of the blink paints the text in the background colour.
+    QPalette Palette = Label->palette();
+    Palette.setColor(QPalette::WindowText,
+                     palette().color(Visible ? QPalette::WindowText : QPalette::Window));
+    Label->setPalette(Palette);
+}
+
+void TfrmCheckVersion::tmrMainTimer() {
+    FBlink = !FBlink;
+    if (FState == 0) {
+        SetLabelColor(lblWebVersion, FBlink);
+        lblWebVersion->repaint();
+        if (FStartTime.elapsed() > FConfig.CheckTimeoutMs) {
+            CheckFailed(QLatin1String(TextCannotConnect),
+                        QStringLiteral("The web site did not answer within %1 seconds.")
+                            .arg(FConfig.CheckTimeoutMs / 1000.0));
+        }
+    } else {
+        SetLabelColor(lblResult, FBlink);
+        lblResult->repaint();
+    }
+}
+
+QString TfrmCheckVersion::GetMyDocumentsFolder() const {
+    if (!FConfig.DocumentsFolder.isEmpty()) {
+        return FConfig.DocumentsFolder;
+    }
+    return QDir::homePath();
+}
+
+void TfrmCheckVersion::butDownloadClick() {
+    if (FSetupReply || FSetupFile) {
+        return;
+    }
+    QString FileName = FPrompter.SaveFileName(
+        this, QStringLiteral("Save Brevikon Sudoku Setup"), GetMyDocumentsFolder(), SetupResource,
+        QStringLiteral("Setup file (*.exe)"), QStringLiteral("exe"));
+    if (FileName.isEmpty()) {
+        return;
+    }
+    if (QFileInfo(FileName).suffix().isEmpty()) {
+        FileName += QStringLiteral(".exe");
+    }
+
+    // The setup goes to a temporary file beside the chosen one and replaces
+    // it only once it arrived whole: a failed download leaves that path as it was.
+    auto File = std::make_unique<QSaveFile>(FileName);
+    if (!File->open(QIODevice::WriteOnly)) {
+        SetLabelColor(lblResult, true);
+        lblResult->setText(
+            QStringLiteral("Download failed: The setup file cannot be saved as \"%1\" (%2).")
+                .arg(QDir::toNativeSeparators(FileName), File->errorString()));
+        return;
+    }
+    FSetupFileName = FileName;
+    FSetupFile = std::move(File);
+    FSetupBytes = 0;
+    FTransferProblem.clear();
+    FSignature.reset();
+    FSignatureProblem.clear();
+
+    FState = 1;
+    butDownload->setEnabled(false);
+    butUpgrade->hide();
+    lblResult->setText(QLatin1String(TextDownloading));
+    tmrMain->start();
+    pbMain->setRange(0, 100);
+    pbMain->setValue(0);
+    pbMain->show();
+
+    FSetupReply = Get(SetupResource);
+    connect(FSetupReply, &QNetworkReply::readyRead, this, [this] {
+        if (!FTransferProblem.isEmpty()) {
+            return;
+        }
+        const QByteArray Block = FSetupReply->readAll();
+        FSetupBytes += Block.size();
+        if (FSetupBytes > FConfig.SetupLimit) {
+            FTransferProblem =
+                QStringLiteral("The setup file is larger than %1.").arg(Size(FConfig.SetupLimit));
+        } else if (FSetupFile->write(Block) != Block.size()) {
+            FTransferProblem = QStringLiteral("The setup file cannot be written (%1).")
+                                   .arg(FSetupFile->errorString());
+        }
+        if (!FTransferProblem.isEmpty()) {
+            FSetupReply->abort();
+        }
+    });
+    connect(FSetupReply, &QNetworkReply::downloadProgress, this,
+            &TfrmCheckVersion::grbrMainProgress);
+    connect(FSetupReply, &QNetworkReply::finished, this, &TfrmCheckVersion::SetupFinished);
+}
+
+void TfrmCheckVersion::grbrMainProgress(qint64 Received, qint64 Total) {
+    if (Total > FConfig.SetupLimit && FSetupReply && FTransferProblem.isEmpty()) {
+        FTransferProblem =
+            QStringLiteral("The setup file is larger than %1.").arg(Size(FConfig.SetupLimit));
+        FSetupReply->abort();
+        return;
+    }
+    if (Total > 0) {
+        pbMain->setRange(0, int(std::min<qint64>(Total, INT_MAX)));
+        pbMain->setValue(int(std::clamp<qint64>(Received, 0, std::min<qint64>(Total, INT_MAX))));
+    } else {
+        pbMain->setRange(0, 0);  // size not announced: a busy bar
+    }
+}
+
+void TfrmCheckVersion::SetupFinished() {
+    QNetworkReply* Reply = FSetupReply;
+    FSetupReply = nullptr;
+    if (Reply == nullptr) {
+        return;
+    }
+    Reply->deleteLater();
+    if (!FTransferProblem.isEmpty()) {
+        DownloadFailed(FTransferProblem);
+        return;
+    }
+    if (const auto Problem = ReplyProblem(Reply)) {
+        DownloadFailed(*Problem);
+        return;
+    }
+    const QVariant Announced = Reply->header(QNetworkRequest::ContentLengthHeader);
+    if (Announced.isValid() && Announced.toLongLong() != FSetupBytes) {
+        DownloadFailed(QStringLiteral("The transfer ended early (%1 of %2 bytes).")
+                           .arg(FSetupBytes)
+                           .arg(Announced.toLongLong()));
+        return;
+    }
+    if (!FSetupFile->commit()) {
+        DownloadFailed(
+            QStringLiteral("The setup file cannot be saved as \"%1\" (%2).")
+                .arg(QDir::toNativeSeparators(FSetupFileName), FSetupFile->errorString()));
+        return;
+    }
+    FSetupFile.reset();
+
+    // The signature is small; it is checked when the player asks to upgrade.
+    FSignatureData.clear();
+    FSignatureReply = Get(SetupResource + SignatureSuffix);
+    connect(FSignatureReply, &QNetworkReply::readyRead, this, [this] {
+        FSignatureData += FSignatureReply->readAll();
+        if (FSignatureData.size() > FConfig.SignatureLimit) {
+            FSignatureReply->abort();
+        }
+    });
+    connect(FSignatureReply, &QNetworkReply::finished, this, &TfrmCheckVersion::SignatureFinished);
+}
+
+void TfrmCheckVersion::SignatureFinished() {
+    QNetworkReply* Reply = FSignatureReply;
+    FSignatureReply = nullptr;
+    if (Reply == nullptr) {
+        return;
+    }
+    Reply->deleteLater();
+    FSignatureData += Reply->readAll();
+    const QVariant Status = Reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (FSignatureData.size() > FConfig.SignatureLimit) {
+        FSignatureProblem = QStringLiteral("its signature is malformed");
+    } else if (Status.toInt() == 404 || Status.toInt() == 410) {
+        FSignatureProblem = QStringLiteral("the web site publishes no signature for it");
+    } else if (const auto Problem = ReplyProblem(Reply)) {
+        FSignatureProblem = QStringLiteral("its signature could not be downloaded: ") + *Problem;
+        FSignatureProblem.chop(1);
+    } else {
+        FSignature = FSignatureData;
+    }
+    grbrMainDoneFile();
+}
+
+void TfrmCheckVersion::grbrMainDoneFile() {
+    if (FState != 1) {
+        return;
+    }
+    tmrMain->stop();
+    SetLabelColor(lblResult, true);
+    lblResult->setText(QLatin1String(TextDownloaded));
+    butUpgrade->show();
+}
+
+void TfrmCheckVersion::DownloadFailed(const QString& Reason) {
+    Abandon(FSetupReply);
+    Abandon(FSignatureReply);
+    FSetupFile.reset();  // discards the partial download
+    FSetupFileName.clear();
+    tmrMain->stop();
+    pbMain->hide();
+    SetLabelColor(lblResult, true);
+    lblResult->setText(QStringLiteral("Download failed: ") + Reason);
+    butDownload->setEnabled(true);
+}
+
+bool TfrmCheckVersion::IsGameRunning() const {
+    return TBVInstanceMarker::IsHeldElsewhere(FConfig.InstanceMarkerPath);
+}
+
+void TfrmCheckVersion::butUpgradeClick() {
+    if (FSetupFileName.isEmpty()) {
+        return;
+    }
+    if (IsGameRunning()) {
+        FPrompter.Message(this, QMessageBox::Information, QLatin1String(Caption),
+                          QLatin1String(TextCloseGame), QString());
+        return;
+    }
+    const TBVSignatureCheck Check =
+        FSignature ? BVCheckSetupSignature(FSetupFileName, FSignature, FConfig.PublicKey,
+                                           FConfig.SetupLimit)
+                   : TBVSignatureCheck{false, FSignatureProblem};
+    if (!Check.Valid) {
+        FPrompter.Message(this, QMessageBox::Warning, QLatin1String(Caption),
+                          QLatin1String(TextVerifyFailed), Sentence(Check.Problem));
+        return;
+    }
+    QString Error;
+    QFile Setup(FSetupFileName);
+    if (!Setup.setPermissions(Setup.permissions() | QFileDevice::ExeOwner)) {
+        Error = Setup.errorString();
+    } else if (FLauncher.Start(FSetupFileName, Error)) {
+        return;
+    }
+    FPrompter.Message(this, QMessageBox::Warning, QLatin1String(Caption),
+                      QLatin1String(TextStartFailed), Error);
+}
+
+void TfrmCheckVersion::butCloseClick() {
+    close();
+}
+
+void TfrmCheckVersion::Abandon(QPointer<QNetworkReply>& Reply) {
+    if (Reply) {
+        disconnect(Reply, nullptr, this, nullptr);
+        Reply->abort();
+        Reply->deleteLater();
+    }
+    Reply = nullptr;
+}
+
+void TfrmCheckVersion::closeEvent(QCloseEvent* Event) {
+    // Closing ends the program in any state: transfers are abandoned and a
+    // partial setup file is discarded.
+    tmrMain->stop();
+    Abandon(FListReply);
+    Abandon(FSetupReply);
+    Abandon(FSignatureReply);
+    FSetupFile.reset();
+    Event->accept();
+}
