@@ -12,9 +12,11 @@
 
 #include <array>
 #include <cstdint>
+#include <stop_token>
 #include <string>
 #include <utility>
 
+#include "CvRandom.h"
 #include "CvSudokuTypes.h"
 
 class TCvSudokuGrid;  // the grid view that owns a displayed model (gridview library)
@@ -112,6 +114,14 @@ public:
     void Restart();
     bool CheckSolution() const;
 
+    // --- generator control (CvSudokuGenerate.cpp) --------------------------
+    // The random source Generate draws from. It follows the clock unless a
+    // fixed seed is set on it, which makes generations reproducible.
+    TCvRandom& RandomSource() { return FRandom; }
+    // A stop request that Generate looks at between its steps; once it is
+    // set, Generate raises ECvGenerateStopped (CvCells.h).
+    void SetGenerateStop(std::stop_token Token) { FGenerateStop = std::move(Token); }
+
 protected:
     static constexpr std::size_t Index(int Row, int Col) {
         return static_cast<std::size_t>((Row - 1) * 9 + (Col - 1));
@@ -136,6 +146,10 @@ protected:
     bool FEnableAssistance = false;
     TCvSudokuState FState = ssNone;
     std::string FPuzzleTitle;
+
+    // Generator control, not part of the puzzle: Assign does not copy it.
+    TCvRandom FRandom;
+    std::stop_token FGenerateStop;
 };
 
 // The model that the grid view creates and shows. It keeps a reference to its

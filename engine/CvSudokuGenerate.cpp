@@ -1,7 +1,334 @@
-// Placeholder: this area of the model is not built yet.
+// The puzzle generator.
+//
+// Generate works in two stages. First it completes a random seed row into a
+// full solution and reveals the cells that break the grid's swappable
+// rectangles (an a-b / b-a rectangle is the classic way for a puzzle to get a
+// second solution); a grid that needs more than 13 of them is drawn again.
+// Then it takes clues out one at a time, at random, from a trial puzzle, and
+// keeps a removal only when the trial can still be solved completely: by the
+// logical solver below the very hard level, and at the very hard level by the
+// backtracking solver together with a count that proves the solution unique.
+//
+// Trials dominate the run time. When nothing watches the solving (no
+// OnNumberDiscovered handler), a trial is decided on a plain grid by the fast
+// routines of CvSolutionCount, which give the same answer as the model's
+// solvers on a sound trial; the model's own solver then runs on the accepted
+// last trial only, so the puzzle ends in exactly the state a full run leaves.
+#include <array>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "CvCells.h"
+#include "CvSolutionCount.h"
 #include "CvSudoku.h"
 
-void TCvSudokuBase::Generate() { throw std::logic_error("not implemented"); }
-void TCvSudokuBase::FindRectangles() { throw std::logic_error("not implemented"); }
+namespace {
+
+constexpr int MaxRectangleCells = 13;
+constexpr int TrialBudget = 150;
+
+TCvGrid GridOf(const TCvCells& Cells) {
+    TCvGrid grid{};
+    for (int i = 0; i < Cells.Count(); ++i) {
+        const TCvCell& cell = Cells[i];
+        grid[static_cast<std::size_t>((cell.Row - 1) * 9 + cell.Col - 1)] =
+            static_cast<std::uint8_t>(cell.Number);
+    }
+    return grid;
+}
+
+}  // namespace
+
+void TCvSudokuBase::FindRectangles() {
+    for (TCvCellData& cell : FCells) {
+        cell.RectCount = 0;
+        cell.RectCells.clear();
+    }
+    // Corners A = (i, j), B = (k, j), C = (k, l), D = (i, l). Each corner
+    // records the codes Row * 10 + Col of the other three, always in the
+    // order (i, j), (k, j), (i, l), (k, l).
+    for (int i = 1; i <= 8; ++i) {
+        for (int j = 1; j <= 8; ++j) {
+            const TCvCellData& a = GetCell(i, j);
+            if (a.Number != 0) {
+                continue;
+            }
+            for (int k = i + 1; k <= 9; ++k) {
+                const TCvCellData& b = GetCell(k, j);
+                for (int l = j + 1; l <= 9; ++l) {
+                    const TCvCellData& c = GetCell(k, l);
+                    const TCvCellData& d = GetCell(i, l);
+                    if (c.Number != 0 || a.Solution != c.Solution || b.Solution != d.Solution) {
+                        continue;
+                    }
+                    const int codes[4] = {i * 10 + j, k * 10 + j, i * 10 + l, k * 10 + l};
+                    const int corners[4][2] = {{i, j}, {k, j}, {k, l}, {i, l}};
+                    for (const auto& corner : corners) {
+                        TCvCellData& cell = GetCell(corner[0], corner[1]);
+                        const int own = corner[0] * 10 + corner[1];
+                        ++cell.RectCount;
+                        for (const int code : codes) {
+                            if (code != own) {
+                                cell.RectCells.push_back(code);
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+namespace {
+
+// The rectangle step on a full solution, by bookkeeping instead of searching
+// the grid again after every reveal: a rectangle lives while its corners A
+// and C are empty, and a cell's RectCells would hold three codes for every
+// live rectangle it is a corner of. Fills Revealed with the cells revealed,
+// in order, and returns false as soon as more than Limit are needed.
+bool RevealRectangleCells(const TCvGrid& Solution, int Limit, std::vector<int>& Revealed) {
+    struct TRectangle {
+        std::array<int, 4> Corners;  // A, B, C, D as cell indexes
+        bool Live;
+    };
+    const auto at = [](int Row, int Col) { return (Row - 1) * 9 + Col - 1; };
+    std::vector<TRectangle> rectangles;
+    std::array<int, 81> count{};
+    for (int i = 1; i <= 8; ++i) {
+        for (int j = 1; j <= 8; ++j) {
+            for (int k = i + 1; k <= 9; ++k) {
+                for (int l = j + 1; l <= 9; ++l) {
+                    const auto sol = [&](int Row, int Col) {
+                        return Solution[static_cast<std::size_t>(at(Row, Col))];
+                    };
+                    if (sol(i, j) == sol(k, l) && sol(k, j) == sol(i, l)) {
+                        rectangles.push_back({{at(i, j), at(k, j), at(k, l), at(i, l)}, true});
+                        for (const int corner : rectangles.back().Corners) {
+                            ++count[static_cast<std::size_t>(corner)];
+                        }
+                    }
+                }
+            }
+        }
+    }
+    std::array<bool, 81> shown{};
+    Revealed.clear();
+    for (;;) {
+        int best = -1;
+        for (int cell = 0; cell < 81; ++cell) {
+            const auto c = static_cast<std::size_t>(cell);
+            if (!shown[c] && count[c] > 0 &&
+                (best < 0 || count[c] > count[static_cast<std::size_t>(best)])) {
+                best = cell;
+            }
+        }
+        if (best < 0) {
+            return true;
+        }
+        if (static_cast<int>(Revealed.size()) == Limit) {
+            return false;
+        }
+        Revealed.push_back(best);
+        shown[static_cast<std::size_t>(best)] = true;
+        for (TRectangle& rectangle : rectangles) {
+            if (rectangle.Live && (rectangle.Corners[0] == best || rectangle.Corners[2] == best)) {
+                rectangle.Live = false;
+                for (const int corner : rectangle.Corners) {
+                    --count[static_cast<std::size_t>(corner)];
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void TCvSudokuBase::Generate() {
+    const auto checkStop = [this] {
+        if (FGenerateStop.stop_requested()) {
+            throw ECvGenerateStopped();
+        }
+    };
+
+    FRandom.Randomize();
+
+    // Nothing watches the solving and the candidates are plain exclusion:
+    // the fast searches then decide exactly what the model's solvers would,
+    // and the model's solver only runs on the last trial.
+    const bool fast =
+        !FOnNumberDiscovered && (FAssistanceLevel == dlVeryEasy || FAssistanceLevel >= dlVeryHard);
+    const bool veryHard = FDifficultyLevel >= dlVeryHard;
+
+    // First stage: a full solution whose rectangles are broken by at most
+    // MaxRectangleCells revealed cells.
+    for (;;) {
+        checkStop();
+        ClearCells();
+        const int row = FRandom.Random(9) + 1;
+        for (int n = 1; n <= 9; ++n) {
+            const int col = FRandom.Random(9) + 1;
+            SetNumber(row, col, n, 1);
+        }
+        TCvGrid solution{};
+        if (fast) {
+            TCvGrid seed{};
+            for (std::size_t i = 0; i < FCells.size(); ++i) {
+                seed[i] = static_cast<std::uint8_t>(FCells[i].Number);
+            }
+            if (!CvSolveInSolverOrder(seed, solution)) {
+                throw std::runtime_error("No solution");
+            }
+            for (std::size_t i = 0; i < FCells.size(); ++i) {
+                if (FCells[i].Number == 0) {
+                    FCells[i].Number = solution[i];
+                }
+            }
+        } else {
+            Solve();
+            for (std::size_t i = 0; i < FCells.size(); ++i) {
+                solution[i] = static_cast<std::uint8_t>(FCells[i].Number);
+            }
+            // The backtracking solver does not notice two equal numbers in one
+            // region, so a seed row that filling made contradictory could end
+            // in a broken grid. Such a grid must never become a puzzle.
+            if (EmptyCount() != 0 || CvGridBreaksRule(solution)) {
+                continue;
+            }
+        }
+        for (TCvCellData& cell : FCells) {
+            cell.Origin = 2;
+        }
+        StoreSolution();
+
+        std::vector<int> revealed;
+        if (!RevealRectangleCells(solution, MaxRectangleCells, revealed)) {
+            continue;
+        }
+        for (const int cell : revealed) {
+            Reveal(cell / 9 + 1, cell % 9 + 1);
+        }
+        FindRectangles();  // leaves the bookkeeping as the last search found it
+        break;
+    }
+
+    // Second stage: clue removal.
+    const int limit = FClueTarget - FRandom.Random(3) + 1;
+    TCvCellsToTry cells(FRandom);
+    for (const TCvCellData& cell : FCells) {
+        if (cell.Number != 0) {
+            cells.AddRemoved(cell.Row, cell.Col, cell.Solution);
+        } else {
+            cells.AddClue(cell.Row, cell.Col, cell.Solution);
+        }
+    }
+
+    const auto setTrial = [this, &cells] {
+        ClearCells();
+        for (int i = 0; i < cells.Clues.Count(); ++i) {
+            const TCvCell& clue = cells.Clues[i];
+            GetCell(clue.Row, clue.Col).Number = clue.Number;
+        }
+    };
+    // Solves the trial on the model; true when it is complete and its
+    // solution is the only one.
+    const auto solveTrial = [&]() {
+        setTrial();
+        if (veryHard) {
+            if (CvCountSolutions(GridOf(cells.Clues)) != 1) {
+                return false;
+            }
+            Solve();
+        } else {
+            SolveLogic();
+        }
+        return EmptyCount() == 0;
+    };
+
+    // Both fast tests are monotone: a removal that failed fails again from
+    // any smaller set of clues, so it need not be tried again, and such a
+    // clue stays for good. So once limit clues are known to stay, or the
+    // trials left are fewer than the removals still needed, no trial can end
+    // the removal and the budget will run out: the attempt fails at once.
+    std::array<bool, 81> fails{};
+    int knownFailing = 0;
+    try {
+        // The fast test of a very hard trial asks whether the cell just
+        // removed could hold another number. That answers "is the solution
+        // still unique" only while the clues before the removal had a unique
+        // solution; each accepted trial keeps that true, so it has to hold
+        // at the start. If it does not, no trial can be accepted.
+        // The same holds for the shortcut below, which needs clues that pass
+        // the test before the removal; and since both tests are monotone, if
+        // the clues at the start fail, every trial fails.
+        if (fast) {
+            const TCvGrid start = GridOf(cells.Clues);
+            if (veryHard ? CvCountSolutions(start) != 1 : !CvSolvesBySingles(start)) {
+                setTrial();
+                throw std::runtime_error("Cannot generate puzzle");
+            }
+        }
+        int trials = 0;
+        bool completed = false;
+        do {
+            ++trials;
+            checkStop();
+            const TCvCell removed = cells.RemoveRandom();
+            if (fast) {
+                const auto index =
+                    static_cast<std::size_t>((removed.Row - 1) * 9 + removed.Col - 1);
+                if (fails[index]) {
+                    completed = false;
+                } else {
+                    const TCvGrid grid = GridOf(cells.Clues);
+                    // A removed cell that a single puts straight back
+                    // changes nothing; most removals from a full grid are such.
+                    completed =
+                        CvForcedBySingle(grid, removed.Row, removed.Col, removed.Number) || veryHard
+                            ? !CvOtherSolutionExists(grid, removed.Row, removed.Col, removed.Number)
+                            : CvSolvesBySingles(grid);
+                    if (!completed) {
+                        fails[index] = true;
+                        ++knownFailing;
+                    }
+                }
+                // The model's solver settles the trial that would end the
+                // removal, so the puzzle is left as a full run leaves it.
+                if (completed && cells.ClueCount() < limit) {
+                    completed = solveTrial();
+                }
+            } else {
+                completed = solveTrial();
+            }
+            if (!completed) {
+                cells.UndoRemove();
+            }
+            const bool hopeless =
+                fast && !(cells.ClueCount() < limit && completed) &&
+                (knownFailing >= limit || cells.ClueCount() - (limit - 1) > TrialBudget - trials);
+            if (trials > TrialBudget || hopeless) {
+                if (fast) {
+                    setTrial();  // leave the grid of the failing trial
+                }
+                throw std::runtime_error("Cannot generate puzzle");
+            }
+        } while (!(cells.ClueCount() < limit && completed));
+
+        for (int i = 0; i < cells.Clues.Count(); ++i) {
+            const TCvCell& clue = cells.Clues[i];
+            TCvCellData& cell = GetCell(clue.Row, clue.Col);
+            cell.Number = clue.Number;
+            cell.Origin = 0;
+        }
+        std::string title;
+        for (int i = 0; i < cells.Clues.Count() && i < 8; ++i) {
+            title += std::to_string(cells.Clues[i].Number);
+        }
+        FPuzzleTitle = title;
+    } catch (...) {
+        FState = ssUserSolution;
+        throw;
+    }
+    FState = ssUserSolution;
+    StoreSolution();
+}

@@ -1,0 +1,644 @@
+// bvsudoku-cli; see BvCli.h.
+//
+// A puzzle on a line is 81 characters, row by row with Row first as in the
+// puzzle file: 1-9 for a given number, '.' or '0' for an empty cell. Puzzle
+// files (".sud") are read by the model's own loader; their given cells make
+// the puzzle.
+#include "BvCli.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iomanip>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+
+#include "CvSolutionCount.h"
+#include "CvSudoku.h"
+#include "SudokuWarehouse.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int ExitOk = 0;
+constexpr int ExitFailed = 1;
+constexpr int ExitUsage = 2;
+
+// Generate fails now and then by design and is simply called again; this
+// bound only keeps a broken engine from hanging the tool.
+constexpr int MaxGenerateAttempts = 100000;
+
+const char* const MainHelp =
+    "Usage: bvsudoku-cli COMMAND [OPTIONS]\n"
+    "\n"
+    "Commands:\n"
+    "  generate   make new puzzles\n"
+    "  solve      solve puzzles\n"
+    "  check      tell whether a puzzle is sound\n"
+    "  stock      fill a puzzle stock folder as the game keeps it\n"
+    "\n"
+    "A puzzle on a line is 81 characters, row by row: 1-9 for a given number,\n"
+    "'.' or '0' for an empty cell. Puzzle files end in .sud.\n"
+    "Run 'bvsudoku-cli COMMAND --help' for the options of a command.\n"
+    "Exit status: 0 success, 1 when a puzzle failed, 2 on bad usage.\n";
+
+const char* const GenerateHelp =
+    "Usage: bvsudoku-cli generate [OPTIONS]\n"
+    "\n"
+    "Prints new puzzles, one per line: the puzzle, a blank, its solution.\n"
+    "\n"
+    "  --level LEVEL      very-easy, easy, medium (default), hard or very-hard\n"
+    "  --count N          how many puzzles (default 1)\n"
+    "  --seed S           start the random numbers from S (reproducible output)\n"
+    "  --assistance 0-4   candidate techniques the puzzles may need (default 0:\n"
+    "                     naked and hidden singles only)\n"
+    "  --out DIR          write each puzzle as a .sud file into DIR instead\n"
+    "  --stats            print median, 99th percentile and maximum time per\n"
+    "                     puzzle to standard error\n";
+
+const char* const SolveHelp =
+    "Usage: bvsudoku-cli solve [OPTIONS] [FILE...]\n"
+    "\n"
+    "Reads puzzles from the files (standard input when none is given, or '-'):\n"
+    "81-character lines ('#' starts a comment line) or .sud puzzle files.\n"
+    "Prints one line per puzzle: its solution, or 'error: ' and the reason.\n"
+    "\n"
+    "  --logic            use the logical solver only; a puzzle it cannot finish\n"
+    "                     is an error\n"
+    "  --assistance 0-4   candidate techniques the solvers use (default 0)\n"
+    "  --stats            print median, 99th percentile and maximum time per\n"
+    "                     puzzle to standard error\n";
+
+const char* const CheckHelp =
+    "Usage: bvsudoku-cli check FILE.sud|PUZZLE\n"
+    "\n"
+    "Tells whether the puzzle breaks a rule and whether it has no, one or\n"
+    "several solutions. Exit status 0 when it has exactly one solution.\n";
+
+const char* const StockHelp =
+    "Usage: bvsudoku-cli stock DIR [OPTIONS]\n"
+    "\n"
+    "Fills the empty slots of the puzzle stock in DIR (the files 100.sud to\n"
+    "5NN.sud) with the game's generator thread and prints the time it took.\n"
+    "\n"
+    "  --capacity N       slots per level (default 4, as the game keeps)\n"
+    "  --seed S           start the random numbers from S\n";
+
+class EUsage : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+struct TOptions {
+    std::vector<std::string> Positional;
+    std::vector<std::pair<std::string, std::string>> Values;
+    std::vector<std::string> Flags;
+    bool Help = false;
+
+    std::optional<std::string> Value(const std::string& Name) const {
+        std::optional<std::string> result;
+        for (const auto& [name, value] : Values) {
+            if (name == Name) {
+                result = value;
+            }
+        }
+        return result;
+    }
+    bool Flag(const std::string& Name) const {
+        return std::find(Flags.begin(), Flags.end(), Name) != Flags.end();
+    }
+};
+
+// Splits Args into positional arguments, flags and options with a value
+// ("--name value" or "--name=value"); anything else is a usage error.
+TOptions ParseOptions(const std::vector<std::string>& Args, std::size_t First,
+                      const std::vector<std::string>& ValueNames,
+                      const std::vector<std::string>& FlagNames) {
+    TOptions options;
+    for (std::size_t i = First; i < Args.size(); ++i) {
+        const std::string& arg = Args[i];
+        if (arg == "--help" || arg == "-h") {
+            options.Help = true;
+            continue;
+        }
+        if (arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
+            options.Positional.push_back(arg);
+            continue;
+        }
+        std::string name = arg;
+        std::optional<std::string> value;
+        if (const auto eq = arg.find('='); eq != std::string::npos) {
+            name = arg.substr(0, eq);
+            value = arg.substr(eq + 1);
+        }
+        if (std::find(FlagNames.begin(), FlagNames.end(), name) != FlagNames.end()) {
+            if (value) {
+                throw EUsage("option " + name + " takes no value");
+            }
+            options.Flags.push_back(name);
+        } else if (std::find(ValueNames.begin(), ValueNames.end(), name) != ValueNames.end()) {
+            if (!value) {
+                if (i + 1 >= Args.size()) {
+                    throw EUsage("option " + name + " needs a value");
+                }
+                value = Args[++i];
+            }
+            options.Values.emplace_back(name, *value);
+        } else {
+            throw EUsage("unknown option " + name);
+        }
+    }
+    return options;
+}
+
+std::uint64_t ParseNumber(const std::string& Name, const std::string& Text, std::uint64_t Min,
+                          std::uint64_t Max) {
+    std::uint64_t value = 0;
+    const char* end = Text.data() + Text.size();
+    const auto [ptr, ec] = std::from_chars(Text.data(), end, value);
+    if (Text.empty() || ec != std::errc() || ptr != end || value < Min || value > Max) {
+        throw EUsage(Name + " must be a whole number from " + std::to_string(Min) + " to " +
+                     std::to_string(Max) + ", not '" + Text + "'");
+    }
+    return value;
+}
+
+TCvDifficulty ParseLevel(const std::string& Text) {
+    static const char* const names[] = {"very-easy", "easy", "medium", "hard", "very-hard"};
+    for (int i = 0; i < 5; ++i) {
+        if (Text == names[i]) {
+            return static_cast<TCvDifficulty>(i);
+        }
+    }
+    throw EUsage("--level must be very-easy, easy, medium, hard or very-hard, not '" + Text + "'");
+}
+
+TCvDifficulty ParseAssistance(const TOptions& Options) {
+    const auto text = Options.Value("--assistance");
+    return text ? static_cast<TCvDifficulty>(ParseNumber("--assistance", *text, 0, 4)) : dlVeryEasy;
+}
+
+// --- grids and timing -----------------------------------------------------------
+
+TCvGrid NumbersOf(const TCvSudokuBase& Sudoku) {
+    TCvGrid grid{};
+    for (int r = 1; r <= 9; ++r) {
+        for (int c = 1; c <= 9; ++c) {
+            grid[static_cast<std::size_t>((r - 1) * 9 + c - 1)] =
+                static_cast<std::uint8_t>(Sudoku.GetCell(r, c).Number);
+        }
+    }
+    return grid;
+}
+
+std::string GridLine(const TCvGrid& Grid) {
+    std::string line(81, '.');
+    for (std::size_t i = 0; i < 81; ++i) {
+        if (Grid[i] != 0) {
+            line[i] = static_cast<char>('0' + Grid[i]);
+        }
+    }
+    return line;
+}
+
+// A puzzle line's 81 characters; throws a plain error with the reason.
+TCvGrid ParsePuzzleText(const std::string& Text) {
+    if (Text.size() != 81) {
+        throw std::runtime_error("a puzzle has 81 characters, this one has " +
+                                 std::to_string(Text.size()));
+    }
+    TCvGrid grid{};
+    for (std::size_t i = 0; i < 81; ++i) {
+        const char ch = Text[i];
+        if (ch >= '1' && ch <= '9') {
+            grid[i] = static_cast<std::uint8_t>(ch - '0');
+        } else if (ch != '.' && ch != '0') {
+            throw std::runtime_error("character " + std::to_string(i + 1) + " ('" +
+                                     std::string(1, ch) + "') is not 1-9, '.' or '0'");
+        }
+    }
+    return grid;
+}
+
+// The given cells of a puzzle file.
+TCvGrid LoadPuzzleFile(const std::string& FileName) {
+    TCvSudoku sudoku;
+    sudoku.LoadFromFile(FileName);
+    TCvGrid grid{};
+    for (int r = 1; r <= 9; ++r) {
+        for (int c = 1; c <= 9; ++c) {
+            const TCvCellData& cell = sudoku.GetCell(r, c);
+            if (cell.Origin == 0) {
+                grid[static_cast<std::size_t>((r - 1) * 9 + c - 1)] =
+                    static_cast<std::uint8_t>(cell.Number);
+            }
+        }
+    }
+    return grid;
+}
+
+void SetGivens(TCvSudokuBase& Sudoku, const TCvGrid& Grid) {
+    Sudoku.ClearCells();
+    for (int r = 1; r <= 9; ++r) {
+        for (int c = 1; c <= 9; ++c) {
+            TCvCellData& cell = Sudoku.GetCell(r, c);
+            cell.Number = Grid[static_cast<std::size_t>((r - 1) * 9 + c - 1)];
+            cell.Origin = cell.Number != 0 ? 0 : 1;
+        }
+    }
+}
+
+// Names the first rule a grid breaks, or returns an empty text.
+std::string BrokenRule(const TCvGrid& Grid) {
+    const auto at = [&Grid](int Row, int Col) {
+        return Grid[static_cast<std::size_t>((Row - 1) * 9 + Col - 1)];
+    };
+    for (int r = 1; r <= 9; ++r) {
+        for (int c1 = 1; c1 <= 9; ++c1) {
+            for (int c2 = c1 + 1; c2 <= 9; ++c2) {
+                if (at(r, c1) != 0 && at(r, c1) == at(r, c2)) {
+                    return "Row " + std::to_string(r) + " holds " + std::to_string(at(r, c1)) +
+                           " twice";
+                }
+            }
+        }
+    }
+    for (int c = 1; c <= 9; ++c) {
+        for (int r1 = 1; r1 <= 9; ++r1) {
+            for (int r2 = r1 + 1; r2 <= 9; ++r2) {
+                if (at(r1, c) != 0 && at(r1, c) == at(r2, c)) {
+                    return "Column " + std::to_string(c) + " holds " + std::to_string(at(r1, c)) +
+                           " twice";
+                }
+            }
+        }
+    }
+    for (int box = 0; box < 9; ++box) {
+        const int r0 = (box / 3) * 3 + 1;
+        const int c0 = (box % 3) * 3 + 1;
+        for (int i = 0; i < 9; ++i) {
+            for (int j = i + 1; j < 9; ++j) {
+                const int a = at(r0 + i / 3, c0 + i % 3);
+                if (a != 0 && a == at(r0 + j / 3, c0 + j % 3)) {
+                    return "the region of Row " + std::to_string(r0) + " Col " +
+                           std::to_string(c0) + " holds " + std::to_string(a) + " twice";
+                }
+            }
+        }
+    }
+    return {};
+}
+
+class TTimes {
+  public:
+    void Add(std::chrono::steady_clock::duration Time) {
+        FMillis.push_back(std::chrono::duration<double, std::milli>(Time).count());
+    }
+    // "puzzles: N  median: X ms  p99: Y ms  max: Z ms"; percentiles by
+    // nearest rank.
+    void Print(std::ostream& Out) {
+        if (FMillis.empty()) {
+            Out << "puzzles: 0\n";
+            return;
+        }
+        std::sort(FMillis.begin(), FMillis.end());
+        const auto rank = [this](double P) {
+            const auto n = static_cast<double>(FMillis.size());
+            auto index = static_cast<std::size_t>(P * n + 0.999999);
+            index = std::clamp<std::size_t>(index, 1, FMillis.size());
+            return FMillis[index - 1];
+        };
+        Out << std::fixed << std::setprecision(3) << "puzzles: " << FMillis.size()
+            << "  median: " << rank(0.5) << " ms  p99: " << rank(0.99)
+            << " ms  max: " << FMillis.back() << " ms\n";
+    }
+
+  private:
+    std::vector<double> FMillis;
+};
+
+// --- generate ---------------------------------------------------------------------
+
+// A file name in Folder from Title that is not taken yet.
+fs::path FreeFileName(const fs::path& Folder, const std::string& Title) {
+    fs::path candidate = Folder / (Title + ".sud");
+    for (int n = 2; fs::exists(candidate); ++n) {
+        candidate = Folder / (Title + "-" + std::to_string(n) + ".sud");
+    }
+    return candidate;
+}
+
+int RunGenerate(const std::vector<std::string>& Args, std::ostream& Out, std::ostream& Err) {
+    const TOptions options = ParseOptions(
+        Args, 1, {"--level", "--count", "--seed", "--assistance", "--out"}, {"--stats"});
+    if (options.Help) {
+        Out << GenerateHelp;
+        return ExitOk;
+    }
+    if (!options.Positional.empty()) {
+        throw EUsage("unexpected argument '" + options.Positional.front() + "'");
+    }
+    const TCvDifficulty level =
+        options.Value("--level") ? ParseLevel(*options.Value("--level")) : dlMedium;
+    const auto count = options.Value("--count")
+                           ? ParseNumber("--count", *options.Value("--count"), 0, 100000000)
+                           : 1;
+    const TCvDifficulty assistance = ParseAssistance(options);
+    const auto out = options.Value("--out");
+    if (out && out->empty()) {
+        throw EUsage("--out needs a folder");
+    }
+
+    TCvSudoku sudoku;
+    sudoku.SetDifficultyLevel(level);
+    sudoku.SetAssistanceLevel(assistance);
+    if (const auto seed = options.Value("--seed")) {
+        sudoku.RandomSource().SetSeed(ParseNumber("--seed", *seed, 0, UINT64_MAX));
+    }
+    if (out) {
+        std::error_code ec;
+        fs::create_directories(*out, ec);
+        if (ec) {
+            Err << "bvsudoku-cli: cannot create folder " << *out << ": " << ec.message() << '\n';
+            return ExitFailed;
+        }
+    }
+
+    TTimes times;
+    for (std::uint64_t n = 0; n < count; ++n) {
+        const auto start = std::chrono::steady_clock::now();
+        bool generated = false;
+        std::string lastError;
+        for (int attempt = 0; attempt < MaxGenerateAttempts && !generated; ++attempt) {
+            try {
+                sudoku.Generate();
+                generated = true;
+            } catch (const std::exception& e) {
+                lastError = e.what();
+            }
+        }
+        times.Add(std::chrono::steady_clock::now() - start);
+        if (!generated) {
+            Err << "bvsudoku-cli: cannot generate a puzzle: " << lastError << '\n';
+            return ExitFailed;
+        }
+        if (out) {
+            const fs::path file = FreeFileName(*out, sudoku.PuzzleTitle());
+            try {
+                sudoku.SaveToFile(file.string());
+            } catch (const std::exception& e) {
+                Err << "bvsudoku-cli: " << e.what() << '\n';
+                return ExitFailed;
+            }
+            Out << file.string() << '\n';
+        } else {
+            TCvGrid solution{};
+            for (int r = 1; r <= 9; ++r) {
+                for (int c = 1; c <= 9; ++c) {
+                    solution[static_cast<std::size_t>((r - 1) * 9 + c - 1)] =
+                        static_cast<std::uint8_t>(sudoku.GetCell(r, c).Solution);
+                }
+            }
+            Out << GridLine(NumbersOf(sudoku)) << ' ' << GridLine(solution) << '\n';
+        }
+    }
+    if (options.Flag("--stats")) {
+        times.Print(Err);
+    }
+    return ExitOk;
+}
+
+// --- solve ------------------------------------------------------------------------
+
+// Solves one puzzle; returns the solution line or throws with the reason.
+std::string SolvePuzzle(const TCvGrid& Grid, bool LogicOnly, TCvDifficulty Assistance) {
+    if (const std::string rule = BrokenRule(Grid); !rule.empty()) {
+        throw std::runtime_error("the puzzle breaks a rule: " + rule);
+    }
+    if (std::all_of(Grid.begin(), Grid.end(), [](std::uint8_t n) { return n == 0; })) {
+        throw std::runtime_error("the puzzle is empty");
+    }
+    TCvSudoku sudoku;
+    sudoku.SetAssistanceLevel(Assistance);
+    SetGivens(sudoku, Grid);
+    if (LogicOnly) {
+        sudoku.SolveLogic();
+        if (const int open = sudoku.EmptyCount(); open > 0) {
+            throw std::runtime_error("the logical solver leaves " + std::to_string(open) +
+                                     " cells open");
+        }
+    } else {
+        sudoku.Solve();
+    }
+    const TCvGrid solution = NumbersOf(sudoku);
+    if (sudoku.EmptyCount() != 0 || CvGridBreaksRule(solution)) {
+        throw std::runtime_error("No solution");
+    }
+    return GridLine(solution);
+}
+
+struct TPuzzleSource {
+    std::string Name;  // file name or "stdin"
+    std::istream* Stream = nullptr;
+};
+
+int RunSolve(const std::vector<std::string>& Args, std::istream& In, std::ostream& Out,
+             std::ostream& Err) {
+    const TOptions options = ParseOptions(Args, 1, {"--assistance"}, {"--logic", "--stats"});
+    if (options.Help) {
+        Out << SolveHelp;
+        return ExitOk;
+    }
+    const bool logicOnly = options.Flag("--logic");
+    const TCvDifficulty assistance = ParseAssistance(options);
+    std::vector<std::string> inputs = options.Positional;
+    if (inputs.empty()) {
+        inputs.emplace_back("-");
+    }
+
+    TTimes times;
+    bool failed = false;
+    const auto solveOne = [&](const std::string& Where, const TCvGrid& Grid) {
+        const auto start = std::chrono::steady_clock::now();
+        try {
+            const std::string line = SolvePuzzle(Grid, logicOnly, assistance);
+            times.Add(std::chrono::steady_clock::now() - start);
+            Out << line << '\n';
+        } catch (const std::exception& e) {
+            times.Add(std::chrono::steady_clock::now() - start);
+            Out << "error: " << Where << ": " << e.what() << '\n';
+            failed = true;
+        }
+    };
+
+    for (const std::string& input : inputs) {
+        if (input != "-" && fs::path(input).extension() == ".sud") {
+            TCvGrid grid{};
+            try {
+                grid = LoadPuzzleFile(input);
+            } catch (const std::exception& e) {
+                Out << "error: " << input << ": " << e.what() << '\n';
+                failed = true;
+                continue;
+            }
+            solveOne(input, grid);
+            continue;
+        }
+        std::ifstream file;
+        std::istream* stream = &In;
+        const std::string name = input == "-" ? "stdin" : input;
+        if (input != "-") {
+            file.open(input, std::ios::binary);
+            if (!file) {
+                Out << "error: " << input << ": cannot open the file\n";
+                failed = true;
+                continue;
+            }
+            stream = &file;
+        }
+        std::string line;
+        for (int number = 1; std::getline(*stream, line); ++number) {
+            while (!line.empty() &&
+                   (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) {
+                line.pop_back();
+            }
+            const auto first = line.find_first_not_of(" \t");
+            if (first == std::string::npos || line[first] == '#') {
+                continue;
+            }
+            // The first word is the puzzle, so the output of 'generate'
+            // (puzzle, blank, solution) can be fed back in.
+            const auto end = line.find_first_of(" \t", first);
+            const std::string text =
+                line.substr(first, end == std::string::npos ? end : end - first);
+            const std::string where = name + ":" + std::to_string(number);
+            TCvGrid grid{};
+            try {
+                grid = ParsePuzzleText(text);
+            } catch (const std::exception& e) {
+                Out << "error: " << where << ": " << e.what() << '\n';
+                failed = true;
+                continue;
+            }
+            solveOne(where, grid);
+        }
+    }
+    if (options.Flag("--stats")) {
+        times.Print(Err);
+    }
+    return failed ? ExitFailed : ExitOk;
+}
+
+// --- check ------------------------------------------------------------------------
+
+int RunCheck(const std::vector<std::string>& Args, std::ostream& Out) {
+    const TOptions options = ParseOptions(Args, 1, {}, {});
+    if (options.Help) {
+        Out << CheckHelp;
+        return ExitOk;
+    }
+    if (options.Positional.size() != 1) {
+        throw EUsage("check takes one puzzle file or one 81-character puzzle");
+    }
+    const std::string& arg = options.Positional.front();
+    TCvGrid grid{};
+    try {
+        const bool isFile = fs::path(arg).extension() == ".sud" || fs::exists(arg);
+        grid = isFile ? LoadPuzzleFile(arg) : ParsePuzzleText(arg);
+    } catch (const std::exception& e) {
+        Out << "error: " << e.what() << '\n';
+        return ExitFailed;
+    }
+    Out << "puzzle: " << GridLine(grid) << '\n';
+    const std::string rule = BrokenRule(grid);
+    Out << "rules: " << (rule.empty() ? "kept" : "broken: " + rule) << '\n';
+    TCvGrid solution{};
+    const int count = CvCountSolutions(grid, 2, &solution);
+    Out << "solutions: " << (count == 0 ? "none" : count == 1 ? "one" : "several") << '\n';
+    if (count == 1) {
+        Out << "solution: " << GridLine(solution) << '\n';
+    }
+    return count == 1 ? ExitOk : ExitFailed;
+}
+
+// --- stock ------------------------------------------------------------------------
+
+int RunStock(const std::vector<std::string>& Args, std::ostream& Out, std::ostream& Err) {
+    const TOptions options = ParseOptions(Args, 1, {"--capacity", "--seed"}, {});
+    if (options.Help) {
+        Out << StockHelp;
+        return ExitOk;
+    }
+    if (options.Positional.size() != 1) {
+        throw EUsage("stock takes one folder");
+    }
+    const int capacity =
+        options.Value("--capacity")
+            ? static_cast<int>(ParseNumber("--capacity", *options.Value("--capacity"), 1, 100))
+            : 4;
+    const auto start = std::chrono::steady_clock::now();
+    TBVSudokuWarehouse warehouse(options.Positional.front(), capacity);
+    if (const auto seed = options.Value("--seed")) {
+        TBVSudokuWarehouse::TTestHooks hooks;
+        hooks.Seed = ParseNumber("--seed", *seed, 0, UINT64_MAX);
+        warehouse.SetTestHooks(std::move(hooks));
+    }
+    warehouse.StartGenerator();
+    warehouse.WaitForGenerator();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    int stocked = 0;
+    for (int level = 0; level < TBVSudokuWarehouse::LevelCount; ++level) {
+        for (int slot = 0; slot < capacity; ++slot) {
+            stocked += warehouse.Stock(static_cast<TCvDifficulty>(level), slot) ? 1 : 0;
+        }
+    }
+    Out << std::fixed << std::setprecision(3) << "stocked " << stocked << " of "
+        << capacity * TBVSudokuWarehouse::LevelCount << " slots in " << seconds << " s\n";
+    if (stocked != capacity * TBVSudokuWarehouse::LevelCount) {
+        Err << "bvsudoku-cli: cannot write the stock in " << options.Positional.front() << '\n';
+        return ExitFailed;
+    }
+    return ExitOk;
+}
+
+}  // namespace
+
+int BvCliMain(const std::vector<std::string>& Args, std::istream& In, std::ostream& Out,
+              std::ostream& Err) {
+    if (Args.empty()) {
+        Err << MainHelp;
+        return ExitUsage;
+    }
+    const std::string& command = Args.front();
+    try {
+        if (command == "--help" || command == "-h" || command == "help") {
+            Out << MainHelp;
+            return ExitOk;
+        }
+        if (command == "generate") {
+            return RunGenerate(Args, Out, Err);
+        }
+        if (command == "solve") {
+            return RunSolve(Args, In, Out, Err);
+        }
+        if (command == "check") {
+            return RunCheck(Args, Out);
+        }
+        if (command == "stock") {
+            return RunStock(Args, Out, Err);
+        }
+        throw EUsage("unknown command '" + command + "'");
+    } catch (const EUsage& e) {
+        Err << "bvsudoku-cli: " << e.what() << "\nRun 'bvsudoku-cli --help' for usage.\n";
+        return ExitUsage;
+    }
+}

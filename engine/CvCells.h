@@ -1,0 +1,68 @@
+// Bookkeeping of the puzzle generator: the cells that take part in the clue
+// removal, and the stop request a generation can be cancelled with.
+#pragma once
+
+#include <stdexcept>
+#include <vector>
+
+#include "CvRandom.h"
+
+// One cell of the clue removal, with its solution number.
+class TCvCell {
+  public:
+    int Row = 0;
+    int Col = 0;
+    int Number = 0;
+};
+
+// An ordered list of cells. Cells are held by value; a returned reference
+// stays valid until the list changes.
+class TCvCells {
+  public:
+    TCvCell& AddCell(int Row, int Col, int Number);
+    TCvCell& AddCopy(const TCvCell& Cell);
+    // Removes the cell at Index; raises "Cells: Index is out of range." when
+    // there is none.
+    void DeleteCell(int Index);
+    void Clear() { FItems.clear(); }
+
+    int Count() const { return static_cast<int>(FItems.size()); }
+    const TCvCell& operator[](int Index) const;
+    TCvCell& operator[](int Index);
+
+  private:
+    std::vector<TCvCell> FItems;
+};
+
+// The two lists of the clue removal: the cells still standing as clues of the
+// trial puzzle, and those taken out, in the order they were taken out.
+class TCvCellsToTry {
+  public:
+    // Random draws come from Random, which must outlive this object.
+    explicit TCvCellsToTry(TCvRandom& Random) : FRandom(Random) {}
+
+    void AddClue(int Row, int Col, int Number) { Clues.AddCell(Row, Col, Number); }
+    void AddRemoved(int Row, int Col, int Number) { Removed.AddCell(Row, Col, Number); }
+    int ClueCount() const { return Clues.Count(); }
+
+    // Moves a clue picked at random to the end of Removed and returns it.
+    // Raises "No clue to remove" when no clue is left.
+    TCvCell RemoveRandom();
+    // Puts the cell removed last back, at the end of Clues.
+    void UndoRemove();
+
+    TCvCells Removed;
+    TCvCells Clues;
+
+  private:
+    TCvRandom& FRandom;
+};
+
+// Raised by Generate when its stop request has been set (see
+// TCvSudokuBase::SetGenerateStop). It is a plain error like every generator
+// failure; a caller that retries Generate should look at its stop request
+// before it does.
+class ECvGenerateStopped : public std::runtime_error {
+  public:
+    ECvGenerateStopped() : std::runtime_error("Generation stopped") {}
+};

@@ -1,0 +1,414 @@
+// Searches by constraint propagation on candidate bit sets.
+//
+// Every cell keeps a 9-bit set of the numbers still open to it. Placing a
+// number removes it from the cell's twenty peers; a cell left with one number
+// is placed in turn (naked single), and a number left with one place in a
+// row, column or region is placed there (hidden single). When propagation
+// stalls, a search branches on an open cell. A search state is a small flat
+// value, copied for each branch.
+#include "CvSolutionCount.h"
+
+#include <bit>
+
+namespace {
+
+using Mask = std::uint16_t;
+constexpr Mask AllNumbers = 0x1FF;
+
+struct TTables {
+    std::array<std::array<std::uint8_t, 20>, 81> Peers{};
+    std::array<std::array<std::uint8_t, 9>, 27> Units{};
+    std::array<std::array<std::uint8_t, 3>, 81> UnitsOf{};  // row, column, region
+
+    constexpr TTables() {
+        for (int i = 0; i < 9; ++i) {
+            for (int j = 0; j < 9; ++j) {
+                const auto ui = static_cast<std::size_t>(i);
+                const auto uj = static_cast<std::size_t>(j);
+                Units[ui][uj] = static_cast<std::uint8_t>(i * 9 + j);
+                Units[9 + ui][uj] = static_cast<std::uint8_t>(j * 9 + i);
+                const int r = (i / 3) * 3 + j / 3;
+                const int c = (i % 3) * 3 + j % 3;
+                Units[18 + ui][uj] = static_cast<std::uint8_t>(r * 9 + c);
+            }
+        }
+        for (int cell = 0; cell < 81; ++cell) {
+            const int r = cell / 9;
+            const int c = cell % 9;
+            UnitsOf[static_cast<std::size_t>(cell)] = {
+                static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(9 + c),
+                static_cast<std::uint8_t>(18 + (r / 3) * 3 + c / 3)};
+            std::size_t n = 0;
+            for (int other = 0; other < 81; ++other) {
+                const int orow = other / 9;
+                const int ocol = other % 9;
+                const bool sameBox = orow / 3 == r / 3 && ocol / 3 == c / 3;
+                if (other != cell && (orow == r || ocol == c || sameBox)) {
+                    Peers[static_cast<std::size_t>(cell)][n++] = static_cast<std::uint8_t>(other);
+                }
+            }
+        }
+    }
+};
+
+constexpr TTables Tables;
+
+Mask Bit(int Number) {
+    return static_cast<Mask>(1u << (Number - 1));
+}
+
+// Bit counts of all 9-bit sets: a table lookup, because a portable build
+// gets no population-count instruction and the library call is slow.
+struct TBitCounts {
+    std::array<std::uint8_t, 512> Count{};
+    constexpr TBitCounts() {
+        for (std::size_t mask = 0; mask < Count.size(); ++mask) {
+            Count[mask] = static_cast<std::uint8_t>(std::popcount(mask));
+        }
+    }
+};
+
+constexpr TBitCounts BitCounts;
+
+bool SingleBit(Mask M) {
+    return M != 0 && (M & (M - 1)) == 0;
+}
+
+// A search state. An open cell keeps the numbers still open to it; a placed
+// cell has no candidates and its number in Value, and each unit keeps the
+// set of numbers placed in it. So a unit's open numbers are read without
+// telling open and placed cells apart.
+struct TState {
+    std::array<Mask, 81> Cand;           // open numbers of an open cell, 0 once placed
+    std::array<std::uint8_t, 81> Value;  // placed number, 0 while open
+    std::array<Mask, 27> Placed{};       // numbers placed in each unit
+    int Open = 81;
+
+    TState() {
+        Cand.fill(AllNumbers);
+        Value.fill(0);
+    }
+
+    // Places Number in Cell and the naked singles that follow. False on a
+    // contradiction.
+    bool Assign(int Cell, int Number) {
+        std::array<std::uint8_t, 82> stackCell;
+        std::array<std::uint8_t, 82> stackNumber;
+        int top = 0;
+        stackCell[0] = static_cast<std::uint8_t>(Cell);
+        stackNumber[0] = static_cast<std::uint8_t>(Number);
+        ++top;
+        while (top > 0) {
+            --top;
+            const std::size_t cell = stackCell[static_cast<std::size_t>(top)];
+            const int number = stackNumber[static_cast<std::size_t>(top)];
+            const Mask bit = Bit(number);
+            if (Value[cell] != 0) {
+                if (Value[cell] != number) {
+                    return false;
+                }
+                continue;
+            }
+            if ((Cand[cell] & bit) == 0) {
+                return false;
+            }
+            for (const std::uint8_t unit : Tables.UnitsOf[cell]) {
+                if ((Placed[unit] & bit) != 0) {
+                    return false;
+                }
+                Placed[unit] = static_cast<Mask>(Placed[unit] | bit);
+            }
+            Value[cell] = static_cast<std::uint8_t>(number);
+            Cand[cell] = 0;
+            --Open;
+            for (const std::uint8_t peer : Tables.Peers[cell]) {
+                Mask& cand = Cand[peer];
+                if ((cand & bit) == 0) {
+                    continue;
+                }
+                cand = static_cast<Mask>(cand & ~bit);
+                if (cand == 0) {
+                    return false;
+                }
+                if (SingleBit(cand)) {
+                    // A cell turns single once, so the stack holds each at
+                    // most once.
+                    stackCell[static_cast<std::size_t>(top)] = peer;
+                    stackNumber[static_cast<std::size_t>(top)] =
+                        static_cast<std::uint8_t>(std::countr_zero(cand) + 1);
+                    ++top;
+                }
+            }
+        }
+        return true;
+    }
+
+    // Places hidden singles (with their naked singles) until none is left.
+    // False on a contradiction.
+    bool Propagate() {
+        bool changed = true;
+        while (changed && Open > 0) {
+            changed = false;
+            for (std::size_t u = 0; u < 27; ++u) {
+                if (Placed[u] == AllNumbers) {
+                    continue;
+                }
+                const auto& unit = Tables.Units[u];
+                Mask once = 0;
+                Mask twice = 0;
+                for (const std::uint8_t cell : unit) {
+                    const Mask cand = Cand[cell];
+                    twice = static_cast<Mask>(twice | (once & cand));
+                    once = static_cast<Mask>(once | cand);
+                }
+                if (static_cast<Mask>(once | Placed[u]) != AllNumbers) {
+                    return false;  // a number has no place left in the unit
+                }
+                Mask single = static_cast<Mask>(once & ~twice);
+                while (single != 0) {
+                    const int number = std::countr_zero(single) + 1;
+                    single = static_cast<Mask>(single & (single - 1));
+                    if ((Placed[u] & Bit(number)) != 0) {
+                        continue;  // placed meanwhile by a naked single
+                    }
+                    int target = -1;
+                    for (const std::uint8_t cell : unit) {
+                        if ((Cand[cell] & Bit(number)) != 0) {
+                            target = cell;
+                            break;
+                        }
+                    }
+                    if (target < 0 || !Assign(target, number)) {
+                        return false;
+                    }
+                    changed = true;
+                }
+            }
+        }
+        return true;
+    }
+
+    // Places the numbers of Grid and everything that follows by singles.
+    // False when they contradict each other, including a grid that breaks a
+    // rule or holds something other than 0..9.
+    bool Load(const TCvGrid& Grid) {
+        // Candidates straight from the numbers of each row, column and
+        // region; then the singles.
+        for (std::size_t cell = 0; cell < 81; ++cell) {
+            const int number = Grid[cell];
+            if (number == 0) {
+                continue;
+            }
+            if (number > 9) {
+                return false;
+            }
+            for (const std::uint8_t unit : Tables.UnitsOf[cell]) {
+                if ((Placed[unit] & Bit(number)) != 0) {
+                    return false;
+                }
+                Placed[unit] = static_cast<Mask>(Placed[unit] | Bit(number));
+            }
+            Value[cell] = static_cast<std::uint8_t>(number);
+            Cand[cell] = 0;
+            --Open;
+        }
+        for (std::size_t cell = 0; cell < 81; ++cell) {
+            if (Value[cell] == 0) {
+                const auto& units = Tables.UnitsOf[cell];
+                Cand[cell] = static_cast<Mask>(
+                    AllNumbers & ~(Placed[units[0]] | Placed[units[1]] | Placed[units[2]]));
+                if (Cand[cell] == 0) {
+                    return false;
+                }
+            }
+        }
+        for (std::size_t cell = 0; cell < 81; ++cell) {
+            if (Value[cell] == 0 && SingleBit(Cand[cell]) &&
+                !Assign(static_cast<int>(cell), std::countr_zero(Cand[cell]) + 1)) {
+                return false;
+            }
+        }
+        return Propagate();
+    }
+
+    // The first open cell, row by row, with the fewest numbers; -1 when none
+    // is open.
+    int GuessCell() const {
+        int best = -1;
+        int bestCount = 10;
+        for (std::size_t cell = 0; cell < 81; ++cell) {
+            if (Value[cell] != 0) {
+                continue;
+            }
+            const int count = BitCounts.Count[Cand[cell]];
+            if (count < bestCount) {
+                best = static_cast<int>(cell);
+                bestCount = count;
+                if (count == 2) {
+                    break;
+                }
+            }
+        }
+        return best;
+    }
+};
+
+// Counts solutions below S up to Limit; the first goes to Solution.
+void Count(const TState& S, int Limit, int& Found, TCvGrid* Solution) {
+    if (S.Open == 0) {
+        if (Found == 0 && Solution != nullptr) {
+            *Solution = S.Value;
+        }
+        ++Found;
+        return;
+    }
+    const int cell = S.GuessCell();
+    Mask cand = S.Cand[static_cast<std::size_t>(cell)];
+    while (cand != 0 && Found < Limit) {
+        const int number = std::countr_zero(cand) + 1;
+        cand = static_cast<Mask>(cand & (cand - 1));
+        TState next = S;
+        if (next.Assign(cell, number) && next.Propagate()) {
+            Count(next, Limit, Found, Solution);
+        }
+    }
+}
+
+// Depth first in the backtracking solver's order; true at the first solution.
+bool SolveInOrder(const TState& S, TCvGrid& Solution) {
+    if (S.Open == 0) {
+        Solution = S.Value;
+        return true;
+    }
+    const int cell = S.GuessCell();
+    Mask cand = S.Cand[static_cast<std::size_t>(cell)];
+    while (cand != 0) {
+        const int number = std::bit_width(cand);  // the largest first
+        cand = static_cast<Mask>(cand & ~Bit(number));
+        TState next = S;
+        if (next.Assign(cell, number) && next.Propagate() && SolveInOrder(next, Solution)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool CvGridBreaksRule(const TCvGrid& Grid) {
+    for (const auto& unit : Tables.Units) {
+        Mask seen = 0;
+        for (const std::uint8_t cell : unit) {
+            const int number = Grid[cell];
+            if (number > 9) {
+                return true;
+            }
+            if (number == 0) {
+                continue;
+            }
+            if ((seen & Bit(number)) != 0) {
+                return true;
+            }
+            seen = static_cast<Mask>(seen | Bit(number));
+        }
+    }
+    return false;
+}
+
+int CvCountSolutions(const TCvGrid& Grid, int Limit, TCvGrid* Solution) {
+    TState start;
+    if (Limit <= 0 || !start.Load(Grid)) {
+        return 0;
+    }
+    int found = 0;
+    Count(start, Limit, found, Solution);
+    return found;
+}
+
+bool CvOtherSolutionExists(const TCvGrid& Grid, int Row, int Col, int Number) {
+    if (Row < 1 || Row > 9 || Col < 1 || Col > 9 || Number < 1 || Number > 9) {
+        return false;
+    }
+    TState start;
+    if (!start.Load(Grid)) {
+        return false;
+    }
+    const auto cell = static_cast<std::size_t>((Row - 1) * 9 + Col - 1);
+    if (start.Value[cell] == Number) {
+        return false;
+    }
+    if (start.Value[cell] == 0) {
+        const Mask rest = static_cast<Mask>(start.Cand[cell] & ~Bit(Number));
+        if (rest == 0) {
+            return false;
+        }
+        start.Cand[cell] = rest;
+        if (SingleBit(rest)) {
+            if (!start.Assign(static_cast<int>(cell), std::countr_zero(rest) + 1)) {
+                return false;
+            }
+        }
+        if (!start.Propagate()) {
+            return false;
+        }
+    }
+    int found = 0;
+    Count(start, 1, found, nullptr);
+    return found > 0;
+}
+
+bool CvSolvesBySingles(const TCvGrid& Grid) {
+    TState state;
+    return state.Load(Grid) && state.Open == 0;
+}
+
+bool CvSolveInSolverOrder(const TCvGrid& Grid, TCvGrid& Solution) {
+    TState start;
+    if (!start.Load(Grid)) {
+        return false;
+    }
+    return SolveInOrder(start, Solution);
+}
+
+bool CvForcedBySingle(const TCvGrid& Grid, int Row, int Col, int Number) {
+    if (Row < 1 || Row > 9 || Col < 1 || Col > 9 || Number < 1 || Number > 9) {
+        return false;
+    }
+    const auto target = static_cast<std::size_t>((Row - 1) * 9 + Col - 1);
+    if (Grid[target] != 0) {
+        return false;
+    }
+    std::array<Mask, 27> used{};
+    for (std::size_t cell = 0; cell < 81; ++cell) {
+        const int number = Grid[cell];
+        if (number >= 1 && number <= 9) {
+            for (const std::uint8_t unit : Tables.UnitsOf[cell]) {
+                used[unit] = static_cast<Mask>(used[unit] | Bit(number));
+            }
+        }
+    }
+    const auto excluded = [&used](std::size_t Cell) {
+        const auto& units = Tables.UnitsOf[Cell];
+        return static_cast<Mask>(used[units[0]] | used[units[1]] | used[units[2]]);
+    };
+    const Mask open = static_cast<Mask>(AllNumbers & ~excluded(target));
+    if (open == Bit(Number)) {
+        return true;
+    }
+    if ((open & Bit(Number)) == 0) {
+        return false;
+    }
+    for (const std::uint8_t unit : Tables.UnitsOf[target]) {
+        bool only = true;
+        for (const std::uint8_t cell : Tables.Units[unit]) {
+            if (cell != target && Grid[cell] == 0 && (excluded(cell) & Bit(Number)) == 0) {
+                only = false;
+                break;
+            }
+        }
+        if (only) {
+            return true;
+        }
+    }
+    return false;
+}

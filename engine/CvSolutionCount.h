@@ -1,0 +1,49 @@
+// Fast searches on a plain grid, independent of the model.
+//
+// The generator uses them to decide its trials quickly and to make sure that
+// a puzzle has exactly one solution; the command-line tool uses them to tell
+// whether a puzzle is sound. A grid is 81 numbers, row by row (Row first),
+// 0 for an empty cell.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+using TCvGrid = std::array<std::uint8_t, 81>;
+
+// True when two cells of one row, column or region hold the same number, or
+// a cell holds something other than 0..9.
+bool CvGridBreaksRule(const TCvGrid& Grid);
+
+// Counts the solutions of Grid and stops as soon as Limit of them have been
+// found, so the result is min(count, Limit). A grid that breaks a rule has
+// none. When Solution is given, it receives the first solution found.
+int CvCountSolutions(const TCvGrid& Grid, int Limit = 2, TCvGrid* Solution = nullptr);
+
+// True when Grid has a solution in which cell (Row, Col) holds a number other
+// than Number. For a grid taken from a solution S with Number = S(Row, Col),
+// this is exactly "emptying that cell gives a second solution", and it is
+// quicker to answer than a count to two.
+bool CvOtherSolutionExists(const TCvGrid& Grid, int Row, int Col, int Number);
+
+// True when naked and hidden singles on plain row, column and region
+// exclusion fill Grid completely (and never meet a contradiction). On a
+// sound grid this is exactly what the model's logical solver achieves at
+// assistance level 0: the singles that follow from a sound grid do not depend
+// on the order in which they are placed.
+bool CvSolvesBySingles(const TCvGrid& Grid);
+
+// The solution that the model's backtracking solver finds, assistance level
+// 0: after the singles, it guesses at the first open cell (row by row) with
+// the fewest possible numbers and tries them from the largest down, and it
+// takes the first complete grid. Unlike that solver, this search notices
+// every contradiction, so it never returns a grid that breaks a rule. False
+// when Grid has no solution.
+bool CvSolveInSolverOrder(const TCvGrid& Grid, TCvGrid& Solution);
+
+// True when, in Grid, plain row, column and region exclusion forces Number
+// into the empty cell (Row, Col): it is the cell's only number, or the cell is
+// the number's only place in its row, column or region. Emptying a cell of a
+// sound puzzle that passes this test loses nothing: the puzzle keeps its
+// solutions, and singles still fill it if they did before.
+bool CvForcedBySingle(const TCvGrid& Grid, int Row, int Col, int Number);

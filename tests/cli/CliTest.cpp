@@ -1,0 +1,213 @@
+// bvsudoku-cli, run in-process on string streams.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "BvCli.h"
+#include "CvSolutionCount.h"
+#include "CvSudoku.h"
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string SinglesPuzzle =
+    "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+const std::string SinglesSolution =
+    "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+const std::string HardPuzzle =
+    "1.......2.9.4...5...6...7...5.9.3.......7.......85..4.7.....6...3...9.8...2.....1";
+
+struct TRun {
+    int Status = 0;
+    std::string Out;
+    std::string Err;
+};
+
+TRun RunCli(const std::vector<std::string>& Args, const std::string& Input = "") {
+    std::istringstream in(Input);
+    std::ostringstream out;
+    std::ostringstream err;
+    TRun run;
+    run.Status = BvCliMain(Args, in, out, err);
+    run.Out = out.str();
+    run.Err = err.str();
+    return run;
+}
+
+std::vector<std::string> Lines(const std::string& Text) {
+    std::vector<std::string> lines;
+    std::istringstream in(Text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TCvGrid GridOf(const std::string& Text) {
+    TCvGrid grid{};
+    for (std::size_t i = 0; i < 81; ++i) {
+        grid[i] = Text[i] == '.' ? 0 : static_cast<std::uint8_t>(Text[i] - '0');
+    }
+    return grid;
+}
+
+class Cli : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        FFolder = fs::temp_directory_path() /
+                  ("bv-cli-" + std::string(info->name()) + "-" + std::to_string(getpid()));
+        fs::remove_all(FFolder);
+    }
+    void TearDown() override { fs::remove_all(FFolder); }
+    fs::path FFolder;
+};
+
+TEST_F(Cli, GeneratePrintsPuzzlesWithTheirSolutions) {
+    const TRun run = RunCli({"generate", "--level", "hard", "--count", "3", "--seed", "5"});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const auto lines = Lines(run.Out);
+    ASSERT_EQ(lines.size(), 3u);
+    for (const std::string& line : lines) {
+        ASSERT_EQ(line.size(), 163u) << line;
+        ASSERT_EQ(line[81], ' ');
+        const std::string puzzle = line.substr(0, 81);
+        const TCvGrid grid = GridOf(puzzle);
+        TCvGrid solution{};
+        EXPECT_EQ(CvCountSolutions(grid, 2, &solution), 1);
+        EXPECT_EQ(GridOf(line.substr(82)), solution);
+        const auto clues = 81 - std::count(puzzle.begin(), puzzle.end(), '.');
+        EXPECT_GE(clues, 23);
+        EXPECT_LE(clues, 25);
+    }
+    EXPECT_EQ(RunCli({"generate", "--level=hard", "--count=3", "--seed=5"}).Out, run.Out);
+
+    const TRun timed = RunCli({"generate", "--level", "very-easy", "--seed", "1", "--stats"});
+    EXPECT_NE(timed.Err.find("median"), std::string::npos) << timed.Err;
+}
+
+TEST_F(Cli, GenerateWritesPuzzleFilesThatSolveReads) {
+    const TRun run = RunCli(
+        {"generate", "--level", "easy", "--count", "2", "--seed", "9", "--out", FFolder.string()});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const auto files = Lines(run.Out);
+    ASSERT_EQ(files.size(), 2u);
+    for (const std::string& file : files) {
+        EXPECT_EQ(fs::path(file).extension(), ".sud");
+        TCvSudoku sudoku;
+        sudoku.LoadFromFile(file);
+        EXPECT_EQ(sudoku.GetCell(1, 1).Solution != 0, true);
+    }
+    const TRun solved = RunCli({"solve", files[0], files[1]});
+    EXPECT_EQ(solved.Status, 0) << solved.Out;
+    EXPECT_EQ(Lines(solved.Out).size(), 2u);
+    EXPECT_EQ(Lines(solved.Out)[0].size(), 81u);
+}
+
+TEST_F(Cli, SolveReadsLinesAndReportsEachFailure) {
+    const std::string broken = "55" + SinglesPuzzle.substr(2);
+    std::string zeros = SinglesPuzzle;
+    std::replace(zeros.begin(), zeros.end(), '.', '0');
+    const std::string input = "# puzzles\r\n" + SinglesPuzzle + "\r\n\n" + zeros + " trailing\n" +
+                              SinglesPuzzle.substr(1) + "\n" + broken + "\n" +
+                              SinglesPuzzle.substr(0, 80) + "x\n";
+    const TRun run = RunCli({"solve"}, input);
+    EXPECT_EQ(run.Status, 1);
+    const auto lines = Lines(run.Out);
+    ASSERT_EQ(lines.size(), 5u) << run.Out;
+    EXPECT_EQ(lines[0], SinglesSolution);
+    EXPECT_EQ(lines[1], SinglesSolution);
+    EXPECT_EQ(lines[2], "error: stdin:5: a puzzle has 81 characters, this one has 80");
+    EXPECT_EQ(lines[3], "error: stdin:6: the puzzle breaks a rule: Row 1 holds 5 twice");
+    EXPECT_EQ(lines[4], "error: stdin:7: character 81 ('x') is not 1-9, '.' or '0'");
+
+    const TRun good = RunCli({"solve", "--stats", "-"}, HardPuzzle + "\n");
+    EXPECT_EQ(good.Status, 0);
+    TCvGrid solution{};
+    ASSERT_EQ(CvCountSolutions(GridOf(HardPuzzle), 2, &solution), 1);
+    EXPECT_EQ(GridOf(Lines(good.Out).at(0)), solution);
+    EXPECT_NE(good.Err.find("p99"), std::string::npos);
+
+    const TRun logic = RunCli({"solve", "--logic"}, HardPuzzle + "\n" + SinglesPuzzle + "\n");
+    EXPECT_EQ(logic.Status, 1);
+    EXPECT_EQ(Lines(logic.Out).at(0).rfind("error: stdin:1: the logical solver leaves ", 0), 0u)
+        << logic.Out;
+    EXPECT_EQ(Lines(logic.Out).at(1), SinglesSolution);
+
+    const TRun missing = RunCli({"solve", (FFolder / "none.txt").string()});
+    EXPECT_EQ(missing.Status, 1);
+    EXPECT_NE(missing.Out.find("cannot open the file"), std::string::npos);
+}
+
+TEST_F(Cli, CheckTellsRulesAndSolutions) {
+    struct Case {
+        std::string Puzzle;
+        int Status;
+        std::string Rules;
+        std::string Solutions;
+    };
+    const std::string broken = "55" + SinglesPuzzle.substr(2);
+    const Case cases[] = {
+        {SinglesPuzzle, 0, "rules: kept", "solutions: one"},
+        {broken, 1, "rules: broken: Row 1 holds 5 twice", "solutions: none"},
+        {std::string(81, '.'), 1, "rules: kept", "solutions: several"},
+    };
+    for (const Case& c : cases) {
+        const TRun run = RunCli({"check", c.Puzzle});
+        EXPECT_EQ(run.Status, c.Status) << c.Puzzle;
+        const auto lines = Lines(run.Out);
+        ASSERT_GE(lines.size(), 3u) << run.Out;
+        EXPECT_EQ(lines[1], c.Rules);
+        EXPECT_EQ(lines[2], c.Solutions);
+    }
+    EXPECT_EQ(Lines(RunCli({"check", SinglesPuzzle}).Out).at(3), "solution: " + SinglesSolution);
+
+    const TRun bad = RunCli({"check", "12345"});
+    EXPECT_EQ(bad.Status, 1);
+    EXPECT_EQ(bad.Out, "error: a puzzle has 81 characters, this one has 5\n");
+}
+
+TEST_F(Cli, BadUsageExitsWithTwo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"frobnicate"},
+        {"generate", "--level", "impossible"},
+        {"generate", "--count", "many"},
+        {"generate", "--count"},
+        {"generate", "--assistance", "5"},
+        {"generate", "--colour", "red"},
+        {"solve", "--logic=yes"},
+        {"check"},
+        {"check", SinglesPuzzle, SinglesPuzzle},
+        {"stock"},
+    };
+    for (const auto& args : cases) {
+        const TRun run = RunCli(args);
+        EXPECT_EQ(run.Status, 2) << (args.empty() ? "" : args[0]);
+        EXPECT_FALSE(run.Err.empty());
+    }
+    EXPECT_NE(RunCli({"generate", "--level", "impossible"}).Err.find("--level must be very-easy"),
+              std::string::npos);
+    for (const std::string command : {"generate", "solve", "check", "stock"}) {
+        const TRun help = RunCli({command, "--help"});
+        EXPECT_EQ(help.Status, 0);
+        EXPECT_EQ(help.Out.rfind("Usage: bvsudoku-cli " + command, 0), 0u) << help.Out;
+    }
+    EXPECT_EQ(RunCli({"--help"}).Status, 0);
+}
+
+TEST_F(Cli, StockFillsAFolder) {
+    const TRun run = RunCli({"stock", FFolder.string(), "--capacity", "1", "--seed", "4"});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out.rfind("stocked 5 of 5 slots in ", 0), 0u) << run.Out;
+    EXPECT_TRUE(fs::exists(FFolder / "500.sud"));
+}
+
+}  // namespace

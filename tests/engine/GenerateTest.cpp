@@ -1,0 +1,423 @@
+// The generator and its helpers: the random source, the clue lists, the
+// solution counter, the rectangle search and Generate itself.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include <stop_token>
+
+#include "CvCells.h"
+#include "CvRandom.h"
+#include "CvSolutionCount.h"
+#include "CvSudoku.h"
+
+namespace {
+
+// A puzzle that naked and hidden singles solve, and its solution.
+const char* const SinglesPuzzle =
+    "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+const char* const SinglesSolution =
+    "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+// A puzzle with one solution that singles alone cannot finish.
+const char* const HardPuzzle =
+    "1.......2.9.4...5...6...7...5.9.3.......7.......85..4.7.....6...3...9.8...2.....1";
+
+TCvGrid Grid(const std::string& Text) {
+    TCvGrid grid{};
+    for (std::size_t i = 0; i < 81; ++i) {
+        grid[i] = Text[i] == '.' ? 0 : static_cast<std::uint8_t>(Text[i] - '0');
+    }
+    return grid;
+}
+
+std::size_t At(int Row, int Col) {
+    return static_cast<std::size_t>((Row - 1) * 9 + Col - 1);
+}
+
+// The first a-b / b-a rectangle of a full grid, as {i, j, k, l}. Its numbers
+// can be swapped without breaking a rule when it spans two regions only.
+std::array<int, 4> FirstRectangle(const TCvGrid& Full, bool TwoRegions = false) {
+    for (int i = 1; i <= 8; ++i) {
+        for (int j = 1; j <= 8; ++j) {
+            for (int k = i + 1; k <= 9; ++k) {
+                for (int l = j + 1; l <= 9; ++l) {
+                    const bool twoRegions =
+                        (i - 1) / 3 == (k - 1) / 3 || (j - 1) / 3 == (l - 1) / 3;
+                    if (Full[At(i, j)] == Full[At(k, l)] && Full[At(k, j)] == Full[At(i, l)] &&
+                        (twoRegions || !TwoRegions)) {
+                        return {i, j, k, l};
+                    }
+                }
+            }
+        }
+    }
+    throw std::logic_error("no rectangle");
+}
+
+TEST(Random, FixedSeedRepeatsAndStaysInRange) {
+    TCvRandom a(42);
+    TCvRandom b(42);
+    std::array<int, 9> counts{};
+    for (int i = 0; i < 9000; ++i) {
+        const int value = a.Random(9);
+        ASSERT_EQ(value, b.Random(9));
+        ASSERT_GE(value, 0);
+        ASSERT_LT(value, 9);
+        ++counts[static_cast<std::size_t>(value)];
+    }
+    for (const int count : counts) {
+        EXPECT_GT(count, 850);
+        EXPECT_LT(count, 1150);
+    }
+    // Re-seeding from the clock leaves a fixed source alone.
+    a.Randomize();
+    EXPECT_EQ(a.Next(), b.Next());
+    EXPECT_EQ(a.Random(1), 0);
+    EXPECT_EQ(a.Random(0), 0);
+}
+
+TEST(Random, ClockSeededSourcesDiffer) {
+    TCvRandom a;
+    TCvRandom b;
+    EXPECT_FALSE(a.Fixed());
+    EXPECT_NE(a.Next(), b.Next());
+}
+
+TEST(CellsToTry, RemoveRandomAndUndoRemoveKeepTheirOrder) {
+    TCvRandom random(7);
+    TCvCellsToTry cells(random);
+    for (int c = 1; c <= 9; ++c) {
+        cells.AddClue(1, c, 10 - c);
+    }
+    cells.AddRemoved(2, 2, 5);
+
+    const TCvCell taken = cells.RemoveRandom();
+    EXPECT_EQ(cells.ClueCount(), 8);
+    ASSERT_EQ(cells.Removed.Count(), 2);
+    EXPECT_EQ(cells.Removed[1].Col, taken.Col);
+    EXPECT_EQ(taken.Number, 10 - taken.Col);
+    for (int i = 0; i < cells.ClueCount(); ++i) {
+        EXPECT_NE(cells.Clues[i].Col, taken.Col);
+    }
+
+    cells.UndoRemove();
+    EXPECT_EQ(cells.ClueCount(), 9);
+    EXPECT_EQ(cells.Removed.Count(), 1);
+    EXPECT_EQ(cells.Clues[8].Col, taken.Col);  // back at the end
+    EXPECT_EQ(cells.Clues[8].Number, taken.Number);
+
+    try {
+        cells.Clues.DeleteCell(9);
+        FAIL() << "no exception";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Cells: Index is out of range.");
+    }
+}
+
+TEST(CellsToTry, EveryClueCanBeDrawn) {
+    TCvRandom random(3);
+    std::set<int> drawn;
+    for (int round = 0; round < 200; ++round) {
+        TCvCellsToTry cells(random);
+        for (int c = 1; c <= 5; ++c) {
+            cells.AddClue(1, c, c);
+        }
+        drawn.insert(cells.RemoveRandom().Col);
+    }
+    EXPECT_EQ(drawn.size(), 5u);
+}
+
+TEST(SolutionCount, CountsUpToTheLimit) {
+    const TCvGrid solution = Grid(SinglesSolution);
+    TCvGrid twoWays = solution;
+    const auto [i, j, k, l] = FirstRectangle(solution, true);
+    for (const auto& [r, c] : {std::pair{i, j}, {k, j}, {k, l}, {i, l}}) {
+        twoWays[At(r, c)] = 0;
+    }
+    TCvGrid broken = Grid(SinglesPuzzle);
+    broken[At(1, 3)] = 5;  // a second 5 in row 1
+    // Sound by the rules but without solution: row 1 leaves (1,3) only 4
+    // and (1,4) only 4, since every other number stands in their columns.
+    TCvGrid noSolution = Grid(SinglesPuzzle);
+    noSolution[At(1, 9)] = 4;
+
+    struct Case {
+        const char* Name;
+        TCvGrid Grid;
+        int Limit;
+        int Expected;
+    };
+    const Case cases[] = {
+        {"unique", Grid(SinglesPuzzle), 2, 1},
+        {"hard unique", Grid(HardPuzzle), 2, 1},
+        {"full", solution, 2, 1},
+        {"rectangle open", twoWays, 2, 2},
+        {"rectangle open, limit 5", twoWays, 5, 2},
+        {"empty grid stops at limit", TCvGrid{}, 3, 3},
+        {"breaks a rule", broken, 2, 0},
+        {"no solution", noSolution, 2, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CvCountSolutions(c.Grid, c.Limit), c.Expected) << c.Name;
+    }
+
+    TCvGrid found{};
+    ASSERT_EQ(CvCountSolutions(Grid(SinglesPuzzle), 2, &found), 1);
+    EXPECT_EQ(found, solution);
+    EXPECT_TRUE(CvGridBreaksRule(broken));
+    EXPECT_FALSE(CvGridBreaksRule(noSolution));
+}
+
+TEST(SolutionCount, SinglesDecideLikeTheLogicalSolverAtLevelZero) {
+    EXPECT_TRUE(CvSolvesBySingles(Grid(SinglesPuzzle)));
+    EXPECT_TRUE(CvSolvesBySingles(Grid(SinglesSolution)));
+    EXPECT_FALSE(CvSolvesBySingles(Grid(HardPuzzle)));
+    EXPECT_FALSE(CvSolvesBySingles(TCvGrid{}));
+}
+
+TEST(Generator, FindRectanglesRecordsTheFourCorners) {
+    const TCvGrid solution = Grid(SinglesSolution);
+    const auto [i, j, k, l] = FirstRectangle(solution);
+    TCvSudoku sudoku;
+    for (int r = 1; r <= 9; ++r) {
+        for (int c = 1; c <= 9; ++c) {
+            TCvCellData& cell = sudoku.GetCell(r, c);
+            cell.Solution = solution[At(r, c)];
+            cell.Number = cell.Solution;
+            cell.RectCells = {99};  // stale bookkeeping is thrown away
+            cell.RectCount = 5;
+        }
+    }
+    // Only A and C need to be empty; B and D may hold their numbers.
+    sudoku.GetCell(i, j).Number = 0;
+    sudoku.GetCell(k, l).Number = 0;
+    sudoku.FindRectangles();
+
+    const int a = i * 10 + j;
+    const int b = k * 10 + j;
+    const int c = k * 10 + l;
+    const int d = i * 10 + l;
+    for (int r = 1; r <= 9; ++r) {
+        for (int col = 1; col <= 9; ++col) {
+            const TCvCellData& cell = sudoku.GetCell(r, col);
+            const int code = r * 10 + col;
+            const bool corner = code == a || code == b || code == c || code == d;
+            EXPECT_EQ(cell.RectCount, corner ? 1 : 0) << code;
+            EXPECT_EQ(cell.RectCells.size(), corner ? 3u : 0u) << code;
+        }
+    }
+    // The other corners, in the order (i, j), (k, j), (i, l), (k, l).
+    EXPECT_EQ(sudoku.GetCell(i, j).RectCells, (std::vector<std::int32_t>{b, d, c}));
+    EXPECT_EQ(sudoku.GetCell(k, j).RectCells, (std::vector<std::int32_t>{a, d, c}));
+    EXPECT_EQ(sudoku.GetCell(k, l).RectCells, (std::vector<std::int32_t>{a, b, d}));
+    EXPECT_EQ(sudoku.GetCell(i, l).RectCells, (std::vector<std::int32_t>{a, b, c}));
+
+    // With every cell empty, each corner gains three codes per rectangle.
+    for (int r = 1; r <= 9; ++r) {
+        for (int col = 1; col <= 9; ++col) {
+            sudoku.GetCell(r, col).Number = 0;
+        }
+    }
+    sudoku.FindRectangles();
+    for (int r = 1; r <= 9; ++r) {
+        for (int col = 1; col <= 9; ++col) {
+            const TCvCellData& cell = sudoku.GetCell(r, col);
+            EXPECT_EQ(cell.RectCells.size(), 3u * static_cast<std::size_t>(cell.RectCount));
+        }
+    }
+}
+
+// --- Generate ------------------------------------------------------------------
+
+// Generate retried until it succeeds, as its callers do.
+void GenerateUntilDone(TCvSudokuBase& Sudoku) {
+    for (int attempt = 0; attempt < 10000; ++attempt) {
+        try {
+            Sudoku.Generate();
+            return;
+        } catch (const std::runtime_error&) {
+        }
+    }
+    FAIL() << "Generate never succeeded";
+}
+
+TCvGrid NumbersOf(const TCvSudokuBase& Sudoku) {
+    TCvGrid grid{};
+    for (int r = 1; r <= 9; ++r) {
+        for (int c = 1; c <= 9; ++c) {
+            grid[At(r, c)] = static_cast<std::uint8_t>(Sudoku.GetCell(r, c).Number);
+        }
+    }
+    return grid;
+}
+
+// Checks everything a finished generation promises; Puzzles of the levels
+// below very hard must also yield to the logical solver at Assistance.
+void ExpectSoundPuzzle(const TCvSudokuBase& Sudoku, TCvDifficulty Assistance) {
+    const TCvGrid puzzle = NumbersOf(Sudoku);
+    TCvGrid solution{};
+    ASSERT_EQ(CvCountSolutions(puzzle, 2, &solution), 1) << "not exactly one solution";
+    int clues = 0;
+    for (int r = 1; r <= 9; ++r) {
+        for (int c = 1; c <= 9; ++c) {
+            const TCvCellData& cell = Sudoku.GetCell(r, c);
+            EXPECT_EQ(cell.Solution, solution[At(r, c)]);
+            EXPECT_EQ(cell.Origin, cell.Number != 0 ? 0 : 2);
+            clues += cell.Number != 0 ? 1 : 0;
+        }
+    }
+    const int target = Sudoku.ClueTarget();
+    EXPECT_GE(clues, target - 2);
+    EXPECT_LE(clues, target);
+    EXPECT_EQ(Sudoku.EmptyCount(), 81 - clues);
+    EXPECT_EQ(Sudoku.State(), ssUserSolution);
+    const std::string& title = Sudoku.PuzzleTitle();
+    EXPECT_EQ(title.size(), 8u);
+    EXPECT_TRUE(std::all_of(title.begin(), title.end(), [](char ch) {
+        return ch >= '1' && ch <= '9';
+    })) << title;
+
+    if (Sudoku.DifficultyLevel() < dlVeryHard) {
+        TCvSudoku check;
+        check.SetAssistanceLevel(Assistance);
+        for (int r = 1; r <= 9; ++r) {
+            for (int c = 1; c <= 9; ++c) {
+                check.GetCell(r, c).Number = Sudoku.GetCell(r, c).Number;
+            }
+        }
+        check.SolveLogic();
+        EXPECT_EQ(check.EmptyCount(), 0) << "logic alone does not finish the puzzle";
+    }
+}
+
+TEST(Generate, EveryLevelGivesItsCluesAndOneSolution) {
+    for (int level = dlVeryEasy; level <= dlVeryHard; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        TCvSudoku sudoku;
+        sudoku.SetDifficultyLevel(static_cast<TCvDifficulty>(level));
+        sudoku.RandomSource().SetSeed(1000 + static_cast<std::uint64_t>(level));
+        for (int n = 0; n < 8; ++n) {
+            GenerateUntilDone(sudoku);
+            ExpectSoundPuzzle(sudoku, dlVeryEasy);
+        }
+    }
+}
+
+TEST(Generate, AFixedSeedRepeatsTheGeneration) {
+    TCvSudoku a;
+    TCvSudoku b;
+    a.RandomSource().SetSeed(77);
+    b.RandomSource().SetSeed(77);
+    GenerateUntilDone(a);
+    GenerateUntilDone(b);
+    EXPECT_EQ(NumbersOf(a), NumbersOf(b));
+    EXPECT_EQ(a.PuzzleTitle(), b.PuzzleTitle());
+    GenerateUntilDone(a);
+    EXPECT_NE(NumbersOf(a), NumbersOf(b));
+}
+
+// A handler that watches the solving makes every trial run on the model's
+// own solvers, and higher assistance levels let the puzzles need the
+// eliminations of those levels: both give sound puzzles too.
+TEST(Generate, WatchedAndAssistedGenerationsAreSound) {
+    struct Case {
+        TCvDifficulty Level;
+        TCvDifficulty Assistance;
+        bool Watched;
+    };
+    const Case cases[] = {
+        {dlMedium, dlVeryEasy, true},
+        {dlVeryHard, dlVeryEasy, true},
+        {dlHard, dlMedium, false},
+        {dlVeryHard, dlHard, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Level) + "/" + std::to_string(c.Assistance));
+        TCvSudoku sudoku;
+        sudoku.SetDifficultyLevel(c.Level);
+        sudoku.SetAssistanceLevel(c.Assistance);
+        sudoku.RandomSource().SetSeed(5);
+        int events = 0;
+        if (c.Watched) {
+            sudoku.SetOnNumberDiscovered([&events](int, int, int, bool&) { ++events; });
+        }
+        GenerateUntilDone(sudoku);
+        ExpectSoundPuzzle(sudoku, c.Assistance);
+        EXPECT_EQ(events > 0, c.Watched);
+    }
+}
+
+// The fast searches stand in for the model's solvers; they must decide
+// exactly as those do.
+TEST(Generate, FastSearchesAgreeWithTheModelsSolvers) {
+    TCvRandom random(11);
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        // A seed row as the generator draws it.
+        TCvGrid seed{};
+        const int row = random.Random(9);
+        for (int n = 1; n <= 9; ++n) {
+            seed[static_cast<std::size_t>(row * 9 + random.Random(9))] =
+                static_cast<std::uint8_t>(n);
+        }
+        TCvGrid fast{};
+        ASSERT_TRUE(CvSolveInSolverOrder(seed, fast));
+        TCvSudoku model;
+        for (int r = 1; r <= 9; ++r) {
+            for (int c = 1; c <= 9; ++c) {
+                model.GetCell(r, c).Number = seed[At(r, c)];
+            }
+        }
+        model.Solve();
+        ASSERT_EQ(NumbersOf(model), fast);
+
+        // Trials taken from that solution: singles decide like SolveLogic.
+        TCvGrid trial = fast;
+        const int keep = 22 + random.Random(20);
+        for (std::size_t i = 0; i < 81; ++i) {
+            if (random.Random(81) >= keep) {
+                trial[i] = 0;
+            }
+        }
+        TCvSudoku logic;
+        for (int r = 1; r <= 9; ++r) {
+            for (int c = 1; c <= 9; ++c) {
+                logic.GetCell(r, c).Number = trial[At(r, c)];
+            }
+        }
+        logic.SolveLogic();
+        EXPECT_EQ(CvSolvesBySingles(trial), logic.EmptyCount() == 0);
+
+        // On a unique trial, "another number fits the emptied cell" is
+        // "two solutions".
+        if (CvCountSolutions(trial) == 1) {
+            for (std::size_t i = 0; i < 81; ++i) {
+                if (trial[i] != 0) {
+                    TCvGrid less = trial;
+                    less[i] = 0;
+                    const int r = static_cast<int>(i) / 9 + 1;
+                    const int c = static_cast<int>(i) % 9 + 1;
+                    EXPECT_EQ(CvOtherSolutionExists(less, r, c, trial[i]),
+                              CvCountSolutions(less) == 2);
+                    if (CvForcedBySingle(less, r, c, trial[i])) {
+                        EXPECT_EQ(CvCountSolutions(less), 1);
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(Generate, AStopRequestEndsIt) {
+    TCvSudoku sudoku;
+    std::stop_source stop;
+    sudoku.SetGenerateStop(stop.get_token());
+    stop.request_stop();
+    EXPECT_THROW(sudoku.Generate(), ECvGenerateStopped);
+}
+
+}  // namespace
