@@ -79,9 +79,6 @@ TfmMain::TfmMain(TBVPrompter& Prompter, const std::filesystem::path& StockFolder
     : QMainWindow(Parent), FPrompter(Prompter), FBookmarks(std::make_unique<TCvSudokuBookmarks>()) {
     setObjectName(QStringLiteral("fmMain"));
     setWindowIcon(BVCommandIcon(TBVIcon::App));
-    FGradient.SetColorFrom(MainColorFrom, size(), size());
-    FGradient.SetColorTo(MainColorTo, size(), size());
-    FGradient.SetGradientType(gtDiagonal, size(), size());
     SetCaption(QString::fromLatin1(BVApplicationTitle));
 
     FClient = new TClientArea(*this);
@@ -126,6 +123,10 @@ TfmMain::TfmMain(TBVPrompter& Prompter, const std::filesystem::path& StockFolder
              avail.y() + (avail.height() - height()) / 2);
     }
     setMinimumSize(260, 300);
+    // The gradient is rendered once, for the design size; resizing stretches it.
+    FGradient.SetColorFrom(MainColorFrom, size(), size());
+    FGradient.SetColorTo(MainColorTo, size(), size());
+    FGradient.SetGradientType(gtDiagonal, size(), size());
 
     SudokuWarehouse = std::make_unique<TBVSudokuWarehouse>(StockFolder, StockCapacity);
     Guarded([this] { SudokuWarehouse->StartGenerator(); });
