@@ -27,6 +27,9 @@ TBVStatusBar::TBVStatusBar(QWidget* Parent) : QStatusBar(Parent) {
     for (int i = 0; i < PanelCount; ++i) {
         FPanels.at(i).Width = DesignPanelWidths.at(i);
     }
+    // The complete numbers must fit all nine, whatever the desktop's font.
+    const int allNine = fontMetrics().horizontalAdvance(QStringLiteral(" 1 2 3 4 5 6 7 8 9 ")) + 12;
+    FPanels.at(0).Width = std::max(FPanels.at(0).Width, allNine);
 }
 
 void TBVStatusBar::SetPanelText(int Index, const QString& Text) {

@@ -145,16 +145,19 @@ TEST_F(MainTest, GridFollowsTheWindowSize) {
 TEST_F(MainTest, StatusPanelsAndTimer) {
     Start();
     TBVStatusBar& bar = Main->StatusBar();
-    EXPECT_EQ(bar.PanelWidth(0), 101);
+    // Panel 0 is 101 wide, or wider when the font needs it for nine numbers.
+    const int p0 = bar.PanelWidth(0);
+    EXPECT_GE(p0, 101);
+    EXPECT_GE(p0, bar.fontMetrics().horizontalAdvance(" 1 2 3 4 5 6 7 8 9 "));
     EXPECT_EQ(bar.PanelWidth(2), 121);
     // Without the timer panel 1 takes all the room left by panels 0 and 2.
-    EXPECT_EQ(bar.PanelWidth(1), bar.width() - 101 - 121);
+    EXPECT_EQ(bar.PanelWidth(1), bar.width() - p0 - 121);
     EXPECT_EQ(bar.PanelWidth(3), 0);
 
     Main->SetStartTime(QDateTime::currentDateTime().addSecs(-5));
     Main->aliShowTimer->trigger();
     EXPECT_TRUE(Main->TimerRunning());
-    EXPECT_EQ(bar.PanelWidth(1), bar.width() - 101 - 121 - 81);
+    EXPECT_EQ(bar.PanelWidth(1), bar.width() - p0 - 121 - 81);
     EXPECT_EQ(bar.PanelWidth(3), 81);
     EXPECT_EQ(Panel(3), " 00:00:05");
 
