@@ -42,6 +42,13 @@ const std::string HardSolution =
 const std::string Unsolvable =
     "4.1.3.......6..8..........1....5..9..8....6...7.2........1.27..5.3....4.9........";
 
+// Their numbers keep the rules, but singles fill them up into grids that do
+// not (found by search from Latin squares that are no Sudoku grids).
+const std::string BrokenByLogic =
+    "4629315.77516.4.3939857.46113475629882941367567528931424619.753513.6794.9873451.6";
+const std::string BrokenAfterAGuess =
+    "5..46.....4..953179.278.6457..3594.22538.419.6.412.538.29..8.5417594.2.3.6853...1";
+
 std::string Without(std::string grid, std::initializer_list<int> cells) {
     for (int i : cells) {
         grid[static_cast<std::size_t>(i)] = '.';
@@ -188,11 +195,34 @@ TEST(Solve, GivensThatBreakARuleHaveNoSolution) {
     }
 }
 
-TEST(Solve, AContradictoryGridIsNeverTakenForASolution) {
-    // The logic fills both (1,1) and (2,2) with 5 in one pass; from there the
-    // grid could only fill up breaking the rule.
+// Grids whose singles fill them up with a number twice in a region: the
+// naked-single step places singles of one computation together, and the
+// duplicate check sees rows and columns only.
+TEST(Solve, AGridThatBreaksARuleIsNeverASolution) {
+    // On the puzzle itself: its first logical pass fills every cell.
+    TCvSudoku logic;
+    LoadPuzzle(logic, BrokenByLogic);
+    logic.SolveLogic();
+    ASSERT_EQ(logic.EmptyCount(), 0);
+    ASSERT_TRUE(BreaksRule(logic));
     TCvSudoku s;
-    LoadPuzzle(s,
+    LoadPuzzle(s, BrokenByLogic);
+    ExpectNoSolution(s);
+
+    // In a snapshot: the logic alone stops short, and the first guess fills a
+    // snapshot that breaks a rule; it counts as a wrong guess, and so do all
+    // the others.
+    TCvSudoku stuck;
+    LoadPuzzle(stuck, BrokenAfterAGuess);
+    stuck.SolveLogic();
+    ASSERT_GT(stuck.EmptyCount(), 0);
+    TCvSudoku t;
+    LoadPuzzle(t, BrokenAfterAGuess);
+    ExpectNoSolution(t);
+
+    // Two singles of 5 in one region, placed by the first pass.
+    TCvSudoku u;
+    LoadPuzzle(u,
                ".12.9...."
                "3.4......"
                "678......"
@@ -202,7 +232,7 @@ TEST(Solve, AContradictoryGridIsNeverTakenForASolution) {
                "........."
                "........."
                ".........");
-    ExpectNoSolution(s);
+    ExpectNoSolution(u);
 }
 
 // The literal, exception-driven logic in the snapshots and the fast path
@@ -211,6 +241,8 @@ TEST(Solve, FastSnapshotsMatchTheLiteralAlgorithm) {
     const std::vector<std::string> puzzles = {
         Hard,
         Unsolvable,
+        BrokenByLogic,
+        BrokenAfterAGuess,
         Without(HardSolution, {14, 15, 23, 24}),
         // Hard with givens taken away: many solutions.
         Without(Hard, {0, 4}),
