@@ -93,7 +93,9 @@ bool RevealRectangleCells(const TCvGrid& Solution, int Limit, std::vector<int>& 
         bool Live;
     };
     const auto at = [](int Row, int Col) { return (Row - 1) * 9 + Col - 1; };
-    std::vector<TRectangle> rectangles;
+    // Each pair of rows holds at most one rectangle per column.
+    std::array<TRectangle, 36 * 8> rectangles;
+    std::size_t rectangleCount = 0;
     std::array<int, 81> count{};
     // For rows i < k and columns j < l the corners hold a b / b a exactly
     // when column l is where row i holds b = (k, j) and row k holds a = (i, j);
@@ -112,8 +114,9 @@ bool RevealRectangleCells(const TCvGrid& Solution, int Limit, std::vector<int>& 
                 const int b = Solution[static_cast<std::size_t>(at(k, j))];
                 const int l = colOf[static_cast<std::size_t>(i)][static_cast<std::size_t>(b)];
                 if (l > j && Solution[static_cast<std::size_t>(at(k, l))] == a) {
-                    rectangles.push_back({{at(i, j), at(k, j), at(k, l), at(i, l)}, true});
-                    for (const int corner : rectangles.back().Corners) {
+                    TRectangle& rectangle = rectangles[rectangleCount++];
+                    rectangle = {{at(i, j), at(k, j), at(k, l), at(i, l)}, true};
+                    for (const int corner : rectangle.Corners) {
                         ++count[static_cast<std::size_t>(corner)];
                     }
                 }
@@ -139,7 +142,8 @@ bool RevealRectangleCells(const TCvGrid& Solution, int Limit, std::vector<int>& 
         }
         Revealed.push_back(best);
         shown[static_cast<std::size_t>(best)] = true;
-        for (TRectangle& rectangle : rectangles) {
+        for (std::size_t r = 0; r < rectangleCount; ++r) {
+            TRectangle& rectangle = rectangles[r];
             if (rectangle.Live && (rectangle.Corners[0] == best || rectangle.Corners[2] == best)) {
                 rectangle.Live = false;
                 for (const int corner : rectangle.Corners) {
