@@ -100,7 +100,7 @@ void TCvSudokuBase::UpdateStatistics() {
             highestMove = cell.MoveNo;
         }
     }
-    FFilledNumbers = " ";
+    FFilledNumbers.assign(1, ' ');  // not = " ": GCC 12 -O2 warns falsely (-Wrestrict)
     for (int n = 1; n <= 9; ++n) {
         if (counts[static_cast<std::size_t>(n)] == 9) {
             FFilledNumbers += static_cast<char>('0' + n);

@@ -188,10 +188,10 @@ void TCvSudokuBase::CheckDuplicatedPossibles() {
         std::uint16_t seen = 0;
         for (const std::uint8_t i : Units[static_cast<std::size_t>(line)]) {
             const TCvCellData& cell = FCells[i];
-            if (cell.Number != 0 || cell.Possibles.Count() != 1) {
-                continue;
-            }
             const std::uint16_t bit = cell.Possibles.Mask();
+            if (cell.Number != 0 || bit == 0 || (bit & (bit - 1)) != 0) {
+                continue;  // filled, or not a single possible
+            }
             if ((seen & bit) != 0) {
                 throw ECvDuplicatedPossibles(cell.Row, cell.Col, "Duplicated possibles.");
             }

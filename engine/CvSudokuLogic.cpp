@@ -1,6 +1,7 @@
 // The logical solver (naked and hidden singles), the hint, the reveal of one
 // cell and the count of empty cells.
 #include <array>
+#include <cstdint>
 #include <stdexcept>
 
 #include "CvSudoku.h"
@@ -11,6 +12,30 @@ namespace {
 // column band first, then the middle one, then the right one.
 constexpr std::array<std::array<int, 2>, 9> RegionsByColumnBand{
     {{1, 1}, {4, 1}, {7, 1}, {1, 4}, {4, 4}, {7, 4}, {1, 7}, {4, 7}, {7, 7}}};
+
+bool IsSingle(TCvPossibleSet Set) {
+    const std::uint16_t m = Set.Mask();
+    return m != 0 && (m & (m - 1)) == 0;
+}
+
+// Counts, over the empty cells of a unit, in how many cells each number is
+// possible, as far as "none", "one" or "more" (two bit sets).
+class TUnitCount {
+  public:
+    void Add(const TCvCellData& Cell) {
+        if (Cell.Number == 0) {
+            const std::uint16_t m = Cell.Possibles.Mask();
+            FTwice = static_cast<std::uint16_t>(FTwice | (FOnce & m));
+            FOnce = static_cast<std::uint16_t>(FOnce | m);
+        }
+    }
+    // Number is possible in exactly one cell.
+    bool Once(int Number) const { return ((FOnce & ~FTwice) & TCvPossibleSet::Bit(Number)) != 0; }
+
+  private:
+    std::uint16_t FOnce = 0;
+    std::uint16_t FTwice = 0;
+};
 
 }  // namespace
 
@@ -51,7 +76,7 @@ void TCvSudokuBase::SolveLogic() {
         for (int r = 1; r <= 9; ++r) {
             for (int c = 1; c <= 9; ++c) {
                 const TCvCellData& cell = GetCell(r, c);
-                if (cell.Number == 0 && cell.Possibles.Count() == 1) {
+                if (cell.Number == 0 && IsSingle(cell.Possibles)) {
                     ++found;
                     if (!place(r, c, cell.Possibles[0], true)) {
                         return;
@@ -69,17 +94,12 @@ void TCvSudokuBase::SolveLogic() {
                     return byCol != 0 ? GetCell(k, line) : GetCell(line, k);
                 };
                 calc();
-                std::array<int, 10> counts{};
+                TUnitCount count;
                 for (int k = 1; k <= 9; ++k) {
-                    const TCvCellData& cell = cellAt(k);
-                    if (cell.Number == 0) {
-                        for (int n = 1; n <= 9; ++n) {
-                            counts[static_cast<std::size_t>(n)] += cell.Possibles.Contains(n);
-                        }
-                    }
+                    count.Add(cellAt(k));
                 }
                 for (int n = 1; n <= 9; ++n) {
-                    if (counts[static_cast<std::size_t>(n)] != 1) {
+                    if (!count.Once(n)) {
                         continue;
                     }
                     for (int k = 1; k <= 9; ++k) {
@@ -99,19 +119,14 @@ void TCvSudokuBase::SolveLogic() {
         // Hidden singles by region; these placements raise no event.
         for (const auto& [r0, c0] : RegionsByColumnBand) {
             calc();
-            std::array<int, 10> counts{};
+            TUnitCount count;
             for (int r = r0; r < r0 + 3; ++r) {
                 for (int c = c0; c < c0 + 3; ++c) {
-                    const TCvCellData& cell = GetCell(r, c);
-                    if (cell.Number == 0) {
-                        for (int n = 1; n <= 9; ++n) {
-                            counts[static_cast<std::size_t>(n)] += cell.Possibles.Contains(n);
-                        }
-                    }
+                    count.Add(GetCell(r, c));
                 }
             }
             for (int n = 1; n <= 9; ++n) {
-                if (counts[static_cast<std::size_t>(n)] != 1) {
+                if (!count.Once(n)) {
                     continue;
                 }
                 bool placed = false;

@@ -60,6 +60,18 @@ constexpr std::array<std::array<std::uint8_t, 9>, 27> MakeUnits() {
 
 constexpr auto Units = MakeUnits();
 
+// Number of possibles in a 9-bit set (a table: the library's population count
+// is a function call on processors without such an instruction).
+constexpr std::array<std::uint8_t, 512> MakeCounts() {
+    std::array<std::uint8_t, 512> counts{};
+    for (std::size_t m = 1; m < 512; ++m) {
+        counts[m] = static_cast<std::uint8_t>(counts[m & (m - 1)] + 1);
+    }
+    return counts;
+}
+
+constexpr auto Counts = MakeCounts();
+
 // A grid as numbers plus, per unit, the set of numbers it holds: the
 // candidates of a cell are what none of its three units holds. Units 0..8 are
 // the rows, 9..17 the columns, 18..26 the regions.
@@ -71,9 +83,12 @@ class TFastGrid {
         FHeld.fill(0);
         for (int i = 0; i < 81; ++i) {
             const TCellUnits& u = CellUnits[static_cast<std::size_t>(i)];
-            const int n = Sudoku.GetCell(u.Row + 1, u.Col + 1).Number;
-            FNumbers[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(n);
+            int n = Sudoku.GetCell(u.Row + 1, u.Col + 1).Number;
             if (n < 1 || n > 9) {
+                n = 0;
+            }
+            FNumbers[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(n);
+            if (n == 0) {
                 ++FEmpty;
                 continue;
             }
@@ -106,24 +121,31 @@ class TFastGrid {
 
     // Naked and hidden singles until nothing follows; false on a
     // contradiction (an empty cell without candidates, a unit without a place
-    // for a number it lacks, a cell that two numbers need).
+    // for a number it lacks, a cell that two numbers need). Naked singles are
+    // cheap to find, so they are exhausted before each search for hidden ones.
     bool Propagate() {
-        bool progress = true;
-        while (progress && FEmpty > 0) {
-            progress = false;
-            for (int i = 0; i < 81; ++i) {
-                if (FNumbers[static_cast<std::size_t>(i)] != 0) {
-                    continue;
-                }
-                const std::uint16_t cand = Candidates(i);
-                if (cand == 0) {
-                    return false;
-                }
-                if ((cand & (cand - 1)) == 0) {
-                    Place(i, cand);
-                    progress = true;
+        while (FEmpty > 0) {
+            bool placed = true;
+            while (placed && FEmpty > 0) {
+                placed = false;
+                for (int i = 0; i < 81; ++i) {
+                    if (FNumbers[static_cast<std::size_t>(i)] != 0) {
+                        continue;
+                    }
+                    const std::uint16_t cand = Candidates(i);
+                    if (cand == 0) {
+                        return false;
+                    }
+                    if ((cand & (cand - 1)) == 0) {
+                        Place(i, cand);
+                        placed = true;
+                    }
                 }
             }
+            if (FEmpty == 0) {
+                break;
+            }
+            bool hiddenPlaced = false;
             for (int unit = 0; unit < 27; ++unit) {
                 const auto& cells = Units[static_cast<std::size_t>(unit)];
                 std::array<std::uint16_t, 9> cands{};
@@ -149,14 +171,40 @@ class TFastGrid {
                                 return false;  // the cell already took another number
                             }
                             Place(cells[k], bit);
-                            progress = true;
+                            hiddenPlaced = true;
                             break;
                         }
                     }
                 }
             }
+            if (!hiddenPlaced) {
+                break;
+            }
         }
         return true;
+    }
+
+    // The first empty cell, in row order, with the fewest candidates: what
+    // ChooseGuessCell picks on a grid that Propagate left unfinished.
+    TCvGuessChoice Choose() const {
+        TCvGuessChoice choice;
+        int best = 9;
+        for (int i = 0; i < 81; ++i) {
+            if (FNumbers[static_cast<std::size_t>(i)] != 0) {
+                continue;
+            }
+            const std::uint16_t cand = Candidates(i);
+            const int count = Counts[cand];
+            if (count < best) {
+                best = count;
+                choice.Index = i;
+                choice.Possibles = cand;
+                if (best <= 2) {
+                    break;  // after Propagate no cell has fewer than two
+                }
+            }
+        }
+        return choice;
     }
 
   private:
@@ -188,8 +236,7 @@ TCvSolveItem::TCvSolveItem() : GuessCell(std::make_unique<TCvCellData>()) {}
 
 TCvSolveItem::~TCvSolveItem() = default;
 
-void TCvSolveItem::Renew() {
-    ClearCells();
+void TCvSolveItem::ResetGuess() {
     *GuessCell = TCvCellData();
     GuessCol = 0;
     GuessRow = 0;
@@ -219,7 +266,7 @@ int TCvSolveItem::NextGuess() {
     return number;
 }
 
-TCvSnapshotState TCvSolveItem::SolveLogicFast() {
+TCvSnapshotState TCvSolveItem::SolveLogicFast(TCvGuessChoice& Choice) {
     TFastGrid grid;
     if (!grid.Load(*this) || !grid.Propagate()) {
         return TCvSnapshotState::Contradiction;
@@ -235,32 +282,20 @@ TCvSnapshotState TCvSolveItem::SolveLogicFast() {
             FEdited = true;
         }
     }
-    return grid.Empty() == 0 ? TCvSnapshotState::Solved : TCvSnapshotState::Open;
+    if (grid.Empty() == 0) {
+        return TCvSnapshotState::Solved;
+    }
+    Choice = grid.Choose();
+    return TCvSnapshotState::Open;
 }
 
-void TCvSolveItem::ChooseGuessCellFast() {
-    TFastGrid grid;
-    grid.Load(*this);  // the grid came out of SolveLogicFast, so it breaks no rule
-    int best = 9;
-    for (int i = 0; i < 81; ++i) {
-        if (grid.Number(i) != 0) {
-            continue;
-        }
-        const std::uint16_t cand = grid.Candidates(i);
-        const int count = std::popcount(cand);
-        if (count < best) {
-            best = count;
-            TCvCellData& cell = FCells[static_cast<std::size_t>(i)];
-            cell.Possibles = TCvPossibleSet(cand);
-            GuessCell->CopyFrom(cell);
-            GuessRow = i / 9 + 1;
-            GuessCol = i % 9 + 1;
-            GuessIndex = best - 1;
-            if (best <= 2) {
-                break;  // a cell with one possible would have been placed
-            }
-        }
-    }
+void TCvSolveItem::SetGuessCell(const TCvGuessChoice& Choice) {
+    TCvCellData& cell = FCells[static_cast<std::size_t>(Choice.Index)];
+    cell.Possibles = TCvPossibleSet(Choice.Possibles);
+    GuessCell->CopyFrom(cell);
+    GuessRow = Choice.Index / 9 + 1;
+    GuessCol = Choice.Index % 9 + 1;
+    GuessIndex = Counts[Choice.Possibles] - 1;
 }
 
 // --- TCvSolveItems ----------------------------------------------------------
@@ -273,12 +308,18 @@ TCvSolveItems::TCvSolveItems(const TCvSudokuBase& Sudoku) {
 TCvSolveItems::~TCvSolveItems() = default;
 
 TCvSolveItem& TCvSolveItems::AddItem() {
+    TCvSolveItem& item = TakeItem();
+    item.ClearCells();
+    return item;
+}
+
+TCvSolveItem& TCvSolveItems::TakeItem() {
     if (FSpare.empty()) {
         FItems.push_back(std::make_unique<TCvSolveItem>());
     } else {
         FItems.push_back(std::move(FSpare.back()));
         FSpare.pop_back();
-        FItems.back()->Renew();
+        FItems.back()->ResetGuess();
     }
     return *FItems.back();
 }
@@ -293,7 +334,7 @@ void TCvSolveItems::DeleteItem(int Index) {
 
 TCvSolveItem& TCvSolveItems::Push() {
     const TCvSolveItem& previous = Last();
-    TCvSolveItem& item = AddItem();
+    TCvSolveItem& item = TakeItem();  // every cell is copied over at once
     item.Assign(previous);
     return item;
 }
@@ -353,7 +394,8 @@ void SolveBacktracking(TCvSudokuBase& Sudoku, TCvSnapshotLogic Logic) {
             const int guess = current->NextGuess();
             if (Logic == TCvSnapshotLogic::Fast) {
                 current->SetNumber(current->GuessRow, current->GuessCol, guess, 2);
-                const TCvSnapshotState state = current->SolveLogicFast();
+                TCvGuessChoice choice;
+                const TCvSnapshotState state = current->SolveLogicFast(choice);
                 if (state == TCvSnapshotState::Solved) {
                     break;
                 }
@@ -361,7 +403,7 @@ void SolveBacktracking(TCvSudokuBase& Sudoku, TCvSnapshotLogic Logic) {
                     contradiction = true;
                 } else {
                     current = &items.Push();
-                    current->ChooseGuessCellFast();
+                    current->SetGuessCell(choice);
                 }
             } else {
                 try {

@@ -8,6 +8,7 @@
 // and no event is raised.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,12 @@
 
 // What the fast logic of a snapshot ended with.
 enum class TCvSnapshotState { Contradiction, Open, Solved };
+
+// The cell to guess next (index 0..80, row by row) and its possibles.
+struct TCvGuessChoice {
+    int Index = -1;
+    std::uint16_t Possibles = 0;
+};
 
 class TCvSolveItem : public TCvSudokuBase {
   public:
@@ -30,15 +37,16 @@ class TCvSolveItem : public TCvSudokuBase {
 
     // The same as SolveLogic on a snapshot, without exceptions: naked and
     // hidden singles until nothing follows. Contradiction when the grid turns
-    // out to be contradictory: it breaks a rule, an empty cell has no possible, or a
-    // unit has no place left for a number it lacks. These tests see more than
-    // the possibles checks do, but only ever in grids that have no valid
-    // completion, and a grid that has one always ends at the same numbers
-    // whatever the order of the placements; so the search takes exactly the
-    // same course as with SolveLogic.
-    TCvSnapshotState SolveLogicFast();
-    // ChooseGuessCell for a grid that SolveLogicFast left unfinished.
-    void ChooseGuessCellFast();
+    // out to be contradictory: it breaks a rule, an empty cell has no
+    // possible, or a unit has no place left for a number it lacks. These
+    // tests see more than the possibles checks do, but only ever in grids
+    // that have no valid completion, and a grid that has one always ends at
+    // the same numbers whatever the order of the placements; so the search
+    // takes exactly the same course as with SolveLogic. When the grid stays
+    // open, Choice is the cell ChooseGuessCell would pick on it.
+    TCvSnapshotState SolveLogicFast(TCvGuessChoice& Choice);
+    // Takes Choice (made on this item's grid) as the guess cell.
+    void SetGuessCell(const TCvGuessChoice& Choice);
 
     // A copy of the cell chosen for guessing, with its possibles at that moment.
     std::unique_ptr<TCvCellData> GuessCell;
@@ -46,9 +54,9 @@ class TCvSolveItem : public TCvSudokuBase {
     int GuessRow = 0;
     int GuessIndex = 0;
 
-    // Makes a used item new again (empty grid, no guess), so that the list
-    // can keep freed items for later levels instead of allocating them anew.
-    void Renew();
+    // Forgets the guess, so that the list can reuse a deleted item for a
+    // later level instead of allocating it anew.
+    void ResetGuess();
 };
 
 // The snapshot stack. It owns its items.
@@ -78,6 +86,9 @@ class TCvSolveItems {
     TCvSolveItem& Pop();
 
   private:
+    // A new or reused item with no guess; its grid is left as it was.
+    TCvSolveItem& TakeItem();
+
     std::vector<std::unique_ptr<TCvSolveItem>> FItems;
     std::vector<std::unique_ptr<TCvSolveItem>> FSpare;  // deleted items kept for reuse
 };

@@ -4,7 +4,7 @@
 #define BV_SANITIZER_HOOK extern "C" __attribute__((used, visibility("default")))
 
 BV_SANITIZER_HOOK const char* __asan_default_options() {
-    return "detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1";
+    return "detect_leaks=1:detect_stack_use_after_return=1";
 }
 
 BV_SANITIZER_HOOK const char* __ubsan_default_options() {

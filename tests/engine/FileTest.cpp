@@ -54,7 +54,7 @@ std::vector<int> MarksOf(const TCvCellData& Cell) {
 }
 
 class FileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         Dir = fs::temp_directory_path() /
@@ -342,14 +342,10 @@ TEST_F(FileTest, MarksErrorAfterLoadStillLeavesPuzzleInPlay) {
     }
     lines[17] = "0000000009000";
     TCvSudoku s;
-    try {
-        s.SetShowMarks(true);
-    } catch (const std::exception&) {
-        // The empty grid has possibles everywhere; nothing to see here.
-    }
+    s.SetShowMarks(true);
     s.SetState(ssSetup);
     s.UpdateStatistics();
-    EXPECT_ANY_THROW(s.LoadFromFile(Write("stuck.sud", Join(lines))));
+    EXPECT_THROW(s.LoadFromFile(Write("stuck.sud", Join(lines))), ECvWrongPossibles);
     EXPECT_EQ(s.State(), ssUserSolution);
     EXPECT_EQ(s.GetCell(2, 9).Number, 9);
     EXPECT_EQ(s.FilledNumbers(), "");

@@ -6,14 +6,8 @@
 
 namespace {
 
-// A player's move as SetNumber stamps it: the counter rises, the cell
-// carries the new value.
 void PlayerMove(TCvSudokuBase& S, int Row, int Col, int Number) {
-    S.SetStep(S.Step() + 1);
-    TCvCellData& cell = S.GetCell(Row, Col);
-    cell.Number = Number;
-    cell.Origin = 1;
-    cell.MoveNo = S.Step();
+    S.SetNumber(Row, Col, Number, 1);
 }
 
 TEST(History, UndoAndRedoWalkTheMoveNumbers) {
@@ -74,6 +68,38 @@ TEST(History, SharedMoveNumberUndoesFirstCellInRowOrder) {
     EXPECT_EQ(s.Step(), 0);
     EXPECT_EQ(s.GetCell(5, 5).Number, 1);  // untouched: (2,2) came first
     EXPECT_EQ(s.GetCell(2, 2).UndoNumber, 0);
+}
+
+// Clearing a cell is not a move: it takes the current move number, which the
+// last move also carries, and Undo takes the first of the two in row order.
+TEST(History, ClearedCellSharesTheLastMoveNumber) {
+    TCvSudoku s;
+    PlayerMove(s, 6, 6, 2);
+    PlayerMove(s, 3, 3, 4);
+    s.SetNumber(6, 6, 0, 0);  // the clear command
+    EXPECT_EQ(s.GetCell(6, 6).MoveNo, 2);
+    EXPECT_EQ(s.Step(), 2);
+
+    s.Undo();  // (3,3) comes first in row order
+    EXPECT_EQ(s.GetCell(3, 3).Number, 0);
+    EXPECT_EQ(s.Step(), 1);
+    s.Undo();  // move 1 was (6,6), since cleared and restamped: nothing carries 1
+    EXPECT_EQ(s.Step(), 1);
+}
+
+// With automatic marks on, every step of the history brings the marks along.
+TEST(History, UndoRedoAndRestartRefreshAutomaticMarks) {
+    TCvSudoku s;
+    s.SetShowMarks(true);
+    ASSERT_TRUE(s.GetCell(1, 2).Marks.Contains(5));
+    PlayerMove(s, 1, 1, 5);
+    EXPECT_FALSE(s.GetCell(1, 2).Marks.Contains(5));
+    s.Undo();
+    EXPECT_TRUE(s.GetCell(1, 2).Marks.Contains(5));
+    s.Redo();
+    EXPECT_FALSE(s.GetCell(1, 2).Marks.Contains(5));
+    s.Restart();
+    EXPECT_TRUE(s.GetCell(1, 2).Marks.Contains(5));
 }
 
 TEST(History, UndoCountsInStatistics) {

@@ -1,0 +1,319 @@
+#include "Preview.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFont>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QSaveFile>
+#include <cmath>
+#include <stdexcept>
+
+#include "About.h"
+#include "CvSudokuGrid.h"
+#include "Prompter.h"
+
+namespace {
+
+// A font of the desktop's sans-serif face at a size in device pixels.
+QFont SansFont(double PixelSize, bool Bold = false) {
+    QFont font = QGuiApplication::font();
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(PixelSize))));
+    font.setBold(Bold);
+    return font;
+}
+
+// Restores the status text and the cursor however the preview ends.
+class TPreparingGuard {
+  public:
+    explicit TPreparingGuard(const std::function<void(const QString&)>& Status) : FStatus(Status) {
+        if (FStatus) {
+            FStatus(QStringLiteral("Preparing Preview..."));
+        }
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~TPreparingGuard() {
+        QGuiApplication::restoreOverrideCursor();
+        if (FStatus) {
+            FStatus(QString());
+        }
+    }
+    TPreparingGuard(const TPreparingGuard&) = delete;
+    TPreparingGuard& operator=(const TPreparingGuard&) = delete;
+
+  private:
+    const std::function<void(const QString&)>& FStatus;
+};
+
+}  // namespace
+
+TfmPreview::TfmPreview(QObject* AOwner)
+    : QObject(AOwner),
+      FWebAddress(BVWebSiteDisplay(BVWebSite())),
+      FBitmap(ImageSize, ImageSize, QImage::Format_RGB32) {
+    setObjectName(QStringLiteral("fmPreview"));
+    // Screen resolution, so that point sizes in the picture mean what they
+    // mean on screen.
+    const int dotsPerMeter = static_cast<int>(std::lround(ScreenDpi / 0.0254));
+    FBitmap.setDotsPerMeterX(dotsPerMeter);
+    FBitmap.setDotsPerMeterY(dotsPerMeter);
+    QPainter painter(&FBitmap);
+    PaintPicture(painter);
+}
+
+TfmPreview::~TfmPreview() = default;
+
+QString TfmPreview::PuzzleTitleFor(const TCvSudokuGrid& Grid) {
+    const QString name = QFileInfo(Grid.FileName().trimmed()).fileName();
+    if (!name.isEmpty()) {
+        return QStringLiteral("Sudoku Puzzle: ") + name;
+    }
+    return QStringLiteral("Sudoku Puzzle: ") + QString::fromStdString(Grid.Sudoku().PuzzleTitle());
+}
+
+QString TfmPreview::MarksText(const TCvNumberList& Marks) {
+    QString text;
+    for (int mark : Marks) {
+        text += QString::number(mark);
+    }
+    return text;
+}
+
+QPageLayout TfmPreview::PageLayout() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm), QPageLayout::Millimeter);
+}
+
+void TfmPreview::DrawPuzzle(const TCvSudokuGrid& Grid) {
+    const TCvSudoku& sudoku = Grid.Sudoku();
+    for (int r = 1; r <= 9; ++r) {
+        for (int c = 1; c <= 9; ++c) {
+            const TCvCellData& cell = sudoku.GetCell(r, c);
+            TPrintCell& out = FCells[static_cast<std::size_t>((r - 1) * 9 + (c - 1))];
+            out.Number = cell.Number;
+            out.Origin = cell.Origin;
+            out.Marks = cell.Number == 0 ? MarksText(cell.Marks) : QString();
+        }
+    }
+    FBackgroundColor = Grid.BackgroundColor();
+    FInitColor = Grid.InitColor();
+    FHintNumberColor = Grid.HintNumberColor();
+    FNumberColor = Grid.NumberColor();
+
+    QPainter painter(&FBitmap);
+    PaintPicture(painter);
+}
+
+// The picture: cell size a = 54 units for 489; numbers at 30 pt and marks at
+// 12 pt of a 96 dpi screen, i.e. 40 and 16 units. Row runs left to right and
+// Col top to bottom, as on screen. Wrong numbers, the selection and hints are
+// not printed.
+void TfmPreview::PaintPicture(QPainter& Painter) const {
+    constexpr int W = ImageSize;
+    constexpr int H = ImageSize;
+    constexpr int a = W / 9;
+    constexpr int numberPt = (a / 5) * 3;
+    constexpr int markPt = (a / 9) * 2;
+    const QFont numberFont = SansFont(numberPt * ScreenDpi / 72.0);
+    const QFont markFont = SansFont(markPt * ScreenDpi / 72.0);
+
+    Painter.save();
+    Painter.setRenderHint(QPainter::Antialiasing, false);
+    Painter.setRenderHint(QPainter::TextAntialiasing, true);
+    Painter.fillRect(QRect(0, 0, W, H), BVColorToQColor(FBackgroundColor));
+
+    for (int r = 1; r <= 9; ++r) {
+        for (int c = 1; c <= 9; ++c) {
+            const TPrintCell& cell = FCells[static_cast<std::size_t>((r - 1) * 9 + (c - 1))];
+            if (cell.Number != 0) {
+                const QRectF box((r - 1) * a + 1, (c - 1) * a + 1, a - 2, a - 2);
+                TBVColor color = FNumberColor;
+                if (cell.Origin == 0) {
+                    color = FInitColor;
+                } else if (cell.Origin == 2) {
+                    color = FHintNumberColor;
+                }
+                Painter.setFont(numberFont);
+                Painter.setPen(BVColorToQColor(color));
+                Painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine,
+                                 QString::number(cell.Number));
+            } else if (!cell.Marks.isEmpty()) {
+                const QRectF upper((r - 1) * a + 2, (c - 1) * a + 2, a - 3, a - (a / 2) - 2);
+                Painter.setFont(markFont);
+                Painter.setPen(BVColorToQColor(FNumberColor));
+                Painter.drawText(upper, Qt::AlignCenter | Qt::TextSingleLine, cell.Marks);
+            }
+        }
+    }
+
+    // Lines 0, 3, 6 and 9 are three units wide and frame the regions; they
+    // run on to the edge of the picture.
+    for (int k = 0; k <= 9; ++k) {
+        QPen pen(Qt::black, k % 3 == 0 ? 3 : 1, Qt::SolidLine, Qt::FlatCap);
+        Painter.setPen(pen);
+        const int at = k * a + 1;
+        Painter.drawLine(QPointF(at + 0.5, 0), QPointF(at + 0.5, H + 1));
+        Painter.drawLine(QPointF(0, at + 0.5), QPointF(W + 1, at + 0.5));
+    }
+    Painter.restore();
+}
+
+void TfmPreview::PaintSheet(QPainter& Painter, const QPageLayout& Layout, double DotsPerMm) const {
+    const QRectF paper = Layout.fullRect(QPageLayout::Millimeter);
+    const auto mm = [DotsPerMm](double Value) { return Value * DotsPerMm; };
+    const double pointPx = DotsPerMm * 25.4 / 72.0;
+
+    Painter.save();
+    Painter.setRenderHint(QPainter::Antialiasing, true);
+    Painter.setRenderHint(QPainter::TextAntialiasing, true);
+
+    // The title band spans the width between the margins.
+    const QRectF band(mm(MarginMm), mm(MarginMm), mm(paper.width() - 2 * MarginMm),
+                      mm(BandHeightMm));
+    Painter.fillRect(band, Qt::white);
+    Painter.setPen(Qt::black);
+    Painter.setFont(SansFont(SmallFontPt * pointPx));
+    Painter.drawText(band, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, FWebAddress);
+    const QDateTime when = FPrintTime.isValid() ? FPrintTime : QDateTime::currentDateTime();
+    Painter.drawText(band, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine,
+                     QLocale().toString(when, QLocale::ShortFormat));
+    Painter.setFont(SansFont(TitleFontPt * pointPx, true));
+    const QRectF titleBox = band.adjusted(0, mm(TitleTopMm), 0, 0);
+    Painter.drawText(titleBox, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, FTitle);
+
+    // The picture, centred across the sheet, its origin on a whole device
+    // pixel so that lines stay sharp at every resolution.
+    const double scale = DotsPerMm * 25.4 / ScreenDpi;
+    const QPointF origin(std::round(mm((paper.width() - ImageMm) / 2)), std::round(mm(ImageTopMm)));
+    Painter.translate(origin);
+    Painter.scale(scale, scale);
+    Painter.setClipRect(QRect(0, 0, ImageSize, ImageSize));
+    PaintPicture(Painter);
+    Painter.restore();
+}
+
+void TfmPreview::RenderPage(QPainter& Painter, QPagedPaintDevice& Device) const {
+    const QPageLayout layout = Device.pageLayout();
+    const double dotsPerMm = Device.logicalDpiX() / 25.4;
+    const QRectF paint = layout.paintRect(QPageLayout::Millimeter);
+    Painter.save();
+    Painter.translate(-paint.left() * dotsPerMm, -paint.top() * dotsPerMm);
+    PaintSheet(Painter, layout, dotsPerMm);
+    Painter.restore();
+}
+
+QImage TfmPreview::RenderPageImage(double Dpi) const {
+    const QPageLayout layout = PageLayout();
+    const QSizeF paper = layout.fullRect(QPageLayout::Millimeter).size();
+    const double dotsPerMm = Dpi / 25.4;
+    QImage image(static_cast<int>(std::lround(paper.width() * dotsPerMm)),
+                 static_cast<int>(std::lround(paper.height() * dotsPerMm)), QImage::Format_RGB32);
+    image.setDotsPerMeterX(static_cast<int>(std::lround(Dpi / 0.0254)));
+    image.setDotsPerMeterY(static_cast<int>(std::lround(Dpi / 0.0254)));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PaintSheet(painter, layout, dotsPerMm);
+    return image;
+}
+
+void TfmPreview::Preview(TBVPrompter& Prompter, QWidget* Parent,
+                         const std::function<void(const QString&)>& Status) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(PageLayout());
+    printer.setDocName(FTitle);
+    QPrintPreviewDialog dialog(&printer, Parent);
+    dialog.setObjectName(QStringLiteral("qrPreview"));
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* Target) {
+        QPainter painter(Target);
+        RenderPage(painter, *Target);
+    });
+    dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
+    {
+        TPreparingGuard preparing(Status);
+        // 100 % through the dialog's own zoom box, so that its fit buttons
+        // and the shown percentage agree with the view.
+        if (auto* zoom = dialog.findChild<QComboBox*>()) {
+            const int index = zoom->findText(QStringLiteral("100%"));
+            if (index >= 0) {
+                zoom->setCurrentIndex(index);
+            }
+        }
+        if (auto* view = dialog.findChild<QPrintPreviewWidget*>()) {
+            view->setZoomMode(QPrintPreviewWidget::CustomZoom);
+            view->setZoomFactor(1.0);
+            view->updatePreview();
+        }
+    }
+    Prompter.Exec(dialog);
+}
+
+bool TfmPreview::Print(TBVPrompter& Prompter, QWidget* Parent) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(PageLayout());
+    printer.setDocName(FTitle);
+    if (!Prompter.PrintDialog(Parent, printer)) {
+        return false;
+    }
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        throw std::runtime_error("The printer could not be started.");
+    }
+    RenderPage(painter, printer);
+    if (!painter.end()) {
+        throw std::runtime_error("The page could not be printed.");
+    }
+    return true;
+}
+
+void TfmPreview::ExportPdf(const QString& FileName) const {
+    const auto fail = [&FileName](const QString& Reason) {
+        throw std::runtime_error(QStringLiteral("Cannot write the PDF file \"%1\": %2")
+                                     .arg(FileName, Reason)
+                                     .toStdString());
+    };
+    QSaveFile file(FileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        fail(file.errorString());
+    }
+    {
+        QPdfWriter writer(&file);
+        writer.setPageLayout(PageLayout());
+        writer.setResolution(600);
+        writer.setTitle(FTitle);
+        writer.setCreator(QStringLiteral("Brevikon Sudoku"));
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            file.cancelWriting();
+            fail(QStringLiteral("the page could not be started"));
+        }
+        RenderPage(painter, writer);
+        painter.end();
+    }
+    if (file.error() != QFileDevice::NoError) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        fail(reason);
+    }
+    if (!file.commit()) {
+        fail(file.errorString());
+    }
+}
+
+bool TfmPreview::ExportPdfAs(TBVPrompter& Prompter, QWidget* Parent, const QString& SuggestedName) {
+    QString name = Prompter.SaveFileName(Parent, QStringLiteral("Export PDF"), SuggestedName,
+                                         QStringLiteral("PDF files (*.pdf)"));
+    if (name.isEmpty()) {
+        return false;
+    }
+    if (QFileInfo(name).suffix().isEmpty()) {
+        name += QStringLiteral(".pdf");
+    }
+    ExportPdf(name);
+    return true;
+}
