@@ -10,6 +10,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -297,32 +298,49 @@ std::string BrokenRule(const TCvGrid& Grid) {
     return {};
 }
 
+// Per-puzzle times: wall clock, and the processor time of this process (the
+// tool is single-threaded), which a busy machine does not inflate.
 class TTimes {
   public:
-    void Add(std::chrono::steady_clock::duration Time) {
-        FMillis.push_back(std::chrono::duration<double, std::milli>(Time).count());
+    void Start() {
+        FWallStart = std::chrono::steady_clock::now();
+        FCpuStart = std::clock();
     }
-    // "puzzles: N  median: X ms  p99: Y ms  max: Z ms"; percentiles by
-    // nearest rank.
+    void Stop() {
+        FWall.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - FWallStart)
+                .count());
+        FCpu.push_back(1000.0 * static_cast<double>(std::clock() - FCpuStart) / CLOCKS_PER_SEC);
+    }
+    // "puzzles: N  median: X ms  p99: Y ms  max: Z ms  cpu median: ..."; the
+    // percentiles by nearest rank.
     void Print(std::ostream& Out) {
-        if (FMillis.empty()) {
-            Out << "puzzles: 0\n";
-            return;
+        Out << "puzzles: " << FWall.size();
+        if (!FWall.empty()) {
+            Out << std::fixed << std::setprecision(3);
+            Print(Out, "", FWall);
+            Print(Out, "cpu ", FCpu);
         }
-        std::sort(FMillis.begin(), FMillis.end());
-        const auto rank = [this](double P) {
-            const auto n = static_cast<double>(FMillis.size());
-            auto index = static_cast<std::size_t>(P * n + 0.999999);
-            index = std::clamp<std::size_t>(index, 1, FMillis.size());
-            return FMillis[index - 1];
-        };
-        Out << std::fixed << std::setprecision(3) << "puzzles: " << FMillis.size()
-            << "  median: " << rank(0.5) << " ms  p99: " << rank(0.99)
-            << " ms  max: " << FMillis.back() << " ms\n";
+        Out << '\n';
     }
 
   private:
-    std::vector<double> FMillis;
+    static void Print(std::ostream& Out, const char* Prefix, std::vector<double>& Millis) {
+        std::sort(Millis.begin(), Millis.end());
+        const auto rank = [&Millis](double P) {
+            const auto n = static_cast<double>(Millis.size());
+            auto index = static_cast<std::size_t>(P * n + 0.999999);
+            index = std::clamp<std::size_t>(index, 1, Millis.size());
+            return Millis[index - 1];
+        };
+        Out << "  " << Prefix << "median: " << rank(0.5) << " ms  " << Prefix
+            << "p99: " << rank(0.99) << " ms  " << Prefix << "max: " << Millis.back() << " ms";
+    }
+
+    std::chrono::steady_clock::time_point FWallStart;
+    std::clock_t FCpuStart = 0;
+    std::vector<double> FWall;
+    std::vector<double> FCpu;
 };
 
 // --- generate ---------------------------------------------------------------------
@@ -374,7 +392,7 @@ int RunGenerate(const std::vector<std::string>& Args, std::ostream& Out, std::os
 
     TTimes times;
     for (std::uint64_t n = 0; n < count; ++n) {
-        const auto start = std::chrono::steady_clock::now();
+        times.Start();
         bool generated = false;
         std::string lastError;
         for (int attempt = 0; attempt < MaxGenerateAttempts && !generated; ++attempt) {
@@ -385,7 +403,7 @@ int RunGenerate(const std::vector<std::string>& Args, std::ostream& Out, std::os
                 lastError = e.what();
             }
         }
-        times.Add(std::chrono::steady_clock::now() - start);
+        times.Stop();
         if (!generated) {
             Err << "bvsudoku-cli: cannot generate a puzzle: " << lastError << '\n';
             return ExitFailed;
@@ -467,13 +485,13 @@ int RunSolve(const std::vector<std::string>& Args, std::istream& In, std::ostrea
     TTimes times;
     bool failed = false;
     const auto solveOne = [&](const std::string& Where, const TCvGrid& Grid) {
-        const auto start = std::chrono::steady_clock::now();
+        times.Start();
         try {
             const std::string line = SolvePuzzle(Grid, logicOnly, assistance);
-            times.Add(std::chrono::steady_clock::now() - start);
+            times.Stop();
             Out << line << '\n';
         } catch (const std::exception& e) {
-            times.Add(std::chrono::steady_clock::now() - start);
+            times.Stop();
             Out << "error: " << Where << ": " << e.what() << '\n';
             failed = true;
         }

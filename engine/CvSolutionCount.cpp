@@ -19,6 +19,7 @@ struct TTables {
     std::array<std::array<std::uint8_t, 20>, 81> Peers{};
     std::array<std::array<std::uint8_t, 9>, 27> Units{};
     std::array<std::array<std::uint8_t, 3>, 81> UnitsOf{};  // row, column, region
+    std::array<std::uint32_t, 81> UnitBits{};               // the same as a set of units
 
     constexpr TTables() {
         for (int i = 0; i < 9; ++i) {
@@ -38,6 +39,9 @@ struct TTables {
             UnitsOf[static_cast<std::size_t>(cell)] = {
                 static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(9 + c),
                 static_cast<std::uint8_t>(18 + (r / 3) * 3 + c / 3)};
+            for (const std::uint8_t unit : UnitsOf[static_cast<std::size_t>(cell)]) {
+                UnitBits[static_cast<std::size_t>(cell)] |= 1u << unit;
+            }
             std::size_t n = 0;
             for (int other = 0; other < 81; ++other) {
                 const int orow = other / 9;
@@ -52,6 +56,7 @@ struct TTables {
 };
 
 constexpr TTables Tables;
+constexpr std::uint32_t AllUnits = (1u << 27) - 1;
 
 Mask Bit(int Number) {
     return static_cast<Mask>(1u << (Number - 1));
@@ -82,6 +87,7 @@ struct TState {
     std::array<Mask, 81> Cand;           // open numbers of an open cell, 0 once placed
     std::array<std::uint8_t, 81> Value;  // placed number, 0 while open
     std::array<Mask, 27> Placed{};       // numbers placed in each unit
+    std::uint32_t Dirty = AllUnits;      // units changed since their last look
     int Open = 81;
 
     TState() {
@@ -121,12 +127,14 @@ struct TState {
             Value[cell] = static_cast<std::uint8_t>(number);
             Cand[cell] = 0;
             --Open;
+            Dirty |= Tables.UnitBits[cell];
             for (const std::uint8_t peer : Tables.Peers[cell]) {
                 Mask& cand = Cand[peer];
                 if ((cand & bit) == 0) {
                     continue;
                 }
                 cand = static_cast<Mask>(cand & ~bit);
+                Dirty |= Tables.UnitBits[peer];
                 if (cand == 0) {
                     return false;
                 }
@@ -143,48 +151,46 @@ struct TState {
         return true;
     }
 
-    // Places hidden singles (with their naked singles) until none is left.
-    // False on a contradiction.
+    // Places hidden singles (with their naked singles) until none is left,
+    // looking only at units that changed. False on a contradiction.
     bool Propagate() {
-        bool changed = true;
-        while (changed && Open > 0) {
-            changed = false;
-            for (std::size_t u = 0; u < 27; ++u) {
-                if (Placed[u] == AllNumbers) {
-                    continue;
+        while (Dirty != 0 && Open > 0) {
+            const auto u = static_cast<std::size_t>(std::countr_zero(Dirty));
+            Dirty &= Dirty - 1;
+            if (Placed[u] == AllNumbers) {
+                continue;
+            }
+            const auto& unit = Tables.Units[u];
+            Mask once = 0;
+            Mask twice = 0;
+            for (const std::uint8_t cell : unit) {
+                const Mask cand = Cand[cell];
+                twice = static_cast<Mask>(twice | (once & cand));
+                once = static_cast<Mask>(once | cand);
+            }
+            if (static_cast<Mask>(once | Placed[u]) != AllNumbers) {
+                return false;  // a number has no place left in the unit
+            }
+            Mask single = static_cast<Mask>(once & ~twice);
+            while (single != 0) {
+                const int number = std::countr_zero(single) + 1;
+                single = static_cast<Mask>(single & (single - 1));
+                if ((Placed[u] & Bit(number)) != 0) {
+                    continue;  // placed meanwhile by a naked single
                 }
-                const auto& unit = Tables.Units[u];
-                Mask once = 0;
-                Mask twice = 0;
+                int target = -1;
                 for (const std::uint8_t cell : unit) {
-                    const Mask cand = Cand[cell];
-                    twice = static_cast<Mask>(twice | (once & cand));
-                    once = static_cast<Mask>(once | cand);
+                    if ((Cand[cell] & Bit(number)) != 0) {
+                        target = cell;
+                        break;
+                    }
                 }
-                if (static_cast<Mask>(once | Placed[u]) != AllNumbers) {
-                    return false;  // a number has no place left in the unit
-                }
-                Mask single = static_cast<Mask>(once & ~twice);
-                while (single != 0) {
-                    const int number = std::countr_zero(single) + 1;
-                    single = static_cast<Mask>(single & (single - 1));
-                    if ((Placed[u] & Bit(number)) != 0) {
-                        continue;  // placed meanwhile by a naked single
-                    }
-                    int target = -1;
-                    for (const std::uint8_t cell : unit) {
-                        if ((Cand[cell] & Bit(number)) != 0) {
-                            target = cell;
-                            break;
-                        }
-                    }
-                    if (target < 0 || !Assign(target, number)) {
-                        return false;
-                    }
-                    changed = true;
+                if (target < 0 || !Assign(target, number)) {
+                    return false;
                 }
             }
         }
+        Dirty = 0;
         return true;
     }
 
@@ -338,19 +344,21 @@ bool CvOtherSolutionExists(const TCvGrid& Grid, int Row, int Col, int Number) {
         return false;
     }
     if (start.Value[cell] == 0) {
-        const Mask rest = static_cast<Mask>(start.Cand[cell] & ~Bit(Number));
-        if (rest == 0) {
-            return false;
-        }
-        start.Cand[cell] = rest;
-        if (SingleBit(rest)) {
-            if (!start.Assign(static_cast<int>(cell), std::countr_zero(rest) + 1)) {
-                return false;
+        // Branch on the cell itself: most of its other numbers fail at once.
+        Mask rest = static_cast<Mask>(start.Cand[cell] & ~Bit(Number));
+        while (rest != 0) {
+            const int other = std::countr_zero(rest) + 1;
+            rest = static_cast<Mask>(rest & (rest - 1));
+            TState next = start;
+            if (next.Assign(static_cast<int>(cell), other) && next.Propagate()) {
+                int found = 0;
+                Count(next, 1, found, nullptr);
+                if (found > 0) {
+                    return true;
+                }
             }
         }
-        if (!start.Propagate()) {
-            return false;
-        }
+        return false;
     }
     int found = 0;
     Count(start, 1, found, nullptr);

@@ -93,20 +93,31 @@ bool RevealRectangleCells(const TCvGrid& Solution, int Limit, std::vector<int>& 
         bool Live;
     };
     const auto at = [](int Row, int Col) { return (Row - 1) * 9 + Col - 1; };
-    std::vector<TRectangle> rectangles;
+    // Each pair of rows holds at most one rectangle per column.
+    std::array<TRectangle, 36 * 8> rectangles;
+    std::size_t rectangleCount = 0;
     std::array<int, 81> count{};
+    // For rows i < k and columns j < l the corners hold a b / b a exactly
+    // when column l is where row i holds b = (k, j) and row k holds a = (i, j);
+    // so each row pair needs one look per column instead of one per pair.
+    std::array<std::array<int, 10>, 10> colOf{};  // colOf[row][number]
+    for (int row = 1; row <= 9; ++row) {
+        for (int col = 1; col <= 9; ++col) {
+            colOf[static_cast<std::size_t>(row)][Solution[static_cast<std::size_t>(at(row, col))]] =
+                col;
+        }
+    }
     for (int i = 1; i <= 8; ++i) {
-        for (int j = 1; j <= 8; ++j) {
-            for (int k = i + 1; k <= 9; ++k) {
-                for (int l = j + 1; l <= 9; ++l) {
-                    const auto sol = [&](int Row, int Col) {
-                        return Solution[static_cast<std::size_t>(at(Row, Col))];
-                    };
-                    if (sol(i, j) == sol(k, l) && sol(k, j) == sol(i, l)) {
-                        rectangles.push_back({{at(i, j), at(k, j), at(k, l), at(i, l)}, true});
-                        for (const int corner : rectangles.back().Corners) {
-                            ++count[static_cast<std::size_t>(corner)];
-                        }
+        for (int k = i + 1; k <= 9; ++k) {
+            for (int j = 1; j <= 8; ++j) {
+                const int a = Solution[static_cast<std::size_t>(at(i, j))];
+                const int b = Solution[static_cast<std::size_t>(at(k, j))];
+                const int l = colOf[static_cast<std::size_t>(i)][static_cast<std::size_t>(b)];
+                if (l > j && Solution[static_cast<std::size_t>(at(k, l))] == a) {
+                    TRectangle& rectangle = rectangles[rectangleCount++];
+                    rectangle = {{at(i, j), at(k, j), at(k, l), at(i, l)}, true};
+                    for (const int corner : rectangle.Corners) {
+                        ++count[static_cast<std::size_t>(corner)];
                     }
                 }
             }
@@ -131,7 +142,8 @@ bool RevealRectangleCells(const TCvGrid& Solution, int Limit, std::vector<int>& 
         }
         Revealed.push_back(best);
         shown[static_cast<std::size_t>(best)] = true;
-        for (TRectangle& rectangle : rectangles) {
+        for (std::size_t r = 0; r < rectangleCount; ++r) {
+            TRectangle& rectangle = rectangles[r];
             if (rectangle.Live && (rectangle.Corners[0] == best || rectangle.Corners[2] == best)) {
                 rectangle.Live = false;
                 for (const int corner : rectangle.Corners) {
@@ -252,6 +264,7 @@ void TCvSudokuBase::Generate() {
     // the removal and the budget will run out: the attempt fails at once.
     std::array<bool, 81> fails{};
     int knownFailing = 0;
+    TCvGrid clueGrid = GridOf(cells.Clues);  // the clues of the trial, kept in step
     try {
         // The fast test of a very hard trial asks whether the cell just
         // removed could hold another number. That answers "is the solution
@@ -262,8 +275,7 @@ void TCvSudokuBase::Generate() {
         // the test before the removal; and since both tests are monotone, if
         // the clues at the start fail, every trial fails.
         if (fast) {
-            const TCvGrid start = GridOf(cells.Clues);
-            if (veryHard ? CvCountSolutions(start) != 1 : !CvSolvesBySingles(start)) {
+            if (veryHard ? CvCountSolutions(clueGrid) != 1 : !CvSolvesBySingles(clueGrid)) {
                 setTrial();
                 throw std::runtime_error("Cannot generate puzzle");
             }
@@ -280,13 +292,17 @@ void TCvSudokuBase::Generate() {
                 if (fails[index]) {
                     completed = false;
                 } else {
-                    const TCvGrid grid = GridOf(cells.Clues);
+                    clueGrid[index] = 0;
                     // A removed cell that a single puts straight back
                     // changes nothing; most removals from a full grid are such.
-                    completed =
-                        CvForcedBySingle(grid, removed.Row, removed.Col, removed.Number) || veryHard
-                            ? !CvOtherSolutionExists(grid, removed.Row, removed.Col, removed.Number)
-                            : CvSolvesBySingles(grid);
+                    if (CvForcedBySingle(clueGrid, removed.Row, removed.Col, removed.Number)) {
+                        completed = true;
+                    } else if (veryHard) {
+                        completed = !CvOtherSolutionExists(clueGrid, removed.Row, removed.Col,
+                                                           removed.Number);
+                    } else {
+                        completed = CvSolvesBySingles(clueGrid);
+                    }
                     if (!completed) {
                         fails[index] = true;
                         ++knownFailing;
@@ -302,6 +318,8 @@ void TCvSudokuBase::Generate() {
             }
             if (!completed) {
                 cells.UndoRemove();
+                clueGrid[static_cast<std::size_t>((removed.Row - 1) * 9 + removed.Col - 1)] =
+                    static_cast<std::uint8_t>(removed.Number);
             }
             const bool hopeless =
                 fast && !(cells.ClueCount() < limit && completed) &&

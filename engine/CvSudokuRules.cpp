@@ -5,10 +5,12 @@
 // enters goes through SetNumber: it protects the givens of a puzzle in play,
 // checks the rules while assistance is on, and stamps the move number that
 // undo and redo walk.
+#include <limits>
 #include <stdexcept>
 #include <string>
 
 #include "CvExceptions.h"
+
 #include "CvSudoku.h"
 
 namespace {
@@ -57,6 +59,11 @@ void TCvSudokuBase::SetNumber(int Row, int Col, int Number, std::uint8_t Origin)
     // Givens (and clears) are stamped with the current move number; the
     // player's and the program's numbers are moves of their own.
     if (Origin != 0) {
+        // Move numbers are read from files, so the counter can stand at its
+        // limit; refuse the move rather than wrap around.
+        if (FStep == std::numeric_limits<int>::max()) {
+            throw std::runtime_error("Too many moves.");
+        }
         ++FStep;
     }
     cell.Number = Number;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -179,6 +180,25 @@ TEST(Rules, MovesAndStamps) {
     EXPECT_EQ(s.Step(), 9);
     EXPECT_EQ(s.GetCell(9, 9).Number, 0);
     EXPECT_FALSE(s.GetCell(9, 1).Marks.Empty());  // a refresh would empty a filled cell's marks
+}
+
+// A move counter at its limit (a file can carry such a move number) refuses
+// the next move instead of wrapping around; givens are still accepted.
+TEST(Rules, MoveCounterAtItsLimitRefusesAMove) {
+    TCvSudoku s;
+    s.SetStep(std::numeric_limits<int>::max());
+    try {
+        s.SetNumber(1, 1, 5, 1);
+        FAIL() << "no exception";
+    } catch (const ECvSudokuException&) {
+        FAIL() << "must not look like a rule conflict";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Too many moves.");
+    }
+    EXPECT_EQ(s.GetCell(1, 1).Number, 0);
+    EXPECT_FALSE(s.Edited());
+    s.SetNumber(1, 1, 5, 0);
+    EXPECT_EQ(s.GetCell(1, 1).Number, 5);
 }
 
 TEST(Rules, FillLastCascadesAsPlayersMoves) {
