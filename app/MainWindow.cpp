@@ -89,6 +89,7 @@ TfmMain::TfmMain(TBVPrompter& Prompter, const std::filesystem::path& StockFolder
     FGrid->setFocusPolicy(Qt::StrongFocus);
     connect(FGrid, &TCvSudokuGrid::MouseDown, this,
             [this](Qt::MouseButton Button, Qt::KeyboardModifiers, int, int) {
+                FGrid->update();  // the selection moved, whatever the click does next
                 Guarded([&] { DoOnMouseDown(Button); });
             });
     Sudoku().SetOnNumberDiscovered([this](int nRow, int nCol, int nNumber, bool& bContinue) {

@@ -4,11 +4,35 @@
 
 #include "MainTestFixture.h"
 
+namespace {
+
+class TEventCounter : public QObject {
+  public:
+    TEventCounter(QEvent::Type Type, int& Count) : FType(Type), FCount(Count) {}
+    bool eventFilter(QObject*, QEvent* Event) override {
+        FCount += Event->type() == FType ? 1 : 0;
+        return false;
+    }
+
+  private:
+    QEvent::Type FType;
+    int& FCount;
+};
+
+}  // namespace
+
 TEST_F(MainTest, PopupModeClickOnlySelects) {
     Store("Numbers", 0);
     Start();
     Main->OpenPuzzle(WritePuzzle("p.sud", Mask27));
+    QCoreApplication::processEvents();
+    // The grid repaints, so that the selection shows where the click was.
+    int paints = 0;
+    TEventCounter counter(QEvent::Paint, paints);
+    Grid().installEventFilter(&counter);
     ClickCell(2, 1);
+    QCoreApplication::processEvents();
+    EXPECT_GT(paints, 0);
     EXPECT_EQ(Grid().Row(), 2);
     EXPECT_EQ(Grid().Col(), 1);
     EXPECT_EQ(Number(2, 1), 0);
