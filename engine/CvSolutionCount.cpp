@@ -429,32 +429,42 @@ bool CvForcedBySingle(const TCvGrid& Grid, int Row, int Col, int Number) {
     if (Grid[target] != 0) {
         return false;
     }
-    std::array<Mask, 27> used{};
-    for (std::size_t cell = 0; cell < 81; ++cell) {
-        const int number = Grid[cell];
-        if (number >= 1 && number <= 9) {
-            for (const std::uint8_t unit : Tables.UnitsOf[cell]) {
-                used[unit] = static_cast<Mask>(used[unit] | Bit(number));
+    // Only two things are needed: the numbers the target's peers hold, and
+    // the units that hold Number. Both come from one pass over the grid,
+    // much cheaper than the numbers of every unit.
+    Mask seen = 0;
+    for (std::size_t w = 0; w < 2; ++w) {
+        std::uint64_t peers = w == 0 ? Tables.PeersLo[target] : Tables.PeersHi[target];
+        while (peers != 0) {
+            const auto peer = static_cast<std::size_t>(std::countr_zero(peers)) + 64 * w;
+            peers &= peers - 1;
+            const int number = Grid[peer];
+            if (number >= 1 && number <= 9) {
+                seen = static_cast<Mask>(seen | Bit(number));
             }
         }
     }
-    const auto excluded = [&used](std::size_t Cell) {
-        const auto& units = Tables.UnitsOf[Cell];
-        return static_cast<Mask>(used[units[0]] | used[units[1]] | used[units[2]]);
-    };
-    const Mask open = static_cast<Mask>(AllNumbers & ~excluded(target));
+    const Mask open = static_cast<Mask>(AllNumbers & ~seen);
     if (open == Bit(Number)) {
         return true;
     }
     if ((open & Bit(Number)) == 0) {
         return false;
     }
+    std::uint32_t holding = 0;  // the units that hold Number, as a set of units
+    for (std::size_t cell = 0; cell < 81; ++cell) {
+        if (Grid[cell] == Number) {
+            holding |= Tables.UnitBits[cell];
+        }
+    }
     for (const std::uint8_t unit : Tables.UnitsOf[target]) {
         bool only = true;
         for (const std::uint8_t cell : Tables.Units[unit]) {
-            if (cell != target && Grid[cell] == 0 && (excluded(cell) & Bit(Number)) == 0) {
-                only = false;
-                break;
+            if (cell != target && Grid[cell] == 0) {
+                if ((holding & Tables.UnitBits[cell]) == 0) {
+                    only = false;
+                    break;
+                }
             }
         }
         if (only) {
