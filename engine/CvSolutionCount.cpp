@@ -195,13 +195,16 @@ struct TState {
                 continue;
             }
             const auto& unit = Tables.Units[u];
-            Mask once = 0;
-            Mask twice = 0;
-            for (const std::uint8_t cell : unit) {
-                const Mask cand = Cand[cell];
-                twice = static_cast<Mask>(twice | (once & cand));
-                once = static_cast<Mask>(once | cand);
-            }
+            // Numbers open in at least one cell, and in at least two; written
+            // out so that the nine loads do not wait on each other.
+            unsigned once = 0;
+            unsigned twice = 0;
+            const auto add = [&](std::size_t I) {
+                const unsigned cand = Cand[unit[I]];
+                twice |= once & cand;
+                once |= cand;
+            };
+            add(0), add(1), add(2), add(3), add(4), add(5), add(6), add(7), add(8);
             if (static_cast<Mask>(once | Placed[u]) != AllNumbers) {
                 return false;  // a number has no place left in the unit
             }
