@@ -16,10 +16,11 @@ using Mask = std::uint16_t;
 constexpr Mask AllNumbers = 0x1FF;
 
 struct TTables {
-    std::array<std::array<std::uint8_t, 20>, 81> Peers{};
     std::array<std::array<std::uint8_t, 9>, 27> Units{};
     std::array<std::array<std::uint8_t, 3>, 81> UnitsOf{};  // row, column, region
     std::array<std::uint32_t, 81> UnitBits{};               // the same as a set of units
+    std::array<std::uint64_t, 81> PeersLo{};  // the twenty peers of a cell, as a cell set
+    std::array<std::uint64_t, 81> PeersHi{};  // (cells 0..63 and 64..80, see TState)
 
     constexpr TTables() {
         for (int i = 0; i < 9; ++i) {
@@ -42,13 +43,16 @@ struct TTables {
             for (const std::uint8_t unit : UnitsOf[static_cast<std::size_t>(cell)]) {
                 UnitBits[static_cast<std::size_t>(cell)] |= 1u << unit;
             }
-            std::size_t n = 0;
             for (int other = 0; other < 81; ++other) {
                 const int orow = other / 9;
                 const int ocol = other % 9;
                 const bool sameBox = orow / 3 == r / 3 && ocol / 3 == c / 3;
                 if (other != cell && (orow == r || ocol == c || sameBox)) {
-                    Peers[static_cast<std::size_t>(cell)][n++] = static_cast<std::uint8_t>(other);
+                    if (other < 64) {
+                        PeersLo[static_cast<std::size_t>(cell)] |= std::uint64_t{1} << other;
+                    } else {
+                        PeersHi[static_cast<std::size_t>(cell)] |= std::uint64_t{1} << (other - 64);
+                    }
                 }
             }
         }
@@ -83,16 +87,38 @@ bool SingleBit(Mask M) {
 // cell has no candidates and its number in Value, and each unit keeps the
 // set of numbers placed in it. So a unit's open numbers are read without
 // telling open and placed cells apart.
+//
+// The same candidates are also kept the other way round: for each number,
+// the set of open cells it is still open to, as two words (cells 0..63 and
+// 64..80). Placing a number then finds the peers that lose it with two ANDs
+// instead of a visit to all twenty.
 struct TState {
-    std::array<Mask, 81> Cand;           // open numbers of an open cell, 0 once placed
-    std::array<std::uint8_t, 81> Value;  // placed number, 0 while open
-    std::array<Mask, 27> Placed{};       // numbers placed in each unit
-    std::uint32_t Dirty = AllUnits;      // units changed since their last look
+    std::array<Mask, 81> Cand;            // open numbers of an open cell, 0 once placed
+    std::array<std::uint8_t, 81> Value;   // placed number, 0 while open
+    std::array<Mask, 27> Placed{};        // numbers placed in each unit
+    std::array<std::uint64_t, 9> OpenLo;  // per number: open cells 0..63 it is open to
+    std::array<std::uint64_t, 9> OpenHi;  // the same for cells 64..80
+    std::uint32_t Dirty = AllUnits;       // units changed since their last look
     int Open = 81;
 
     TState() {
         Cand.fill(AllNumbers);
         Value.fill(0);
+        OpenLo.fill(~std::uint64_t{0});
+        OpenHi.fill((std::uint64_t{1} << 17) - 1);
+    }
+
+    // Takes Cell out of the open cells of each of its numbers.
+    void Close(std::size_t Cell) {
+        Mask cand = Cand[Cell];
+        const bool lo = Cell < 64;
+        const std::uint64_t keep = ~(std::uint64_t{1} << (lo ? Cell : Cell - 64));
+        while (cand != 0) {
+            const auto n = static_cast<std::size_t>(std::countr_zero(cand));
+            cand = static_cast<Mask>(cand & (cand - 1));
+            (lo ? OpenLo[n] : OpenHi[n]) &= keep;
+        }
+        Cand[Cell] = 0;
     }
 
     // Places Number in Cell and the naked singles that follow. False on a
@@ -125,26 +151,34 @@ struct TState {
                 Placed[unit] = static_cast<Mask>(Placed[unit] | bit);
             }
             Value[cell] = static_cast<std::uint8_t>(number);
-            Cand[cell] = 0;
+            Close(cell);
             --Open;
             Dirty |= Tables.UnitBits[cell];
-            for (const std::uint8_t peer : Tables.Peers[cell]) {
-                Mask& cand = Cand[peer];
-                if ((cand & bit) == 0) {
-                    continue;
-                }
-                cand = static_cast<Mask>(cand & ~bit);
-                Dirty |= Tables.UnitBits[peer];
-                if (cand == 0) {
-                    return false;
-                }
-                if (SingleBit(cand)) {
-                    // A cell turns single once, so the stack holds each at
-                    // most once.
-                    stackCell[static_cast<std::size_t>(top)] = peer;
-                    stackNumber[static_cast<std::size_t>(top)] =
-                        static_cast<std::uint8_t>(std::countr_zero(cand) + 1);
-                    ++top;
+            // The peers that still have the number lose it.
+            const auto n = static_cast<std::size_t>(number - 1);
+            std::uint64_t words[2] = {OpenLo[n] & Tables.PeersLo[cell],
+                                      OpenHi[n] & Tables.PeersHi[cell]};
+            OpenLo[n] &= ~words[0];
+            OpenHi[n] &= ~words[1];
+            for (std::size_t w = 0; w < 2; ++w) {
+                std::uint64_t peers = words[w];
+                while (peers != 0) {
+                    const auto peer = static_cast<std::size_t>(std::countr_zero(peers)) + 64 * w;
+                    peers &= peers - 1;
+                    Mask& cand = Cand[peer];
+                    cand = static_cast<Mask>(cand & ~bit);
+                    Dirty |= Tables.UnitBits[peer];
+                    if (cand == 0) {
+                        return false;
+                    }
+                    if (SingleBit(cand)) {
+                        // A cell turns single once, so the stack holds each at
+                        // most once.
+                        stackCell[static_cast<std::size_t>(top)] = static_cast<std::uint8_t>(peer);
+                        stackNumber[static_cast<std::size_t>(top)] =
+                            static_cast<std::uint8_t>(std::countr_zero(cand) + 1);
+                        ++top;
+                    }
                 }
             }
         }
@@ -161,13 +195,16 @@ struct TState {
                 continue;
             }
             const auto& unit = Tables.Units[u];
-            Mask once = 0;
-            Mask twice = 0;
-            for (const std::uint8_t cell : unit) {
-                const Mask cand = Cand[cell];
-                twice = static_cast<Mask>(twice | (once & cand));
-                once = static_cast<Mask>(once | cand);
-            }
+            // Numbers open in at least one cell, and in at least two; written
+            // out so that the nine loads do not wait on each other.
+            unsigned once = 0;
+            unsigned twice = 0;
+            const auto add = [&](std::size_t I) {
+                const unsigned cand = Cand[unit[I]];
+                twice |= once & cand;
+                once |= cand;
+            };
+            add(0), add(1), add(2), add(3), add(4), add(5), add(6), add(7), add(8);
             if (static_cast<Mask>(once | Placed[u]) != AllNumbers) {
                 return false;  // a number has no place left in the unit
             }
@@ -218,13 +255,22 @@ struct TState {
             Cand[cell] = 0;
             --Open;
         }
+        OpenLo.fill(0);
+        OpenHi.fill(0);
         for (std::size_t cell = 0; cell < 81; ++cell) {
             if (Value[cell] == 0) {
                 const auto& units = Tables.UnitsOf[cell];
-                Cand[cell] = static_cast<Mask>(
+                Mask cand = static_cast<Mask>(
                     AllNumbers & ~(Placed[units[0]] | Placed[units[1]] | Placed[units[2]]));
-                if (Cand[cell] == 0) {
+                if (cand == 0) {
                     return false;
+                }
+                Cand[cell] = cand;
+                const std::uint64_t bit = std::uint64_t{1} << (cell < 64 ? cell : cell - 64);
+                auto& open = cell < 64 ? OpenLo : OpenHi;
+                while (cand != 0) {
+                    open[static_cast<std::size_t>(std::countr_zero(cand))] |= bit;
+                    cand = static_cast<Mask>(cand & (cand - 1));
                 }
             }
         }
@@ -386,32 +432,42 @@ bool CvForcedBySingle(const TCvGrid& Grid, int Row, int Col, int Number) {
     if (Grid[target] != 0) {
         return false;
     }
-    std::array<Mask, 27> used{};
-    for (std::size_t cell = 0; cell < 81; ++cell) {
-        const int number = Grid[cell];
-        if (number >= 1 && number <= 9) {
-            for (const std::uint8_t unit : Tables.UnitsOf[cell]) {
-                used[unit] = static_cast<Mask>(used[unit] | Bit(number));
+    // Only two things are needed: the numbers the target's peers hold, and
+    // the units that hold Number. Both come from one pass over the grid,
+    // much cheaper than the numbers of every unit.
+    Mask seen = 0;
+    for (std::size_t w = 0; w < 2; ++w) {
+        std::uint64_t peers = w == 0 ? Tables.PeersLo[target] : Tables.PeersHi[target];
+        while (peers != 0) {
+            const auto peer = static_cast<std::size_t>(std::countr_zero(peers)) + 64 * w;
+            peers &= peers - 1;
+            const int number = Grid[peer];
+            if (number >= 1 && number <= 9) {
+                seen = static_cast<Mask>(seen | Bit(number));
             }
         }
     }
-    const auto excluded = [&used](std::size_t Cell) {
-        const auto& units = Tables.UnitsOf[Cell];
-        return static_cast<Mask>(used[units[0]] | used[units[1]] | used[units[2]]);
-    };
-    const Mask open = static_cast<Mask>(AllNumbers & ~excluded(target));
+    const Mask open = static_cast<Mask>(AllNumbers & ~seen);
     if (open == Bit(Number)) {
         return true;
     }
     if ((open & Bit(Number)) == 0) {
         return false;
     }
+    std::uint32_t holding = 0;  // the units that hold Number, as a set of units
+    for (std::size_t cell = 0; cell < 81; ++cell) {
+        if (Grid[cell] == Number) {
+            holding |= Tables.UnitBits[cell];
+        }
+    }
     for (const std::uint8_t unit : Tables.UnitsOf[target]) {
         bool only = true;
         for (const std::uint8_t cell : Tables.Units[unit]) {
-            if (cell != target && Grid[cell] == 0 && (excluded(cell) & Bit(Number)) == 0) {
-                only = false;
-                break;
+            if (cell != target && Grid[cell] == 0) {
+                if ((holding & Tables.UnitBits[cell]) == 0) {
+                    only = false;
+                    break;
+                }
             }
         }
         if (only) {
