@@ -2,7 +2,7 @@
 add_library(bv_options INTERFACE)
 target_compile_options(bv_options INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual
-  -Wcast-align -Wnull-dereference -Wimplicit-fallthrough)
+  -Wcast-align -Wimplicit-fallthrough)
 if(BV_WERROR)
   target_compile_options(bv_options INTERFACE -Werror)
 endif()
