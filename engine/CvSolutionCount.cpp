@@ -233,8 +233,9 @@ struct TState {
 
     // Places the numbers of Grid and everything that follows by singles.
     // False when they contradict each other, including a grid that breaks a
-    // rule or holds something other than 0..9.
-    bool Load(const TCvGrid& Grid) {
+    // rule or holds something other than 0..9. When Barred is an empty cell
+    // of Grid, Number is taken from its candidates before the singles.
+    bool Load(const TCvGrid& Grid, int Barred = -1, int Number = 0) {
         // Candidates straight from the numbers of each row, column and
         // region; then the singles.
         for (std::size_t cell = 0; cell < 81; ++cell) {
@@ -264,6 +265,12 @@ struct TState {
                     AllNumbers & ~(Placed[units[0]] | Placed[units[1]] | Placed[units[2]]));
                 if (cand == 0) {
                     return false;
+                }
+                if (static_cast<int>(cell) == Barred) {
+                    cand = static_cast<Mask>(cand & ~Bit(Number));
+                    if (cand == 0) {
+                        return false;
+                    }
                 }
                 Cand[cell] = cand;
                 const std::uint64_t bit = std::uint64_t{1} << (cell < 64 ? cell : cell - 64);
@@ -381,29 +388,15 @@ bool CvOtherSolutionExists(const TCvGrid& Grid, int Row, int Col, int Number) {
     if (Row < 1 || Row > 9 || Col < 1 || Col > 9 || Number < 1 || Number > 9) {
         return false;
     }
+    const int cell = (Row - 1) * 9 + Col - 1;
+    const int held = Grid[static_cast<std::size_t>(cell)];
+    if (held == Number) {
+        return false;
+    }
+    // An empty cell is barred from Number from the start, so a single search
+    // for any solution answers the question.
     TState start;
-    if (!start.Load(Grid)) {
-        return false;
-    }
-    const auto cell = static_cast<std::size_t>((Row - 1) * 9 + Col - 1);
-    if (start.Value[cell] == Number) {
-        return false;
-    }
-    if (start.Value[cell] == 0) {
-        // Branch on the cell itself: most of its other numbers fail at once.
-        Mask rest = static_cast<Mask>(start.Cand[cell] & ~Bit(Number));
-        while (rest != 0) {
-            const int other = std::countr_zero(rest) + 1;
-            rest = static_cast<Mask>(rest & (rest - 1));
-            TState next = start;
-            if (next.Assign(static_cast<int>(cell), other) && next.Propagate()) {
-                int found = 0;
-                Count(next, 1, found, nullptr);
-                if (found > 0) {
-                    return true;
-                }
-            }
-        }
+    if (!start.Load(Grid, held == 0 ? cell : -1, Number)) {
         return false;
     }
     int found = 0;
