@@ -83,6 +83,13 @@ bool SingleBit(Mask M) {
     return M != 0 && (M & (M - 1)) == 0;
 }
 
+// Folds the candidates of the nine cells at the given steps from First into
+// the numbers open at least once and at least twice.
+template <int... Steps>
+inline void ScanUnit(const Mask* First, unsigned& Once, unsigned& Twice) {
+    ((Twice |= Once & First[Steps], Once |= First[Steps]), ...);
+}
+
 // A search state. An open cell keeps the numbers still open to it; a placed
 // cell has no candidates and its number in Value, and each unit keeps the
 // set of numbers placed in it. So a unit's open numbers are read without
@@ -196,15 +203,19 @@ struct TState {
             }
             const auto& unit = Tables.Units[u];
             // Numbers open in at least one cell, and in at least two; written
-            // out so that the nine loads do not wait on each other.
+            // out so that the nine loads do not wait on each other. The cells
+            // of a unit lie at fixed steps from its first cell, so the scan
+            // needs no look-up of cell indexes.
             unsigned once = 0;
             unsigned twice = 0;
-            const auto add = [&](std::size_t I) {
-                const unsigned cand = Cand[unit[I]];
-                twice |= once & cand;
-                once |= cand;
-            };
-            add(0), add(1), add(2), add(3), add(4), add(5), add(6), add(7), add(8);
+            const Mask* first = &Cand[unit[0]];
+            if (u < 9) {
+                ScanUnit<0, 1, 2, 3, 4, 5, 6, 7, 8>(first, once, twice);
+            } else if (u < 18) {
+                ScanUnit<0, 9, 18, 27, 36, 45, 54, 63, 72>(first, once, twice);
+            } else {
+                ScanUnit<0, 1, 2, 9, 10, 11, 18, 19, 20>(first, once, twice);
+            }
             if (static_cast<Mask>(once | Placed[u]) != AllNumbers) {
                 return false;  // a number has no place left in the unit
             }
