@@ -247,6 +247,11 @@ struct TState {
     // rule or holds something other than 0..9. When Barred is an empty cell
     // of Grid, Number is taken from its candidates before the singles.
     bool Load(const TCvGrid& Grid, int Barred = -1, int Number = 0) {
+        return Set(Grid, Barred, Number) && Settle();
+    }
+
+    // The placing part of Load: numbers and candidates, no singles yet.
+    bool Set(const TCvGrid& Grid, int Barred = -1, int Number = 0) {
         // Candidates straight from the numbers of each row, column and
         // region; then the singles.
         for (std::size_t cell = 0; cell < 81; ++cell) {
@@ -292,13 +297,67 @@ struct TState {
                 }
             }
         }
+        return true;
+    }
+
+    // The singles that follow from a state whose candidates come straight
+    // from the placed numbers.
+    bool Settle() {
         for (std::size_t cell = 0; cell < 81; ++cell) {
             if (Value[cell] == 0 && SingleBit(Cand[cell]) &&
                 !Assign(static_cast<int>(cell), std::countr_zero(Cand[cell]) + 1)) {
                 return false;
             }
         }
+        Dirty = AllUnits;
         return Propagate();
+    }
+
+    // Takes the number out of placed Cell, in a state whose candidates come
+    // straight from the placed numbers (no singles yet), and keeps that true:
+    // the cell gets the numbers its units leave open, less Barred, and its
+    // open peers get the number back where none of their units holds it.
+    // False when Barred leaves the cell nothing.
+    bool Unplace(std::size_t Cell, Mask Barred) {
+        const int number = Value[Cell];
+        const Mask bit = Bit(number);
+        const auto& units = Tables.UnitsOf[Cell];
+        for (const std::uint8_t unit : units) {
+            Placed[unit] = static_cast<Mask>(Placed[unit] & ~bit);
+        }
+        Value[Cell] = 0;
+        ++Open;
+        Mask cand = static_cast<Mask>(
+            AllNumbers & ~(Placed[units[0]] | Placed[units[1]] | Placed[units[2]] | Barred));
+        if (cand == 0) {
+            return false;
+        }
+        Cand[Cell] = cand;
+        const std::uint64_t own = std::uint64_t{1} << (Cell < 64 ? Cell : Cell - 64);
+        auto& open = Cell < 64 ? OpenLo : OpenHi;
+        while (cand != 0) {
+            open[static_cast<std::size_t>(std::countr_zero(cand))] |= own;
+            cand = static_cast<Mask>(cand & (cand - 1));
+        }
+        const auto n = static_cast<std::size_t>(number - 1);
+        for (std::size_t w = 0; w < 2; ++w) {
+            std::uint64_t peers = w == 0 ? Tables.PeersLo[Cell] : Tables.PeersHi[Cell];
+            while (peers != 0) {
+                const int bitIndex = std::countr_zero(peers);
+                const auto peer = static_cast<std::size_t>(bitIndex) + 64 * w;
+                peers &= peers - 1;
+                if (Value[peer] != 0) {
+                    continue;
+                }
+                const auto& peerUnits = Tables.UnitsOf[peer];
+                if (((Placed[peerUnits[0]] | Placed[peerUnits[1]] | Placed[peerUnits[2]]) & bit) ==
+                    0) {
+                    Cand[peer] = static_cast<Mask>(Cand[peer] | bit);
+                    (w == 0 ? OpenLo : OpenHi)[n] |= std::uint64_t{1} << bitIndex;
+                }
+            }
+        }
+        return true;
     }
 
     // The first open cell, row by row, with the fewest numbers; -1 when none
@@ -408,6 +467,41 @@ bool CvOtherSolutionExists(const TCvGrid& Grid, int Row, int Col, int Number) {
     // for any solution answers the question.
     TState start;
     if (!start.Load(Grid, held == 0 ? cell : -1, Number)) {
+        return false;
+    }
+    int found = 0;
+    Count(start, 1, found, nullptr);
+    return found > 0;
+}
+
+struct TCvClueSearch::TImpl {
+    TState Clues;  // the clues placed, with candidates but no singles
+};
+
+TCvClueSearch::TCvClueSearch() : FImpl(std::make_unique<TImpl>()) {}
+
+TCvClueSearch::~TCvClueSearch() = default;
+
+bool TCvClueSearch::Load(const TCvGrid& Clues) {
+    FImpl->Clues = TState();
+    return FImpl->Clues.Set(Clues);
+}
+
+void TCvClueSearch::Remove(int Cell) {
+    TState& clues = FImpl->Clues;
+    const auto cell = static_cast<std::size_t>(Cell);
+    if (Cell >= 0 && Cell < 81 && clues.Value[cell] != 0) {
+        clues.Unplace(cell, 0);
+    }
+}
+
+bool TCvClueSearch::OtherSolutionExists(int Cell) const {
+    const auto cell = static_cast<std::size_t>(Cell);
+    if (Cell < 0 || Cell >= 81 || FImpl->Clues.Value[cell] == 0) {
+        return false;
+    }
+    TState start = FImpl->Clues;
+    if (!start.Unplace(cell, Bit(start.Value[cell])) || !start.Settle()) {
         return false;
     }
     int found = 0;

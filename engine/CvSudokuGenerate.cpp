@@ -265,6 +265,7 @@ void TCvSudokuBase::Generate() {
     std::array<bool, 81> fails{};
     int knownFailing = 0;
     TCvGrid clueGrid = GridOf(cells.Clues);  // the clues of the trial, kept in step
+    TCvClueSearch clueSearch;                // the same clues, ready for the very hard test
     try {
         // The fast test of a very hard trial asks whether the cell just
         // removed could hold another number. That answers "is the solution
@@ -278,6 +279,9 @@ void TCvSudokuBase::Generate() {
             if (veryHard ? CvCountSolutions(clueGrid) != 1 : !CvSolvesBySingles(clueGrid)) {
                 setTrial();
                 throw std::runtime_error("Cannot generate puzzle");
+            }
+            if (veryHard) {
+                clueSearch.Load(clueGrid);
             }
         }
         int trials = 0;
@@ -298,8 +302,7 @@ void TCvSudokuBase::Generate() {
                     if (CvForcedBySingle(clueGrid, removed.Row, removed.Col, removed.Number)) {
                         completed = true;
                     } else if (veryHard) {
-                        completed = !CvOtherSolutionExists(clueGrid, removed.Row, removed.Col,
-                                                           removed.Number);
+                        completed = !clueSearch.OtherSolutionExists(static_cast<int>(index));
                     } else {
                         completed = CvSolvesBySingles(clueGrid);
                     }
@@ -316,10 +319,13 @@ void TCvSudokuBase::Generate() {
             } else {
                 completed = solveTrial();
             }
+            const int removedIndex = (removed.Row - 1) * 9 + removed.Col - 1;
             if (!completed) {
                 cells.UndoRemove();
-                clueGrid[static_cast<std::size_t>((removed.Row - 1) * 9 + removed.Col - 1)] =
+                clueGrid[static_cast<std::size_t>(removedIndex)] =
                     static_cast<std::uint8_t>(removed.Number);
+            } else if (fast && veryHard) {
+                clueSearch.Remove(removedIndex);
             }
             const bool hopeless =
                 fast && !(cells.ClueCount() < limit && completed) &&
