@@ -408,6 +408,26 @@ TEST(Generate, FastSearchesAgreeWithTheModelsSolvers) {
                     }
                 }
             }
+            // A removal run as the generator makes it: the kept clues follow
+            // every removal that stays.
+            TCvClueSearch search;
+            ASSERT_TRUE(search.Load(trial));
+            TCvGrid clues = trial;
+            for (std::size_t i = 0; i < 81; ++i) {
+                const int cell = static_cast<int>(i);
+                if (clues[i] == 0) {
+                    EXPECT_FALSE(search.OtherSolutionExists(cell));
+                    continue;
+                }
+                TCvGrid less = clues;
+                less[i] = 0;
+                const bool other = CvCountSolutions(less) == 2;
+                EXPECT_EQ(search.OtherSolutionExists(cell), other) << "cell " << i;
+                if (!other) {
+                    search.Remove(cell);
+                    clues = less;
+                }
+            }
         }
     }
 }
