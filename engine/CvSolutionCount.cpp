@@ -21,8 +21,6 @@ struct TTables {
     std::array<std::uint32_t, 81> UnitBits{};               // the same as a set of units
     std::array<std::uint64_t, 81> PeersLo{};  // the twenty peers of a cell, as a cell set
     std::array<std::uint64_t, 81> PeersHi{};  // (cells 0..63 and 64..80, see TState)
-    std::array<std::uint64_t, 27> UnitLo{};   // the cells of a unit, as a cell set
-    std::array<std::uint64_t, 27> UnitHi{};
 
     constexpr TTables() {
         for (int i = 0; i < 9; ++i) {
@@ -34,15 +32,6 @@ struct TTables {
                 const int r = (i / 3) * 3 + j / 3;
                 const int c = (i % 3) * 3 + j % 3;
                 Units[18 + ui][uj] = static_cast<std::uint8_t>(r * 9 + c);
-            }
-        }
-        for (std::size_t u = 0; u < 27; ++u) {
-            for (const std::uint8_t cell : Units[u]) {
-                if (cell < 64) {
-                    UnitLo[u] |= std::uint64_t{1} << cell;
-                } else {
-                    UnitHi[u] |= std::uint64_t{1} << (cell - 64);
-                }
             }
         }
         for (int cell = 0; cell < 81; ++cell) {
@@ -94,6 +83,13 @@ bool SingleBit(Mask M) {
     return M != 0 && (M & (M - 1)) == 0;
 }
 
+// Folds the candidates of the nine cells at the given steps from First into
+// the numbers open at least once and at least twice.
+template <int... Steps>
+inline void ScanUnit(const Mask* First, unsigned& Once, unsigned& Twice) {
+    ((Twice |= Once & First[Steps], Once |= First[Steps]), ...);
+}
+
 // A search state. An open cell keeps the numbers still open to it; a placed
 // cell has no candidates and its number in Value, and each unit keeps the
 // set of numbers placed in it. So a unit's open numbers are read without
@@ -109,8 +105,7 @@ struct TState {
     std::array<Mask, 27> Placed{};        // numbers placed in each unit
     std::array<std::uint64_t, 9> OpenLo;  // per number: open cells 0..63 it is open to
     std::array<std::uint64_t, 9> OpenHi;  // the same for cells 64..80
-    // Per number, the units where it lost a place since their last look.
-    std::array<std::uint32_t, 9> Dirty;
+    std::uint32_t Dirty = AllUnits;       // units changed since their last look
     int Open = 81;
 
     TState() {
@@ -118,7 +113,6 @@ struct TState {
         Value.fill(0);
         OpenLo.fill(~std::uint64_t{0});
         OpenHi.fill((std::uint64_t{1} << 17) - 1);
-        Dirty.fill(AllUnits);
     }
 
     // Takes Cell out of the open cells of each of its numbers.
@@ -130,7 +124,6 @@ struct TState {
             const auto n = static_cast<std::size_t>(std::countr_zero(cand));
             cand = static_cast<Mask>(cand & (cand - 1));
             (lo ? OpenLo[n] : OpenHi[n]) &= keep;
-            Dirty[n] |= Tables.UnitBits[Cell];
         }
         Cand[Cell] = 0;
     }
@@ -158,15 +151,16 @@ struct TState {
             if ((Cand[cell] & bit) == 0) {
                 return false;
             }
-            // An open number of a cell is placed in none of its units: every
-            // placement takes its number from the open peers.
-            const auto& units = Tables.UnitsOf[cell];
-            Placed[units[0]] = static_cast<Mask>(Placed[units[0]] | bit);
-            Placed[units[1]] = static_cast<Mask>(Placed[units[1]] | bit);
-            Placed[units[2]] = static_cast<Mask>(Placed[units[2]] | bit);
+            for (const std::uint8_t unit : Tables.UnitsOf[cell]) {
+                if ((Placed[unit] & bit) != 0) {
+                    return false;
+                }
+                Placed[unit] = static_cast<Mask>(Placed[unit] | bit);
+            }
             Value[cell] = static_cast<std::uint8_t>(number);
             Close(cell);
             --Open;
+            Dirty |= Tables.UnitBits[cell];
             // The peers that still have the number lose it.
             const auto n = static_cast<std::size_t>(number - 1);
             std::uint64_t words[2] = {OpenLo[n] & Tables.PeersLo[cell],
@@ -180,7 +174,7 @@ struct TState {
                     peers &= peers - 1;
                     Mask& cand = Cand[peer];
                     cand = static_cast<Mask>(cand & ~bit);
-                    Dirty[n] |= Tables.UnitBits[peer];
+                    Dirty |= Tables.UnitBits[peer];
                     if (cand == 0) {
                         return false;
                     }
@@ -194,51 +188,57 @@ struct TState {
                     }
                 }
             }
-            // The units of the cell hold the number: nothing to look at there.
-            Dirty[n] &= ~Tables.UnitBits[cell];
         }
         return true;
     }
 
     // Places hidden singles (with their naked singles) until none is left,
-    // looking only at the units where a number lost a place, and only at that
-    // number: its places in a unit are its open cells there, two ANDs away.
-    // False on a contradiction.
+    // looking only at units that changed. False on a contradiction.
     bool Propagate() {
-        bool changed = true;
-        while (changed) {
-            changed = false;
-            for (std::size_t n = 0; n < 9; ++n) {
-                const Mask bit = static_cast<Mask>(1u << n);
-                while (Dirty[n] != 0) {
-                    const auto u = static_cast<std::size_t>(std::countr_zero(Dirty[n]));
-                    Dirty[n] &= Dirty[n] - 1;
-                    if ((Placed[u] & bit) != 0) {
-                        continue;
+        while (Dirty != 0 && Open > 0) {
+            const auto u = static_cast<std::size_t>(std::countr_zero(Dirty));
+            Dirty &= Dirty - 1;
+            if (Placed[u] == AllNumbers) {
+                continue;
+            }
+            const auto& unit = Tables.Units[u];
+            // Numbers open in at least one cell, and in at least two; written
+            // out so that the nine loads do not wait on each other. The cells
+            // of a unit lie at fixed steps from its first cell, so the scan
+            // needs no look-up of cell indexes.
+            unsigned once = 0;
+            unsigned twice = 0;
+            const Mask* first = &Cand[unit[0]];
+            if (u < 9) {
+                ScanUnit<0, 1, 2, 3, 4, 5, 6, 7, 8>(first, once, twice);
+            } else if (u < 18) {
+                ScanUnit<0, 9, 18, 27, 36, 45, 54, 63, 72>(first, once, twice);
+            } else {
+                ScanUnit<0, 1, 2, 9, 10, 11, 18, 19, 20>(first, once, twice);
+            }
+            if (static_cast<Mask>(once | Placed[u]) != AllNumbers) {
+                return false;  // a number has no place left in the unit
+            }
+            Mask single = static_cast<Mask>(once & ~twice);
+            while (single != 0) {
+                const int number = std::countr_zero(single) + 1;
+                single = static_cast<Mask>(single & (single - 1));
+                if ((Placed[u] & Bit(number)) != 0) {
+                    continue;  // placed meanwhile by a naked single
+                }
+                int target = -1;
+                for (const std::uint8_t cell : unit) {
+                    if ((Cand[cell] & Bit(number)) != 0) {
+                        target = cell;
+                        break;
                     }
-                    const std::uint64_t lo = OpenLo[n] & Tables.UnitLo[u];
-                    const std::uint64_t hi = OpenHi[n] & Tables.UnitHi[u];
-                    int target;
-                    if (hi == 0) {
-                        if (lo == 0 || (lo & (lo - 1)) != 0) {
-                            if (lo == 0) {
-                                return false;  // no place left for the number
-                            }
-                            continue;
-                        }
-                        target = std::countr_zero(lo);
-                    } else if (lo == 0 && (hi & (hi - 1)) == 0) {
-                        target = 64 + std::countr_zero(hi);
-                    } else {
-                        continue;
-                    }
-                    if (!Assign(target, static_cast<int>(n) + 1)) {
-                        return false;
-                    }
-                    changed = true;
+                }
+                if (target < 0 || !Assign(target, number)) {
+                    return false;
                 }
             }
         }
+        Dirty = 0;
         return true;
     }
 
@@ -309,7 +309,7 @@ struct TState {
                 return false;
             }
         }
-        Dirty.fill(AllUnits);
+        Dirty = AllUnits;
         return Propagate();
     }
 
