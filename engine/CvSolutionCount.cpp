@@ -151,12 +151,12 @@ struct TState {
             if ((Cand[cell] & bit) == 0) {
                 return false;
             }
-            for (const std::uint8_t unit : Tables.UnitsOf[cell]) {
-                if ((Placed[unit] & bit) != 0) {
-                    return false;
-                }
-                Placed[unit] = static_cast<Mask>(Placed[unit] | bit);
-            }
+            // An open number of a cell is placed in none of its units: every
+            // placement takes its number from the open peers.
+            const auto& units = Tables.UnitsOf[cell];
+            Placed[units[0]] = static_cast<Mask>(Placed[units[0]] | bit);
+            Placed[units[1]] = static_cast<Mask>(Placed[units[1]] | bit);
+            Placed[units[2]] = static_cast<Mask>(Placed[units[2]] | bit);
             Value[cell] = static_cast<std::uint8_t>(number);
             Close(cell);
             --Open;
