@@ -339,23 +339,25 @@ struct TState {
             open[static_cast<std::size_t>(std::countr_zero(cand))] |= own;
             cand = static_cast<Mask>(cand & (cand - 1));
         }
+        // Without branches: which peers get the number back is as good as
+        // random, and a mispredicted branch costs more than the few
+        // instructions of a masked update.
         const auto n = static_cast<std::size_t>(number - 1);
         for (std::size_t w = 0; w < 2; ++w) {
             std::uint64_t peers = w == 0 ? Tables.PeersLo[Cell] : Tables.PeersHi[Cell];
+            std::uint64_t regained = 0;
             while (peers != 0) {
                 const int bitIndex = std::countr_zero(peers);
                 const auto peer = static_cast<std::size_t>(bitIndex) + 64 * w;
                 peers &= peers - 1;
-                if (Value[peer] != 0) {
-                    continue;
-                }
                 const auto& peerUnits = Tables.UnitsOf[peer];
-                if (((Placed[peerUnits[0]] | Placed[peerUnits[1]] | Placed[peerUnits[2]]) & bit) ==
-                    0) {
-                    Cand[peer] = static_cast<Mask>(Cand[peer] | bit);
-                    (w == 0 ? OpenLo : OpenHi)[n] |= std::uint64_t{1} << bitIndex;
-                }
+                const unsigned blocked =
+                    (Placed[peerUnits[0]] | Placed[peerUnits[1]] | Placed[peerUnits[2]]) & bit;
+                const unsigned gets = static_cast<unsigned>(Value[peer] == 0) & (blocked == 0);
+                Cand[peer] = static_cast<Mask>(Cand[peer] | (bit * gets));
+                regained |= std::uint64_t{gets} << bitIndex;
             }
+            (w == 0 ? OpenLo : OpenHi)[n] |= regained;
         }
         return true;
     }
