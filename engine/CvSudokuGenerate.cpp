@@ -123,25 +123,38 @@ bool RevealRectangleCells(const TCvGrid& Solution, int Limit, std::vector<int>& 
             }
         }
     }
-    std::array<bool, 81> shown{};
+    // The cell to reveal next is the hidden one with the most live
+    // rectangles, the first in row order on a tie: the largest key
+    // count * 128 + (127 - cell) among the corner cells, taken without a
+    // branch per cell (the counts are too irregular for branches to be
+    // predicted).
+    std::array<std::uint8_t, 4 * 36 * 8> corners;
+    std::size_t cornerCount = 0;
+    for (int cell = 0; cell < 81; ++cell) {
+        corners[cornerCount] = static_cast<std::uint8_t>(cell);
+        cornerCount += count[static_cast<std::size_t>(cell)] > 0 ? 1 : 0;
+    }
+    std::array<int, 81> hidden;  // 1 until the cell is revealed
+    hidden.fill(1);
     Revealed.clear();
     for (;;) {
-        int best = -1;
-        for (int cell = 0; cell < 81; ++cell) {
-            const auto c = static_cast<std::size_t>(cell);
-            if (!shown[c] && count[c] > 0 &&
-                (best < 0 || count[c] > count[static_cast<std::size_t>(best)])) {
-                best = cell;
-            }
+        int bestKey = 0;
+        for (std::size_t i = 0; i < cornerCount; ++i) {
+            const int cell = corners[i];
+            const int live = count[static_cast<std::size_t>(cell)];
+            const int open = hidden[static_cast<std::size_t>(cell)] & static_cast<int>(live > 0);
+            const int key = (live * 128 + 127 - cell) & -open;
+            bestKey = key > bestKey ? key : bestKey;
         }
-        if (best < 0) {
+        if (bestKey == 0) {
             return true;
         }
         if (static_cast<int>(Revealed.size()) == Limit) {
             return false;
         }
+        const int best = 127 - (bestKey & 127);
         Revealed.push_back(best);
-        shown[static_cast<std::size_t>(best)] = true;
+        hidden[static_cast<std::size_t>(best)] = 0;
         for (std::size_t r = 0; r < rectangleCount; ++r) {
             TRectangle& rectangle = rectangles[r];
             if (rectangle.Live && (rectangle.Corners[0] == best || rectangle.Corners[2] == best)) {
