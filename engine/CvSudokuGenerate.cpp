@@ -279,6 +279,10 @@ void TCvSudokuBase::Generate() {
     int knownFailing = 0;
     TCvGrid clueGrid = GridOf(cells.Clues);  // the clues of the trial, kept in step
     TCvClueSearch clueSearch;                // the same clues, ready for the very hard test
+    // An attempt that runs out of trials is common at the hard levels; it
+    // leaves the removal with a flag rather than an exception, so the caller
+    // sees one exception instead of one thrown, caught and thrown again.
+    bool failed = false;
     try {
         // The fast test of a very hard trial asks whether the cell just
         // removed could hold another number. That answers "is the solution
@@ -291,15 +295,14 @@ void TCvSudokuBase::Generate() {
         if (fast) {
             if (veryHard ? CvCountSolutions(clueGrid) != 1 : !CvSolvesBySingles(clueGrid)) {
                 setTrial();
-                throw std::runtime_error("Cannot generate puzzle");
-            }
-            if (veryHard) {
+                failed = true;
+            } else if (veryHard) {
                 clueSearch.Load(clueGrid);
             }
         }
         int trials = 0;
         bool completed = false;
-        do {
+        while (!failed) {
             ++trials;
             checkStop();
             const TCvCell removed = cells.RemoveRandom();
@@ -347,25 +350,32 @@ void TCvSudokuBase::Generate() {
                 if (fast) {
                     setTrial();  // leave the grid of the failing trial
                 }
-                throw std::runtime_error("Cannot generate puzzle");
+                failed = true;
+            } else if (cells.ClueCount() < limit && completed) {
+                break;
             }
-        } while (!(cells.ClueCount() < limit && completed));
+        }
 
-        for (int i = 0; i < cells.Clues.Count(); ++i) {
-            const TCvCell& clue = cells.Clues[i];
-            TCvCellData& cell = GetCell(clue.Row, clue.Col);
-            cell.Number = clue.Number;
-            cell.Origin = 0;
+        if (!failed) {
+            for (int i = 0; i < cells.Clues.Count(); ++i) {
+                const TCvCell& clue = cells.Clues[i];
+                TCvCellData& cell = GetCell(clue.Row, clue.Col);
+                cell.Number = clue.Number;
+                cell.Origin = 0;
+            }
+            std::string title;
+            for (int i = 0; i < cells.Clues.Count() && i < 8; ++i) {
+                title += std::to_string(cells.Clues[i].Number);
+            }
+            FPuzzleTitle = title;
         }
-        std::string title;
-        for (int i = 0; i < cells.Clues.Count() && i < 8; ++i) {
-            title += std::to_string(cells.Clues[i].Number);
-        }
-        FPuzzleTitle = title;
     } catch (...) {
         FState = ssUserSolution;
         throw;
     }
     FState = ssUserSolution;
+    if (failed) {
+        throw std::runtime_error("Cannot generate puzzle");
+    }
     StoreSolution();
 }
