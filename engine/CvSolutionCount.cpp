@@ -497,6 +497,42 @@ void TCvClueSearch::Remove(int Cell) {
     }
 }
 
+bool TCvClueSearch::ForcedBySingle(int Cell) const {
+    const TState& clues = FImpl->Clues;
+    const auto cell = static_cast<std::size_t>(Cell);
+    if (Cell < 0 || Cell >= 81 || clues.Value[cell] == 0) {
+        return false;
+    }
+    // The clues are sound, so Cell's number is in its units at Cell only:
+    // with Cell emptied, its peers hold exactly the other numbers placed in
+    // its units, and the units holding the number are those that hold it
+    // now, less Cell's own.
+    const int n = clues.Value[cell] - 1;
+    const Mask bit = Bit(n + 1);
+    const auto& units = Tables.UnitsOf[cell];
+    const auto seen = static_cast<Mask>(
+        (clues.Placed[units[0]] | clues.Placed[units[1]] | clues.Placed[units[2]]) & ~bit);
+    if (static_cast<Mask>(AllNumbers & ~seen) == bit) {
+        return true;
+    }
+    std::uint32_t holding = 0;
+    for (std::size_t unit = 0; unit < 27; ++unit) {
+        holding |= ((static_cast<std::uint32_t>(clues.Placed[unit]) >> n) & 1u) << unit;
+    }
+    holding &= ~Tables.UnitBits[cell];
+    for (const std::uint8_t unit : units) {
+        unsigned elsewhere = 0;
+        for (const std::uint8_t other : Tables.Units[unit]) {
+            elsewhere |= static_cast<unsigned>(other != cell && clues.Value[other] == 0 &&
+                                               (holding & Tables.UnitBits[other]) == 0);
+        }
+        if (elsewhere == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool TCvClueSearch::OtherSolutionExists(int Cell) const {
     const auto cell = static_cast<std::size_t>(Cell);
     if (Cell < 0 || Cell >= 81 || FImpl->Clues.Value[cell] == 0) {

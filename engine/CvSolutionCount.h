@@ -42,6 +42,9 @@ class TCvClueSearch {
     bool Load(const TCvGrid& Clues);
     // Empties clue Cell for good.
     void Remove(int Cell);
+    // CvForcedBySingle for the clues with Cell emptied, asked about the
+    // number Cell holds; false when Cell holds no clue.
+    bool ForcedBySingle(int Cell) const;
     // CvOtherSolutionExists for the clues with Cell emptied, asked about the
     // number Cell holds; false when Cell holds no clue.
     bool OtherSolutionExists(int Cell) const;

@@ -315,7 +315,9 @@ void TCvSudokuBase::Generate() {
                     clueGrid[index] = 0;
                     // A removed cell that a single puts straight back
                     // changes nothing; most removals from a full grid are such.
-                    if (CvForcedBySingle(clueGrid, removed.Row, removed.Col, removed.Number)) {
+                    if (veryHard ? clueSearch.ForcedBySingle(static_cast<int>(index))
+                                 : CvForcedBySingle(clueGrid, removed.Row, removed.Col,
+                                                    removed.Number)) {
                         completed = true;
                     } else if (veryHard) {
                         completed = !clueSearch.OtherSolutionExists(static_cast<int>(index));
