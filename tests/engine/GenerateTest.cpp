@@ -417,12 +417,16 @@ TEST(Generate, FastSearchesAgreeWithTheModelsSolvers) {
                 const int cell = static_cast<int>(i);
                 if (clues[i] == 0) {
                     EXPECT_FALSE(search.OtherSolutionExists(cell));
+                    EXPECT_FALSE(search.ForcedBySingle(cell));
                     continue;
                 }
                 TCvGrid less = clues;
                 less[i] = 0;
                 const bool other = CvCountSolutions(less) == 2;
                 EXPECT_EQ(search.OtherSolutionExists(cell), other) << "cell " << i;
+                EXPECT_EQ(search.ForcedBySingle(cell),
+                          CvForcedBySingle(less, cell / 9 + 1, cell % 9 + 1, clues[i]))
+                    << "cell " << i;
                 if (!other) {
                     search.Remove(cell);
                     clues = less;
