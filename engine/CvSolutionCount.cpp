@@ -303,14 +303,44 @@ struct TState {
     // The singles that follow from a state whose candidates come straight
     // from the placed numbers.
     bool Settle() {
-        for (std::size_t cell = 0; cell < 81; ++cell) {
-            if (Value[cell] == 0 && SingleBit(Cand[cell]) &&
-                !Assign(static_cast<int>(cell), std::countr_zero(Cand[cell]) + 1)) {
-                return false;
+        std::uint64_t once[2];
+        std::uint64_t twice[2];
+        std::uint64_t thrice[2];
+        CountOpen(once, twice, thrice);
+        // The cells single now; those that turn single on the way are
+        // placed by Assign.
+        for (std::size_t w = 0; w < 2; ++w) {
+            std::uint64_t singles = once[w] & ~twice[w];
+            while (singles != 0) {
+                const auto cell = static_cast<std::size_t>(std::countr_zero(singles)) + 64 * w;
+                singles &= singles - 1;
+                if (Value[cell] == 0 &&
+                    !Assign(static_cast<int>(cell), std::countr_zero(Cand[cell]) + 1)) {
+                    return false;
+                }
             }
         }
         Dirty = AllUnits;
         return Propagate();
+    }
+
+    // The open cells with at least one, two and three numbers, from the
+    // per-number sets of open cells (two words each, as OpenLo and OpenHi).
+    void CountOpen(std::uint64_t* Once, std::uint64_t* Twice, std::uint64_t* Thrice) const {
+        for (std::size_t w = 0; w < 2; ++w) {
+            const auto& open = w == 0 ? OpenLo : OpenHi;
+            std::uint64_t one = 0;
+            std::uint64_t two = 0;
+            std::uint64_t three = 0;
+            for (const std::uint64_t cells : open) {
+                three |= two & cells;
+                two |= one & cells;
+                one |= cells;
+            }
+            Once[w] = one;
+            Twice[w] = two;
+            Thrice[w] = three;
+        }
     }
 
     // Takes the number out of placed Cell, in a state whose candidates come
@@ -365,6 +395,21 @@ struct TState {
     // The first open cell, row by row, with the fewest numbers; -1 when none
     // is open.
     int GuessCell() const {
+        // Usually some open cell has two numbers, none has fewer, and the
+        // first of them is read off the open-cell sets.
+        std::uint64_t once[2];
+        std::uint64_t twice[2];
+        std::uint64_t thrice[2];
+        CountOpen(once, twice, thrice);
+        if (((once[0] & ~twice[0]) | (once[1] & ~twice[1])) == 0) {
+            const std::uint64_t pairs[2] = {twice[0] & ~thrice[0], twice[1] & ~thrice[1]};
+            if (pairs[0] != 0) {
+                return std::countr_zero(pairs[0]);
+            }
+            if (pairs[1] != 0) {
+                return 64 + std::countr_zero(pairs[1]);
+            }
+        }
         int best = -1;
         int bestCount = 10;
         for (std::size_t cell = 0; cell < 81; ++cell) {
