@@ -21,6 +21,8 @@ struct TTables {
     std::array<std::uint32_t, 81> UnitBits{};               // the same as a set of units
     std::array<std::uint64_t, 81> PeersLo{};  // the twenty peers of a cell, as a cell set
     std::array<std::uint64_t, 81> PeersHi{};  // (cells 0..63 and 64..80, see TState)
+    std::array<std::uint64_t, 27> UnitLo{};   // the cells of a unit, as a cell set
+    std::array<std::uint64_t, 27> UnitHi{};
 
     constexpr TTables() {
         for (int i = 0; i < 9; ++i) {
@@ -32,6 +34,15 @@ struct TTables {
                 const int r = (i / 3) * 3 + j / 3;
                 const int c = (i % 3) * 3 + j % 3;
                 Units[18 + ui][uj] = static_cast<std::uint8_t>(r * 9 + c);
+            }
+        }
+        for (std::size_t u = 0; u < 27; ++u) {
+            for (const std::uint8_t cell : Units[u]) {
+                if (cell < 64) {
+                    UnitLo[u] |= std::uint64_t{1} << cell;
+                } else {
+                    UnitHi[u] |= std::uint64_t{1} << (cell - 64);
+                }
             }
         }
         for (int cell = 0; cell < 81; ++cell) {
@@ -226,14 +237,15 @@ struct TState {
                 if ((Placed[u] & Bit(number)) != 0) {
                     continue;  // placed meanwhile by a naked single
                 }
-                int target = -1;
-                for (const std::uint8_t cell : unit) {
-                    if ((Cand[cell] & Bit(number)) != 0) {
-                        target = cell;
-                        break;
-                    }
+                // Its one place: the unit's open cell that it is open to.
+                const auto n = static_cast<std::size_t>(number - 1);
+                const std::uint64_t lo = OpenLo[n] & Tables.UnitLo[u];
+                const std::uint64_t hi = OpenHi[n] & Tables.UnitHi[u];
+                if ((lo | hi) == 0) {
+                    return false;
                 }
-                if (target < 0 || !Assign(target, number)) {
+                const int target = lo != 0 ? std::countr_zero(lo) : 64 + std::countr_zero(hi);
+                if (!Assign(target, number)) {
                     return false;
                 }
             }
