@@ -580,8 +580,9 @@ bool TCvClueSearch::ForcedBySingle(int Cell) const {
     for (const std::uint8_t unit : units) {
         unsigned elsewhere = 0;
         for (const std::uint8_t other : Tables.Units[unit]) {
-            elsewhere |= static_cast<unsigned>(other != cell && clues.Value[other] == 0 &&
-                                               (holding & Tables.UnitBits[other]) == 0);
+            elsewhere |= static_cast<unsigned>(other != cell) &
+                         static_cast<unsigned>(clues.Value[other] == 0) &
+                         static_cast<unsigned>((holding & Tables.UnitBits[other]) == 0);
         }
         if (elsewhere == 0) {
             return true;
