@@ -233,7 +233,13 @@ void TCvSudokuBase::Generate() {
         for (const int cell : revealed) {
             Reveal(cell / 9 + 1, cell % 9 + 1);
         }
-        FindRectangles();  // leaves the bookkeeping as the last search found it
+        // Revealing stopped once no rectangle had corners A and C both
+        // empty, so a search (FindRectangles) would find none: the
+        // bookkeeping it would leave is empty.
+        for (TCvCellData& cell : FCells) {
+            cell.RectCount = 0;
+            cell.RectCells.clear();
+        }
         break;
     }
 
