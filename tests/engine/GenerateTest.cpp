@@ -267,6 +267,10 @@ void ExpectSoundPuzzle(const TCvSudokuBase& Sudoku, TCvDifficulty Assistance) {
             const TCvCellData& cell = Sudoku.GetCell(r, c);
             EXPECT_EQ(cell.Solution, solution[At(r, c)]);
             EXPECT_EQ(cell.Origin, cell.Number != 0 ? 0 : 2);
+            // Revealed cells broke every rectangle of the solution, so the
+            // rectangle search left nothing behind.
+            EXPECT_EQ(cell.RectCount, 0);
+            EXPECT_TRUE(cell.RectCells.empty());
             clues += cell.Number != 0 ? 1 : 0;
         }
     }
