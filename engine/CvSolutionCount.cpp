@@ -21,6 +21,8 @@ struct TTables {
     std::array<std::uint32_t, 81> UnitBits{};               // the same as a set of units
     std::array<std::uint64_t, 81> PeersLo{};  // the twenty peers of a cell, as a cell set
     std::array<std::uint64_t, 81> PeersHi{};  // (cells 0..63 and 64..80, see TState)
+    std::array<std::uint64_t, 27> UnitLo{};   // the cells of a unit, as a cell set
+    std::array<std::uint64_t, 27> UnitHi{};
 
     constexpr TTables() {
         for (int i = 0; i < 9; ++i) {
@@ -32,6 +34,15 @@ struct TTables {
                 const int r = (i / 3) * 3 + j / 3;
                 const int c = (i % 3) * 3 + j % 3;
                 Units[18 + ui][uj] = static_cast<std::uint8_t>(r * 9 + c);
+            }
+        }
+        for (std::size_t u = 0; u < 27; ++u) {
+            for (const std::uint8_t cell : Units[u]) {
+                if (cell < 64) {
+                    UnitLo[u] |= std::uint64_t{1} << cell;
+                } else {
+                    UnitHi[u] |= std::uint64_t{1} << (cell - 64);
+                }
             }
         }
         for (int cell = 0; cell < 81; ++cell) {
@@ -81,6 +92,13 @@ constexpr TBitCounts BitCounts;
 
 bool SingleBit(Mask M) {
     return M != 0 && (M & (M - 1)) == 0;
+}
+
+// Folds the candidates of the nine cells at the given steps from First into
+// the numbers open at least once and at least twice.
+template <int... Steps>
+inline void ScanUnit(const Mask* First, unsigned& Once, unsigned& Twice) {
+    ((Twice |= Once & First[Steps], Once |= First[Steps]), ...);
 }
 
 // A search state. An open cell keeps the numbers still open to it; a placed
@@ -144,12 +162,12 @@ struct TState {
             if ((Cand[cell] & bit) == 0) {
                 return false;
             }
-            for (const std::uint8_t unit : Tables.UnitsOf[cell]) {
-                if ((Placed[unit] & bit) != 0) {
-                    return false;
-                }
-                Placed[unit] = static_cast<Mask>(Placed[unit] | bit);
-            }
+            // An open number of a cell is placed in none of its units: every
+            // placement takes its number from the open peers.
+            const auto& units = Tables.UnitsOf[cell];
+            Placed[units[0]] = static_cast<Mask>(Placed[units[0]] | bit);
+            Placed[units[1]] = static_cast<Mask>(Placed[units[1]] | bit);
+            Placed[units[2]] = static_cast<Mask>(Placed[units[2]] | bit);
             Value[cell] = static_cast<std::uint8_t>(number);
             Close(cell);
             --Open;
@@ -196,15 +214,19 @@ struct TState {
             }
             const auto& unit = Tables.Units[u];
             // Numbers open in at least one cell, and in at least two; written
-            // out so that the nine loads do not wait on each other.
+            // out so that the nine loads do not wait on each other. The cells
+            // of a unit lie at fixed steps from its first cell, so the scan
+            // needs no look-up of cell indexes.
             unsigned once = 0;
             unsigned twice = 0;
-            const auto add = [&](std::size_t I) {
-                const unsigned cand = Cand[unit[I]];
-                twice |= once & cand;
-                once |= cand;
-            };
-            add(0), add(1), add(2), add(3), add(4), add(5), add(6), add(7), add(8);
+            const Mask* first = &Cand[unit[0]];
+            if (u < 9) {
+                ScanUnit<0, 1, 2, 3, 4, 5, 6, 7, 8>(first, once, twice);
+            } else if (u < 18) {
+                ScanUnit<0, 9, 18, 27, 36, 45, 54, 63, 72>(first, once, twice);
+            } else {
+                ScanUnit<0, 1, 2, 9, 10, 11, 18, 19, 20>(first, once, twice);
+            }
             if (static_cast<Mask>(once | Placed[u]) != AllNumbers) {
                 return false;  // a number has no place left in the unit
             }
@@ -215,14 +237,15 @@ struct TState {
                 if ((Placed[u] & Bit(number)) != 0) {
                     continue;  // placed meanwhile by a naked single
                 }
-                int target = -1;
-                for (const std::uint8_t cell : unit) {
-                    if ((Cand[cell] & Bit(number)) != 0) {
-                        target = cell;
-                        break;
-                    }
+                // Its one place: the unit's open cell that it is open to.
+                const auto n = static_cast<std::size_t>(number - 1);
+                const std::uint64_t lo = OpenLo[n] & Tables.UnitLo[u];
+                const std::uint64_t hi = OpenHi[n] & Tables.UnitHi[u];
+                if ((lo | hi) == 0) {
+                    return false;
                 }
-                if (target < 0 || !Assign(target, number)) {
+                const int target = lo != 0 ? std::countr_zero(lo) : 64 + std::countr_zero(hi);
+                if (!Assign(target, number)) {
                     return false;
                 }
             }
@@ -233,8 +256,14 @@ struct TState {
 
     // Places the numbers of Grid and everything that follows by singles.
     // False when they contradict each other, including a grid that breaks a
-    // rule or holds something other than 0..9.
-    bool Load(const TCvGrid& Grid) {
+    // rule or holds something other than 0..9. When Barred is an empty cell
+    // of Grid, Number is taken from its candidates before the singles.
+    bool Load(const TCvGrid& Grid, int Barred = -1, int Number = 0) {
+        return Set(Grid, Barred, Number) && Settle();
+    }
+
+    // The placing part of Load: numbers and candidates, no singles yet.
+    bool Set(const TCvGrid& Grid, int Barred = -1, int Number = 0) {
         // Candidates straight from the numbers of each row, column and
         // region; then the singles.
         for (std::size_t cell = 0; cell < 81; ++cell) {
@@ -265,6 +294,12 @@ struct TState {
                 if (cand == 0) {
                     return false;
                 }
+                if (static_cast<int>(cell) == Barred) {
+                    cand = static_cast<Mask>(cand & ~Bit(Number));
+                    if (cand == 0) {
+                        return false;
+                    }
+                }
                 Cand[cell] = cand;
                 const std::uint64_t bit = std::uint64_t{1} << (cell < 64 ? cell : cell - 64);
                 auto& open = cell < 64 ? OpenLo : OpenHi;
@@ -274,18 +309,119 @@ struct TState {
                 }
             }
         }
-        for (std::size_t cell = 0; cell < 81; ++cell) {
-            if (Value[cell] == 0 && SingleBit(Cand[cell]) &&
-                !Assign(static_cast<int>(cell), std::countr_zero(Cand[cell]) + 1)) {
-                return false;
+        return true;
+    }
+
+    // The singles that follow from a state whose candidates come straight
+    // from the placed numbers.
+    bool Settle() {
+        std::uint64_t once[2];
+        std::uint64_t twice[2];
+        std::uint64_t thrice[2];
+        CountOpen(once, twice, thrice);
+        // The cells single now; those that turn single on the way are
+        // placed by Assign.
+        for (std::size_t w = 0; w < 2; ++w) {
+            std::uint64_t singles = once[w] & ~twice[w];
+            while (singles != 0) {
+                const auto cell = static_cast<std::size_t>(std::countr_zero(singles)) + 64 * w;
+                singles &= singles - 1;
+                if (Value[cell] == 0 &&
+                    !Assign(static_cast<int>(cell), std::countr_zero(Cand[cell]) + 1)) {
+                    return false;
+                }
             }
         }
+        Dirty = AllUnits;
         return Propagate();
+    }
+
+    // The open cells with at least one, two and three numbers, from the
+    // per-number sets of open cells (two words each, as OpenLo and OpenHi).
+    void CountOpen(std::uint64_t* Once, std::uint64_t* Twice, std::uint64_t* Thrice) const {
+        for (std::size_t w = 0; w < 2; ++w) {
+            const auto& open = w == 0 ? OpenLo : OpenHi;
+            std::uint64_t one = 0;
+            std::uint64_t two = 0;
+            std::uint64_t three = 0;
+            for (const std::uint64_t cells : open) {
+                three |= two & cells;
+                two |= one & cells;
+                one |= cells;
+            }
+            Once[w] = one;
+            Twice[w] = two;
+            Thrice[w] = three;
+        }
+    }
+
+    // Takes the number out of placed Cell, in a state whose candidates come
+    // straight from the placed numbers (no singles yet), and keeps that true:
+    // the cell gets the numbers its units leave open, less Barred, and its
+    // open peers get the number back where none of their units holds it.
+    // False when Barred leaves the cell nothing.
+    bool Unplace(std::size_t Cell, Mask Barred) {
+        const int number = Value[Cell];
+        const Mask bit = Bit(number);
+        const auto& units = Tables.UnitsOf[Cell];
+        for (const std::uint8_t unit : units) {
+            Placed[unit] = static_cast<Mask>(Placed[unit] & ~bit);
+        }
+        Value[Cell] = 0;
+        ++Open;
+        Mask cand = static_cast<Mask>(
+            AllNumbers & ~(Placed[units[0]] | Placed[units[1]] | Placed[units[2]] | Barred));
+        if (cand == 0) {
+            return false;
+        }
+        Cand[Cell] = cand;
+        const std::uint64_t own = std::uint64_t{1} << (Cell < 64 ? Cell : Cell - 64);
+        auto& open = Cell < 64 ? OpenLo : OpenHi;
+        while (cand != 0) {
+            open[static_cast<std::size_t>(std::countr_zero(cand))] |= own;
+            cand = static_cast<Mask>(cand & (cand - 1));
+        }
+        // Without branches: which peers get the number back is as good as
+        // random, and a mispredicted branch costs more than the few
+        // instructions of a masked update.
+        const auto n = static_cast<std::size_t>(number - 1);
+        for (std::size_t w = 0; w < 2; ++w) {
+            std::uint64_t peers = w == 0 ? Tables.PeersLo[Cell] : Tables.PeersHi[Cell];
+            std::uint64_t regained = 0;
+            while (peers != 0) {
+                const int bitIndex = std::countr_zero(peers);
+                const auto peer = static_cast<std::size_t>(bitIndex) + 64 * w;
+                peers &= peers - 1;
+                const auto& peerUnits = Tables.UnitsOf[peer];
+                const unsigned blocked =
+                    (Placed[peerUnits[0]] | Placed[peerUnits[1]] | Placed[peerUnits[2]]) & bit;
+                const unsigned gets = static_cast<unsigned>(Value[peer] == 0) & (blocked == 0);
+                Cand[peer] = static_cast<Mask>(Cand[peer] | (bit * gets));
+                regained |= std::uint64_t{gets} << bitIndex;
+            }
+            (w == 0 ? OpenLo : OpenHi)[n] |= regained;
+        }
+        return true;
     }
 
     // The first open cell, row by row, with the fewest numbers; -1 when none
     // is open.
     int GuessCell() const {
+        // Usually some open cell has two numbers, none has fewer, and the
+        // first of them is read off the open-cell sets.
+        std::uint64_t once[2];
+        std::uint64_t twice[2];
+        std::uint64_t thrice[2];
+        CountOpen(once, twice, thrice);
+        if (((once[0] & ~twice[0]) | (once[1] & ~twice[1])) == 0) {
+            const std::uint64_t pairs[2] = {twice[0] & ~thrice[0], twice[1] & ~thrice[1]};
+            if (pairs[0] != 0) {
+                return std::countr_zero(pairs[0]);
+            }
+            if (pairs[1] != 0) {
+                return 64 + std::countr_zero(pairs[1]);
+            }
+        }
         int best = -1;
         int bestCount = 10;
         for (std::size_t cell = 0; cell < 81; ++cell) {
@@ -381,29 +517,87 @@ bool CvOtherSolutionExists(const TCvGrid& Grid, int Row, int Col, int Number) {
     if (Row < 1 || Row > 9 || Col < 1 || Col > 9 || Number < 1 || Number > 9) {
         return false;
     }
+    const int cell = (Row - 1) * 9 + Col - 1;
+    const int held = Grid[static_cast<std::size_t>(cell)];
+    if (held == Number) {
+        return false;
+    }
+    // An empty cell is barred from Number from the start, so a single search
+    // for any solution answers the question.
     TState start;
-    if (!start.Load(Grid)) {
+    if (!start.Load(Grid, held == 0 ? cell : -1, Number)) {
         return false;
     }
-    const auto cell = static_cast<std::size_t>((Row - 1) * 9 + Col - 1);
-    if (start.Value[cell] == Number) {
+    int found = 0;
+    Count(start, 1, found, nullptr);
+    return found > 0;
+}
+
+struct TCvClueSearch::TImpl {
+    TState Clues;  // the clues placed, with candidates but no singles
+};
+
+TCvClueSearch::TCvClueSearch() : FImpl(std::make_unique<TImpl>()) {}
+
+TCvClueSearch::~TCvClueSearch() = default;
+
+bool TCvClueSearch::Load(const TCvGrid& Clues) {
+    FImpl->Clues = TState();
+    return FImpl->Clues.Set(Clues);
+}
+
+void TCvClueSearch::Remove(int Cell) {
+    TState& clues = FImpl->Clues;
+    const auto cell = static_cast<std::size_t>(Cell);
+    if (Cell >= 0 && Cell < 81 && clues.Value[cell] != 0) {
+        clues.Unplace(cell, 0);
+    }
+}
+
+bool TCvClueSearch::ForcedBySingle(int Cell) const {
+    const TState& clues = FImpl->Clues;
+    const auto cell = static_cast<std::size_t>(Cell);
+    if (Cell < 0 || Cell >= 81 || clues.Value[cell] == 0) {
         return false;
     }
-    if (start.Value[cell] == 0) {
-        // Branch on the cell itself: most of its other numbers fail at once.
-        Mask rest = static_cast<Mask>(start.Cand[cell] & ~Bit(Number));
-        while (rest != 0) {
-            const int other = std::countr_zero(rest) + 1;
-            rest = static_cast<Mask>(rest & (rest - 1));
-            TState next = start;
-            if (next.Assign(static_cast<int>(cell), other) && next.Propagate()) {
-                int found = 0;
-                Count(next, 1, found, nullptr);
-                if (found > 0) {
-                    return true;
-                }
-            }
+    // The clues are sound, so Cell's number is in its units at Cell only:
+    // with Cell emptied, its peers hold exactly the other numbers placed in
+    // its units, and the units holding the number are those that hold it
+    // now, less Cell's own.
+    const int n = clues.Value[cell] - 1;
+    const Mask bit = Bit(n + 1);
+    const auto& units = Tables.UnitsOf[cell];
+    const auto seen = static_cast<Mask>(
+        (clues.Placed[units[0]] | clues.Placed[units[1]] | clues.Placed[units[2]]) & ~bit);
+    if (static_cast<Mask>(AllNumbers & ~seen) == bit) {
+        return true;
+    }
+    std::uint32_t holding = 0;
+    for (std::size_t unit = 0; unit < 27; ++unit) {
+        holding |= ((static_cast<std::uint32_t>(clues.Placed[unit]) >> n) & 1u) << unit;
+    }
+    holding &= ~Tables.UnitBits[cell];
+    for (const std::uint8_t unit : units) {
+        unsigned elsewhere = 0;
+        for (const std::uint8_t other : Tables.Units[unit]) {
+            elsewhere |= static_cast<unsigned>(other != cell) &
+                         static_cast<unsigned>(clues.Value[other] == 0) &
+                         static_cast<unsigned>((holding & Tables.UnitBits[other]) == 0);
         }
+        if (elsewhere == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TCvClueSearch::OtherSolutionExists(int Cell) const {
+    const auto cell = static_cast<std::size_t>(Cell);
+    if (Cell < 0 || Cell >= 81 || FImpl->Clues.Value[cell] == 0) {
+        return false;
+    }
+    TState start = FImpl->Clues;
+    if (!start.Unplace(cell, Bit(start.Value[cell])) || !start.Settle()) {
         return false;
     }
     int found = 0;

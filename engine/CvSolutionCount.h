@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 using TCvGrid = std::array<std::uint8_t, 81>;
 
@@ -25,6 +26,33 @@ int CvCountSolutions(const TCvGrid& Grid, int Limit = 2, TCvGrid* Solution = nul
 // this is exactly "emptying that cell gives a second solution", and it is
 // quicker to answer than a count to two.
 bool CvOtherSolutionExists(const TCvGrid& Grid, int Row, int Col, int Number);
+
+// The same test for a run of removals from one set of clues: it keeps the
+// clues ready to search, so a test does not start from the bare grid, and a
+// removal that stays is taken out in a few steps.
+class TCvClueSearch {
+  public:
+    TCvClueSearch();
+    ~TCvClueSearch();
+    TCvClueSearch(const TCvClueSearch&) = delete;
+    TCvClueSearch& operator=(const TCvClueSearch&) = delete;
+
+    // Starts from the clues of Grid (cells 0..80, row by row); false when two
+    // of them break a rule.
+    bool Load(const TCvGrid& Clues);
+    // Empties clue Cell for good.
+    void Remove(int Cell);
+    // CvForcedBySingle for the clues with Cell emptied, asked about the
+    // number Cell holds; false when Cell holds no clue.
+    bool ForcedBySingle(int Cell) const;
+    // CvOtherSolutionExists for the clues with Cell emptied, asked about the
+    // number Cell holds; false when Cell holds no clue.
+    bool OtherSolutionExists(int Cell) const;
+
+  private:
+    struct TImpl;
+    std::unique_ptr<TImpl> FImpl;
+};
 
 // True when naked and hidden singles on plain row, column and region
 // exclusion fill Grid completely (and never meet a contradiction). On a

@@ -123,25 +123,38 @@ bool RevealRectangleCells(const TCvGrid& Solution, int Limit, std::vector<int>& 
             }
         }
     }
-    std::array<bool, 81> shown{};
+    // The cell to reveal next is the hidden one with the most live
+    // rectangles, the first in row order on a tie: the largest key
+    // count * 128 + (127 - cell) among the corner cells, taken without a
+    // branch per cell (the counts are too irregular for branches to be
+    // predicted).
+    std::array<std::uint8_t, 4 * 36 * 8> corners;
+    std::size_t cornerCount = 0;
+    for (int cell = 0; cell < 81; ++cell) {
+        corners[cornerCount] = static_cast<std::uint8_t>(cell);
+        cornerCount += count[static_cast<std::size_t>(cell)] > 0 ? 1 : 0;
+    }
+    std::array<int, 81> hidden;  // 1 until the cell is revealed
+    hidden.fill(1);
     Revealed.clear();
     for (;;) {
-        int best = -1;
-        for (int cell = 0; cell < 81; ++cell) {
-            const auto c = static_cast<std::size_t>(cell);
-            if (!shown[c] && count[c] > 0 &&
-                (best < 0 || count[c] > count[static_cast<std::size_t>(best)])) {
-                best = cell;
-            }
+        int bestKey = 0;
+        for (std::size_t i = 0; i < cornerCount; ++i) {
+            const int cell = corners[i];
+            const int live = count[static_cast<std::size_t>(cell)];
+            const int open = hidden[static_cast<std::size_t>(cell)] & static_cast<int>(live > 0);
+            const int key = (live * 128 + 127 - cell) & -open;
+            bestKey = key > bestKey ? key : bestKey;
         }
-        if (best < 0) {
+        if (bestKey == 0) {
             return true;
         }
         if (static_cast<int>(Revealed.size()) == Limit) {
             return false;
         }
+        const int best = 127 - (bestKey & 127);
         Revealed.push_back(best);
-        shown[static_cast<std::size_t>(best)] = true;
+        hidden[static_cast<std::size_t>(best)] = 0;
         for (std::size_t r = 0; r < rectangleCount; ++r) {
             TRectangle& rectangle = rectangles[r];
             if (rectangle.Live && (rectangle.Corners[0] == best || rectangle.Corners[2] == best)) {
@@ -220,7 +233,13 @@ void TCvSudokuBase::Generate() {
         for (const int cell : revealed) {
             Reveal(cell / 9 + 1, cell % 9 + 1);
         }
-        FindRectangles();  // leaves the bookkeeping as the last search found it
+        // Revealing stopped once no rectangle had corners A and C both
+        // empty, so a search (FindRectangles) would find none: the
+        // bookkeeping it would leave is empty.
+        for (TCvCellData& cell : FCells) {
+            cell.RectCount = 0;
+            cell.RectCells.clear();
+        }
         break;
     }
 
@@ -265,6 +284,11 @@ void TCvSudokuBase::Generate() {
     std::array<bool, 81> fails{};
     int knownFailing = 0;
     TCvGrid clueGrid = GridOf(cells.Clues);  // the clues of the trial, kept in step
+    TCvClueSearch clueSearch;                // the same clues, ready for the very hard test
+    // An attempt that runs out of trials is common at the hard levels; it
+    // leaves the removal with a flag rather than an exception, so the caller
+    // sees one exception instead of one thrown, caught and thrown again.
+    bool failed = false;
     try {
         // The fast test of a very hard trial asks whether the cell just
         // removed could hold another number. That answers "is the solution
@@ -277,12 +301,14 @@ void TCvSudokuBase::Generate() {
         if (fast) {
             if (veryHard ? CvCountSolutions(clueGrid) != 1 : !CvSolvesBySingles(clueGrid)) {
                 setTrial();
-                throw std::runtime_error("Cannot generate puzzle");
+                failed = true;
+            } else if (veryHard) {
+                clueSearch.Load(clueGrid);
             }
         }
         int trials = 0;
         bool completed = false;
-        do {
+        while (!failed) {
             ++trials;
             checkStop();
             const TCvCell removed = cells.RemoveRandom();
@@ -295,11 +321,12 @@ void TCvSudokuBase::Generate() {
                     clueGrid[index] = 0;
                     // A removed cell that a single puts straight back
                     // changes nothing; most removals from a full grid are such.
-                    if (CvForcedBySingle(clueGrid, removed.Row, removed.Col, removed.Number)) {
+                    if (veryHard ? clueSearch.ForcedBySingle(static_cast<int>(index))
+                                 : CvForcedBySingle(clueGrid, removed.Row, removed.Col,
+                                                    removed.Number)) {
                         completed = true;
                     } else if (veryHard) {
-                        completed = !CvOtherSolutionExists(clueGrid, removed.Row, removed.Col,
-                                                           removed.Number);
+                        completed = !clueSearch.OtherSolutionExists(static_cast<int>(index));
                     } else {
                         completed = CvSolvesBySingles(clueGrid);
                     }
@@ -316,10 +343,13 @@ void TCvSudokuBase::Generate() {
             } else {
                 completed = solveTrial();
             }
+            const int removedIndex = (removed.Row - 1) * 9 + removed.Col - 1;
             if (!completed) {
                 cells.UndoRemove();
-                clueGrid[static_cast<std::size_t>((removed.Row - 1) * 9 + removed.Col - 1)] =
+                clueGrid[static_cast<std::size_t>(removedIndex)] =
                     static_cast<std::uint8_t>(removed.Number);
+            } else if (fast && veryHard) {
+                clueSearch.Remove(removedIndex);
             }
             const bool hopeless =
                 fast && !(cells.ClueCount() < limit && completed) &&
@@ -328,25 +358,32 @@ void TCvSudokuBase::Generate() {
                 if (fast) {
                     setTrial();  // leave the grid of the failing trial
                 }
-                throw std::runtime_error("Cannot generate puzzle");
+                failed = true;
+            } else if (cells.ClueCount() < limit && completed) {
+                break;
             }
-        } while (!(cells.ClueCount() < limit && completed));
+        }
 
-        for (int i = 0; i < cells.Clues.Count(); ++i) {
-            const TCvCell& clue = cells.Clues[i];
-            TCvCellData& cell = GetCell(clue.Row, clue.Col);
-            cell.Number = clue.Number;
-            cell.Origin = 0;
+        if (!failed) {
+            for (int i = 0; i < cells.Clues.Count(); ++i) {
+                const TCvCell& clue = cells.Clues[i];
+                TCvCellData& cell = GetCell(clue.Row, clue.Col);
+                cell.Number = clue.Number;
+                cell.Origin = 0;
+            }
+            std::string title;
+            for (int i = 0; i < cells.Clues.Count() && i < 8; ++i) {
+                title += std::to_string(cells.Clues[i].Number);
+            }
+            FPuzzleTitle = title;
         }
-        std::string title;
-        for (int i = 0; i < cells.Clues.Count() && i < 8; ++i) {
-            title += std::to_string(cells.Clues[i].Number);
-        }
-        FPuzzleTitle = title;
     } catch (...) {
         FState = ssUserSolution;
         throw;
     }
     FState = ssUserSolution;
+    if (failed) {
+        throw std::runtime_error("Cannot generate puzzle");
+    }
     StoreSolution();
 }

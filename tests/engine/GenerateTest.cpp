@@ -267,6 +267,10 @@ void ExpectSoundPuzzle(const TCvSudokuBase& Sudoku, TCvDifficulty Assistance) {
             const TCvCellData& cell = Sudoku.GetCell(r, c);
             EXPECT_EQ(cell.Solution, solution[At(r, c)]);
             EXPECT_EQ(cell.Origin, cell.Number != 0 ? 0 : 2);
+            // Revealed cells broke every rectangle of the solution, so the
+            // rectangle search left nothing behind.
+            EXPECT_EQ(cell.RectCount, 0);
+            EXPECT_TRUE(cell.RectCells.empty());
             clues += cell.Number != 0 ? 1 : 0;
         }
     }
@@ -406,6 +410,30 @@ TEST(Generate, FastSearchesAgreeWithTheModelsSolvers) {
                     if (CvForcedBySingle(less, r, c, trial[i])) {
                         EXPECT_EQ(CvCountSolutions(less), 1);
                     }
+                }
+            }
+            // A removal run as the generator makes it: the kept clues follow
+            // every removal that stays.
+            TCvClueSearch search;
+            ASSERT_TRUE(search.Load(trial));
+            TCvGrid clues = trial;
+            for (std::size_t i = 0; i < 81; ++i) {
+                const int cell = static_cast<int>(i);
+                if (clues[i] == 0) {
+                    EXPECT_FALSE(search.OtherSolutionExists(cell));
+                    EXPECT_FALSE(search.ForcedBySingle(cell));
+                    continue;
+                }
+                TCvGrid less = clues;
+                less[i] = 0;
+                const bool other = CvCountSolutions(less) == 2;
+                EXPECT_EQ(search.OtherSolutionExists(cell), other) << "cell " << i;
+                EXPECT_EQ(search.ForcedBySingle(cell),
+                          CvForcedBySingle(less, cell / 9 + 1, cell % 9 + 1, clues[i]))
+                    << "cell " << i;
+                if (!other) {
+                    search.Remove(cell);
+                    clues = less;
                 }
             }
         }
