@@ -22,6 +22,8 @@ cd "$(dirname "$0")/.."
 count=${1:-500}
 cli=${BVSUDOKU_CLI:-build/bench-release/cli/bvsudoku-cli}
 
+# The peer generator comes with the set-up's bench extras.
+BV_SETUP_BENCH=1 scripts/setup
 if ! command -v qqwing >/dev/null; then
     echo "qqwing is missing: apt-get install qqwing" >&2
     exit 2

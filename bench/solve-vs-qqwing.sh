@@ -25,6 +25,8 @@ data=${1:-$root/../shared/data}
 rounds=${2:-3}
 files=(puzzles3_magictour_top1465.txt puzzles6_forum_hardest_1106.txt)
 
+# The peer solver and Google Benchmark come with the set-up's bench extras.
+BV_SETUP_BENCH=1 "$root/scripts/setup"
 command -v qqwing >/dev/null || { echo "qqwing is not installed (apt-get install qqwing)" >&2; exit 2; }
 
 cmake --preset release >/dev/null
