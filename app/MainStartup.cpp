@@ -10,6 +10,8 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QScreen>
+#include <algorithm>
 
 #include "About.h"
 #include "CvSudokuBookmark.h"
@@ -108,6 +110,24 @@ void TfmMain::FormClose() {
 // --- help, about, upgrade -----------------------------------------------------
 
 void TfmMain::ShowHelp() {
+    if (findChild<THelpWindow*>(QString(), Qt::FindDirectChildrenOnly) == nullptr) {
+        // First opening: the help stands beside the game where the screen has
+        // room, so that the puzzle stays in view while the player reads.
+        auto* help = new THelpWindow(this, BVHelpDirectory());
+        const QRect frame = frameGeometry();
+        const QRect area = screen() != nullptr ? screen()->availableGeometry() : frame;
+        const QSize size = help->size().boundedTo(area.size());
+        int x = frame.right() + 1;
+        if (x + size.width() > area.right() + 1) {
+            x = frame.left() - size.width();
+        }
+        if (x < area.left()) {
+            x = area.left() + (area.width() - size.width()) / 2;
+        }
+        const int y = std::clamp(frame.top(), area.top(), area.bottom() + 1 - size.height());
+        help->resize(size);
+        help->move(x, y);
+    }
     THelpWindow::ShowHelp(this);
 }
 
@@ -139,7 +159,15 @@ TfmPreview& TfmMain::Preview() {
     if (fmPreview == nullptr) {
         fmPreview = new TfmPreview(this);
     }
-    fmPreview->SetTitle(TfmPreview::PuzzleTitleFor(*FGrid));
+    // A puzzle without a file is titled by its generated number; one typed in
+    // or taken from the stock has neither, and the page says just that.
+    if (!FGrid->FileName().trimmed().isEmpty()) {
+        fmPreview->SetTitle(TfmPreview::PuzzleTitleFor(*FGrid));
+    } else if (!FPuzzleTitle.isEmpty()) {
+        fmPreview->SetTitle(tr("Sudoku Puzzle: ") + FPuzzleTitle);
+    } else {
+        fmPreview->SetTitle(tr("Sudoku Puzzle"));
+    }
     fmPreview->DrawPuzzle(*FGrid);
     return *fmPreview;
 }

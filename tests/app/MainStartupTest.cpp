@@ -181,6 +181,9 @@ TEST_F(MainStartupTest, HelpOpensTheGamesOwnWindowAndClosesWithIt) {
     EXPECT_EQ(help->windowTitle(), "Help");
     EXPECT_TRUE(help->isVisible());
     EXPECT_FALSE(help->HelpDir().isEmpty());
+    // It opens on the screen, beside the game where there is room.
+    const QRect area = Main->screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(QRect(help->pos(), help->size())));
 
     help->close();
     Main->activateWindow();
@@ -257,7 +260,8 @@ TEST_F(MainStartupTest, PreviewAndPrintUseThePageOfThePuzzle) {
     Main->aliPrint->trigger();
     EXPECT_EQ(Prompter.Asked.back().Kind, "print");
     EXPECT_EQ(Main->findChildren<TfmPreview*>().size(), 1);
-    EXPECT_TRUE(page->Title().startsWith("Sudoku Puzzle: "));
+    // A puzzle without file or title is not given an empty one.
+    EXPECT_EQ(page->Title(), "Sudoku Puzzle");
     EXPECT_TRUE(Prompter.Messages().isEmpty());
 }
 
