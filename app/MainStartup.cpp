@@ -117,12 +117,15 @@ void TfmMain::ShowHelp() {
         const QRect frame = frameGeometry();
         const QRect area = screen() != nullptr ? screen()->availableGeometry() : frame;
         const QSize size = help->size().boundedTo(area.size());
+        const int roomRight = area.right() - frame.right();
+        const int roomLeft = frame.left() - area.left();
         int x = frame.right() + 1;
-        if (x + size.width() > area.right() + 1) {
-            x = frame.left() - size.width();
-        }
-        if (x < area.left()) {
-            x = area.left() + (area.width() - size.width()) / 2;
+        if (roomRight < size.width()) {
+            // Too little room on the right: the side with more room, against
+            // the screen's edge, covering as little of the game as it can.
+            x = roomLeft >= size.width() ? frame.left() - size.width()
+                : roomRight >= roomLeft  ? area.right() + 1 - size.width()
+                                         : area.left();
         }
         const int y = std::clamp(frame.top(), area.top(), area.bottom() + 1 - size.height());
         help->resize(size);

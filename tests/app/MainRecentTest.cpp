@@ -78,6 +78,12 @@ TEST_F(MainRecentTest, MostRecentFirstWithNumberedCaptions) {
     EXPECT_EQ(Main->windowTitle(), "Brevikon Sudoku [ a.sud ]");
     EXPECT_EQ(Main->RecentFiles(), QStringList({f[0], f[1], f[2]}));
     EXPECT_TRUE(Prompter.Asked.empty());
+
+    // An ampersand of a path is shown, not taken as the item's key.
+    const QString amp = File("x&y.sud");
+    Main->OpenPuzzle(amp);
+    EXPECT_EQ(Main->mmiRecent->actions().front()->text(), " &0: " + Temp.filePath("x&&y.sud"));
+    EXPECT_EQ(Main->RecentFiles().front(), amp);
 }
 
 TEST_F(MainRecentTest, TheLimitFromTheOptions) {
