@@ -30,6 +30,7 @@ class MainStartupTest : public MainTest {
         Main = std::make_unique<TfmMain>(Prompter, StockFolder());
         Options = new TfmOptions(*Main, Prompter);
         Main->SetOptions(Options);
+        Main->SetDocumentClassRegistrar([] {});
         Prepare(*Main);
         Main->show();
     }
