@@ -17,12 +17,17 @@
 //   MainStatus.cpp        status bar panels and the game timer
 //   MainAssistance.cpp    hint, reveal, marks, undo and redo
 //   MainBookmarks.cpp     bookmark commands
+//   MainRecent.cpp        the Reopen list and the window's placement
+//   MainStartup.cpp       start-up, help, printing, about, upgrade launch
 //   MainIcons.cpp         the pictures of the tool buttons
 #pragma once
 
 #include <QDateTime>
+#include <QList>
 #include <QMainWindow>
+#include <QRect>
 #include <QStatusBar>
+#include <QStringList>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -34,6 +39,7 @@
 #include "OptionsHost.h"
 
 class QAction;
+class QIcon;
 class QActionGroup;
 class QMenu;
 class QMenuBar;
@@ -44,7 +50,9 @@ class TBVSudokuWarehouse;
 class TCvSudoku;
 class TCvSudokuBookmarks;
 class TCvSudokuGrid;
+class TfmAbout;
 class TfmOptions;
+class TfmPreview;
 
 // The status bar: a row of text panels of fixed widths, the last one taking
 // the rest of the bar (nothing when no room is left).
@@ -93,6 +101,15 @@ int BVEmptyCells(const TCvSudokuBase& Sudoku);
 // No number stands twice in a row, column or region.
 bool BVKeepsRules(const TCvSudokuBase& Sudoku);
 
+// Where a window stored at Stored (frame position and size) goes so that a
+// player can reach it, given the screens' available areas: unchanged while a
+// usable piece of its top edge lies on some screen, otherwise moved (and
+// shrunk where needed) onto the screen nearest to it. No screens: unchanged.
+QRect BVPlaceOnScreen(const QRect& Stored, const QList<QRect>& Screens);
+
+// The game's picture at the sizes desktops ask for.
+QIcon BVProgramWindowIcon();
+
 class TfmMain : public QMainWindow, public IBVOptionsHost {
     Q_OBJECT
 
@@ -107,8 +124,20 @@ class TfmMain : public QMainWindow, public IBVOptionsHost {
     // the assistance settings from it and applies them when first shown.
     void SetOptions(TfmOptions* Options) { fmOptions = Options; }
     TfmOptions* Options() const { return fmOptions; }
-    // A puzzle file named on the command line, opened when first shown.
+    // A puzzle file named on the command line, taken in when first shown:
+    // only its givens stay, and its solution is worked out anew.
     void SetStartFile(const QString& FileName) { FStartFile = FileName; }
+    // Starts a program by its full path without waiting; false when it could
+    // not be started. QProcess::startDetached unless a test replaces it.
+    using TBVLauncher = std::function<bool(const QString& Program)>;
+    void SetUpgradeLauncher(TBVLauncher Launcher) { FUpgradeLauncher = std::move(Launcher); }
+    // Writes the document class of puzzle files on first showing; by default
+    // under the user's data home for the running program.
+    void SetDocumentClassRegistrar(std::function<void()> Registrar) {
+        FDocumentClassRegistrar = std::move(Registrar);
+    }
+    // The upgrade checker: next to the game's own program file.
+    static QString UpgradeProgram();
 
     // --- IBVOptionsHost ------------------------------------------------
     TCvSudokuGrid& Grid() override { return *FGrid; }
@@ -142,7 +171,15 @@ class TfmMain : public QMainWindow, public IBVOptionsHost {
     void ResizeStatusPanels();
     void ClearBookmarks();
     void AddRecentFile(const QString& FileName);
+    // The Reopen list's full paths, most recent first.
+    QStringList RecentFiles() const;
+    void SaveRecentFiles();
+    void LoadWindowPlacement();
+    void SaveWindowPlacement();
+    const QString& LastSavedTask() const { return FLastSavedTask; }
     void FormResize();
+    // Opens the game's help window (F1, Help > Help, the Help key).
+    void ShowHelp();
 
     // --- handlers (public so that tests and the pop-up can reach them) -----
     void aliGenerateExecute();
@@ -166,6 +203,13 @@ class TfmMain : public QMainWindow, public IBVOptionsHost {
     void aliAddBookmarkExecute();
     void aliClearBookmarksExecute();
     void DoGoToBookmarkExecute(QAction* Sender);
+    void DoReopenClick(QAction* Sender);
+    void aliPrintPreviewExecute();
+    void aliPrintExecute();
+    void aliExportPdfExecute();
+    void aliAboutExecute();
+    void aliHelpExecute();
+    void aliCheckVersionExecute();
     void aliClearExecute();
     void pmMainPopup();
     void OnNumberClicked(int N);
@@ -204,6 +248,14 @@ class TfmMain : public QMainWindow, public IBVOptionsHost {
 
     void FormShow();
     bool FormCloseQuery();
+    // After the close query agreed: the Reopen list and the placement are stored.
+    void FormClose();
+    // Takes in the command-line puzzle: givens only, solution worked out anew.
+    void OpenStartFile(const QString& FileName);
+    TfmPreview& Preview();
+    // The limit of the Reopen list: the options dialog's, or the stored one
+    // while the dialog is still being made.
+    int RecentLimit() const;
     // Asks "Do you want to save changes?" and saves on Yes; false when the
     // player cancelled (the question or the save dialog) or saving failed.
     bool AskToSave();
@@ -243,6 +295,12 @@ class TfmMain : public QMainWindow, public IBVOptionsHost {
     QString FFilePath;
     QString FPuzzleTitle;
     QString FStartFile;
+    QString FLastSavedTask;
+    int FStoredRecentLimit = 5;
+    TBVLauncher FUpgradeLauncher;
+    std::function<void()> FDocumentClassRegistrar;
+    TfmPreview* fmPreview = nullptr;
+    TfmAbout* fmAbout = nullptr;
     QByteArray FSavedSnapshot;
     TNumbersInput FNumberInput = niPopup;
     TInputResult FInputResult = irNumber;
@@ -278,6 +336,7 @@ class TfmMain : public QMainWindow, public IBVOptionsHost {
     QAction* aliSaveAs = nullptr;
     QAction* aliPrintPreview = nullptr;
     QAction* aliPrint = nullptr;
+    QAction* aliExportPdf = nullptr;
     QAction* aliExit = nullptr;
     QAction* aliUndo = nullptr;
     QAction* aliRedo = nullptr;

@@ -78,7 +78,7 @@ TBVGridPlacement BVPlaceGrid(int W, int H, int T, int S, int E, int M, int X) {
 TfmMain::TfmMain(TBVPrompter& Prompter, const std::filesystem::path& StockFolder, QWidget* Parent)
     : QMainWindow(Parent), FPrompter(Prompter), FBookmarks(std::make_unique<TCvSudokuBookmarks>()) {
     setObjectName(QStringLiteral("fmMain"));
-    setWindowIcon(BVCommandIcon(TBVIcon::App));
+    setWindowIcon(BVProgramWindowIcon());
     SetCaption(QString::fromLatin1(BVApplicationTitle));
 
     FClient = new TClientArea(*this);
@@ -118,16 +118,13 @@ TfmMain::TfmMain(TBVPrompter& Prompter, const std::filesystem::path& StockFolder
     const int menuHeight = mmMain->sizeHint().height();
     resize(std::max(DesignClientWidth, tbMain->sizeHint().width()),
            DesignClientHeight + menuHeight);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect avail = screen->availableGeometry();
-        move(avail.x() + (avail.width() - width()) / 2,
-             avail.y() + (avail.height() - height()) / 2);
-    }
     setMinimumSize(260, 300);
     // The gradient is rendered once, for the design size; resizing stretches it.
     FGradient.SetColorFrom(MainColorFrom, size(), size());
     FGradient.SetColorTo(MainColorTo, size(), size());
     FGradient.SetGradientType(gtDiagonal, size(), size());
+    // The stored placement replaces the design position and size.
+    LoadWindowPlacement();
 
     SudokuWarehouse = std::make_unique<TBVSudokuWarehouse>(StockFolder, StockCapacity);
     Guarded([this] { SudokuWarehouse->StartGenerator(); });
@@ -200,13 +197,16 @@ void TfmMain::CreateActions() {
     aliSave->setIcon(BVCommandIcon(TBVIcon::Save));
     aliSave->setEnabled(false);
     aliSaveAs = NewAction("aliSaveAs", tr("Save &As..."), &TfmMain::aliSaveAsExecute);
-    // Printing, help, the about box and the upgrade check come with their own
-    // parts of the game; until then their commands stand disabled in place.
-    aliPrintPreview = withTip(NewAction("aliPrintPreview", tr("Print Preview"), nullptr),
-                              tr("Preview"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    aliPrintPreview =
+        withTip(NewAction("aliPrintPreview", tr("Print Preview"), &TfmMain::aliPrintPreviewExecute),
+                tr("Preview"), QKeySequence(Qt::CTRL | Qt::Key_P));
     aliPrintPreview->setIcon(BVCommandIcon(TBVIcon::Preview));
-    aliPrint = withTip(NewAction("aliPrint", tr("Print"), nullptr), tr("Print Puzzle"));
+    aliPrint =
+        withTip(NewAction("aliPrint", tr("Print"), &TfmMain::aliPrintExecute), tr("Print Puzzle"));
     aliPrint->setIcon(BVCommandIcon(TBVIcon::Print));
+    aliExportPdf =
+        withTip(NewAction("aliExportPdf", tr("Export PDF..."), &TfmMain::aliExportPdfExecute),
+                tr("Save the printed page as a PDF file"));
     aliExit = NewAction("aliExit", tr("E&xit"), &TfmMain::aliExitExecute);
     aliUndo = withTip(NewAction("aliUndo", tr("&Undo"), &TfmMain::aliUndoExecute), tr("Undo"),
                       QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -240,13 +240,12 @@ void TfmMain::CreateActions() {
     aliNew = withTip(NewAction("aliNew", tr("Clear Grid"), &TfmMain::aliNewExecute),
                      tr("Clear Puzzle Grid"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
     aliOptions = NewAction("aliOptions", tr("Options"), &TfmMain::aliOptionsExecute);
-    aliCheckVersion = NewAction("aliCheckVersion", tr("Check for Upgrade"), nullptr);
-    aliHelp = NewAction("aliHelp", tr("Help"), nullptr);
-    aliHelp->setShortcut(QKeySequence(Qt::Key_F1));
-    aliAbout = NewAction("aliAbout", tr("About"), nullptr);
-    for (QAction* later : {aliPrintPreview, aliPrint, aliCheckVersion, aliHelp, aliAbout}) {
-        later->setEnabled(false);
-    }
+    aliCheckVersion =
+        NewAction("aliCheckVersion", tr("Check for Upgrade"), &TfmMain::aliCheckVersionExecute);
+    aliHelp = NewAction("aliHelp", tr("Help"), &TfmMain::aliHelpExecute);
+    // F1, and the Help key of keyboards that have one.
+    aliHelp->setShortcuts({QKeySequence(Qt::Key_F1), QKeySequence(Qt::Key_Help)});
+    aliAbout = NewAction("aliAbout", tr("About"), &TfmMain::aliAboutExecute);
     aliClear = NewAction("aliClear", tr("Clear"), &TfmMain::aliClearExecute);
     aliReveal = NewAction("aliReveal", tr("Reveal"), &TfmMain::aliRevealExecute);
     // Shortcuts work wherever the focus is inside the window.
@@ -282,10 +281,12 @@ void TfmMain::CreateMenus() {
     mmiFile->addAction(aliSaveAs);
     mmiRecent = mmiFile->addMenu(tr("Reopen"));
     mmiRecent->setObjectName(QStringLiteral("mmiRecent"));
+    mmiRecent->setToolTipsVisible(true);  // an item's tip is its full path
     mmiRecent->setEnabled(false);
     mmiFile->addSeparator();
     mmiFile->addAction(aliPrintPreview);
     mmiFile->addAction(aliPrint);
+    mmiFile->addAction(aliExportPdf);
     mmiFile->addSeparator();
     mmiFile->addAction(aliExit);
 
@@ -452,19 +453,6 @@ void TfmMain::showEvent(QShowEvent* Event) {
     }
 }
 
-void TfmMain::FormShow() {
-    if (fmOptions != nullptr) {
-        Guarded([this] { fmOptions->ApplySettings(); });
-    }
-    if (!FStartFile.isEmpty()) {
-        const QString file = FStartFile;
-        FStartFile.clear();
-        Guarded([&] { OpenPuzzle(file); });
-    }
-    FGrid->setFocus();
-    Guarded([this] { UpdateCommands(); });
-}
-
 QByteArray TfmMain::Snapshot() const {
     QByteArray bytes;
     bytes.reserve(81 * 3);
@@ -539,5 +527,6 @@ void TfmMain::closeEvent(QCloseEvent* Event) {
         return;
     }
     tt->stop();
+    Guarded([this] { FormClose(); });
     Event->accept();
 }

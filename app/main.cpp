@@ -1,18 +1,32 @@
-// The game program: the application object, the main window and the options
-// dialog, which reads the stored settings; then the event loop.
+// The game program. Start-up order: the application object; the main window
+// (grid view, bookmarks, stored placement, the puzzle stock and its first
+// generator thread); the options dialog, which reads the stored settings and
+// fills the Reopen list (opening the most recent puzzle when "Load On Start"
+// is set); then the window is shown, and on first showing it registers the
+// document class of puzzle files, applies the settings and takes in a puzzle
+// named on the command line. The program ends when the main window closes.
 #include <QDir>
+#include <QIcon>
 #include <QStandardPaths>
 #include <QStringList>
 
 #include "Application.h"
+#include "InstanceMarker.h"
 #include "Main.h"
 #include "Options.h"
 #include "Prompter.h"
 
 int main(int argc, char** argv) {
     TBVApplication app(argc, argv);
+    app.setWindowIcon(BVProgramWindowIcon());
     TBVQtPrompter prompter;
     app.SetPrompter(&prompter);
+
+    // Held for the whole run: the upgrade checker asks for it before it
+    // starts a setup program, so that the player can close the game first.
+    // A second running game simply does not hold it.
+    TBVInstanceMarker marker;
+    marker.Acquire();
 
     // The puzzle stock lives in the player's own data folder: a program
     // started from a desktop menu has no writable current directory.

@@ -89,6 +89,9 @@ class MainTest : public ::testing::Test {
         Main = std::make_unique<TfmMain>(Prompter, StockFolder());
         Options = new TfmOptions(*Main, Prompter);
         Main->SetOptions(Options);
+        // The desktop's MIME and application databases stay out of these
+        // tests; the document class has tests of its own.
+        Main->SetDocumentClassRegistrar([] {});
         Main->show();
     }
 

@@ -29,7 +29,7 @@ TEST_F(MainTest, MenusHoldTheirCommandsInOrder) {
 
     EXPECT_EQ(Entries(Main->mmiFile),
               QStringList({"New Puzzle", "&Open", "&Save", "Save &As...", "Reopen", "-",
-                           "Print Preview", "Print", "-", "E&xit"}));
+                           "Print Preview", "Print", "Export PDF...", "-", "E&xit"}));
     EXPECT_EQ(Entries(Main->mmiEdit),
               QStringList({"&Undo", "&Redo", "-", "Add Bookmark", "&Go To Bookmark",
                            "&Clear Bookmarks", "-", "Clear &Marks"}));

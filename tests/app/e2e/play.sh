@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # End-to-end: the real game on a virtual screen, with an empty home.
 #
-# Starts bvSudoku with a puzzle file, types numbers and a mark with the
+# Starts bvSudoku, which reopens the puzzle file of its Reopen list ("Load On
+# Start" is on by default), types numbers and a mark with the
 # keyboard, goes through Tools > Options and closes it with "Close", then
 # closes the game and answers the save question with Yes. Checks that the
-# settings were stored and that the moves were saved to the puzzle's file.
+# settings and the Reopen list were stored and that the moves were saved to
+# the puzzle's file.
 #
 # Usage: play.sh <path to bvSudoku>
 set -euo pipefail
@@ -52,7 +54,11 @@ for i in $(seq 0 80); do
     printf '000000000%s%s00\r\n' "$n" "$s"
 done >"$puzzle"
 
-"$game" "$puzzle" >"$work/game.log" 2>&1 &
+# The Reopen list of an earlier run names the puzzle.
+mkdir -p "$work/config/Brevikon"
+printf '[General]\nRecent%%20Saved=1\nRecent0=%s\n' "$puzzle" >"$work/config/Brevikon/Sudoku.conf"
+
+"$game" >"$work/game.log" 2>&1 &
 game_pid=$!
 
 win=""
@@ -98,11 +104,14 @@ game_pid=""
 
 conf="$work/config/Brevikon/Sudoku.conf"
 [[ -f "$conf" ]] || { echo "FAIL: no settings stored"; exit 1; }
-for expected in "Numbers=1" "Difficulty=2" "Enable%20Assistance=0" "Recent=5"; do
+for expected in "Numbers=1" "Difficulty=2" "Enable%20Assistance=0" "Recent=5" \
+    "Recent%20Saved=1" "Recent0=$puzzle"; do
     grep -qx "$expected" "$conf" || { echo "FAIL: $expected not stored"; cat "$conf"; exit 1; }
 done
 
 # (1, 1) holds the player's 2 (number 2, solution 2, origin 1) with mark 1.
 first="$(head -1 "$puzzle" | tr -d '\r')"
 [[ "$first" == 100000000221* ]] || { echo "FAIL: saved cell (1,1) is '$first'"; exit 1; }
+[[ -f "$work/config/Brevi Kon/Sudoku.conf" ]] || { echo "FAIL: no window placement stored"; exit 1; }
+grep -q "^Width%20Main=" "$work/config/Brevi Kon/Sudoku.conf" || { echo "FAIL: no width stored"; exit 1; }
 echo "PASS"
