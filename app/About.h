@@ -29,7 +29,7 @@ QString BVRunningProgramVersion();
 class TfmAbout : public TCvForm {
     Q_OBJECT
 
-  public:
+public:
     using TVersionReader = std::function<QString()>;
     using TUrlOpener = std::function<bool(const QUrl&)>;
 
@@ -55,10 +55,10 @@ class TfmAbout : public TCvForm {
     QColor LinkColor() const;
     static QColor HoverColor() { return QColor(0, 0, 255); }
 
-  protected:
+protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
-  private:
+private:
     void lblWebClick();
     void lblWebMouseEnter();
     void lblWebMouseLeave();

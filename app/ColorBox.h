@@ -15,7 +15,7 @@ class TBVPrompter;
 class TBVColorBox : public QComboBox {
     Q_OBJECT
 
-  public:
+public:
     TBVColorBox(TBVPrompter& Prompter, const QString& Title, QWidget* Parent = nullptr);
 
     // The selected colour in its stored form.
@@ -25,11 +25,11 @@ class TBVColorBox : public QComboBox {
     // The display name of a named colour ("Money Green" for clMoneyGreen).
     static QString DisplayName(const QString& ColorName);
 
-  signals:
+signals:
     // The selected colour changed, by the player or from code.
     void SelectedChanged();
 
-  private:
+private:
     void SetCustom(TBVColor Value);
     void Activated(int Index);
     void IndexChanged(int Index);

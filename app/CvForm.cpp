@@ -23,13 +23,13 @@ QRgb ToRgb(TBVColor Color) {
 
 // Sets the busy flag for a scope and clears it again, also on an exception.
 class TBusyScope {
-  public:
+public:
     explicit TBusyScope(bool& Flag) : FFlag(Flag) { FFlag = true; }
     ~TBusyScope() { FFlag = false; }
     TBusyScope(const TBusyScope&) = delete;
     TBusyScope& operator=(const TBusyScope&) = delete;
 
-  private:
+private:
     bool& FFlag;
 };
 

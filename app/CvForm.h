@@ -31,7 +31,7 @@ enum TCvGradientType : std::uint8_t { gtNone, gtHorizontal, gtVertical, gtDiagon
 using TColorArray = std::vector<TBVColor>;
 
 class TCvGradient {
-  public:
+public:
     TBVColor ColorFrom() const { return FColorFrom; }
     TBVColor ColorTo() const { return FColorTo; }
     TCvGradientType GradientType() const { return FGradientType; }
@@ -74,7 +74,7 @@ class TCvGradient {
     void DrawVertical(const QRect& Rect, const TColorArray& Colors);
     void DrawDiagonal(const QRect& Rect, const TColorArray& Colors);
 
-  private:
+private:
     void UpdateGradient(QSize OuterSize, QSize ClientSize);
 
     bool FBusy = false;
@@ -89,7 +89,7 @@ class TCvGradient {
 class TCvForm : public QDialog {
     Q_OBJECT
 
-  public:
+public:
     explicit TCvForm(QWidget* AOwner = nullptr);
     ~TCvForm() override;
 
@@ -105,11 +105,11 @@ class TCvForm : public QDialog {
     // The look every window of the game takes: very light blue to light blue, diagonal.
     void ApplyStandardLook();
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
 
-  private:
+private:
     TCvGradient FGradient;
 };
 
@@ -120,13 +120,13 @@ class TCvForm : public QDialog {
 class TCvGradientBackground : public QObject {
     Q_OBJECT
 
-  public:
+public:
     TCvGradientBackground(QWidget* Target, const TCvGradient* Gradient);
 
-  protected:
+protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
-  private:
+private:
     QWidget* FTarget;
     const TCvGradient* FGradient;
 };

@@ -9,7 +9,7 @@ class QPushButton;
 class TfrmGreetings : public TCvForm {
     Q_OBJECT
 
-  public:
+public:
     explicit TfrmGreetings(QWidget* Parent = nullptr);
 
     // The congratulation picture drawn for the dialog (60 x 64 pixels).

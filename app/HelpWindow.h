@@ -22,7 +22,7 @@ QString BVHelpDirectory(const QString& ProgramDir = QString());
 class THelpWindow : public QMainWindow {
     Q_OBJECT
 
-  public:
+public:
     static constexpr const char* IndexPage = "index.html";
 
     // A window of its own that belongs to MainWindow: it is closed and freed
@@ -46,7 +46,7 @@ class THelpWindow : public QMainWindow {
     QAction* actForward = nullptr;
     QAction* actHome = nullptr;
 
-  private:
+private:
     void ShowMissing();
 
     QString FHelpDir;

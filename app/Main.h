@@ -59,7 +59,7 @@ class TfmPreview;
 class TBVStatusBar : public QStatusBar {
     Q_OBJECT
 
-  public:
+public:
     static constexpr int PanelCount = 4;
 
     explicit TBVStatusBar(QWidget* Parent = nullptr);
@@ -73,10 +73,10 @@ class TBVStatusBar : public QStatusBar {
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* Event) override;
 
-  private:
+private:
     struct TPanel {
         QString Text;
         int Width = 0;
@@ -113,7 +113,7 @@ QIcon BVProgramWindowIcon();
 class TfmMain : public QMainWindow, public IBVOptionsHost {
     Q_OBJECT
 
-  public:
+public:
     // StockFolder is the folder of the puzzle stock ("sukodudata" in the
     // player's data folder); it is created when missing.
     TfmMain(TBVPrompter& Prompter, const std::filesystem::path& StockFolder,
@@ -223,13 +223,13 @@ class TfmMain : public QMainWindow, public IBVOptionsHost {
     bool FormKeyDown(const QKeyEvent& Event);
     void OnTimer();
 
-  protected:
+protected:
     void showEvent(QShowEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
     void contextMenuEvent(QContextMenuEvent* Event) override;
 
-  private:
+private:
     class TClientArea;
 
     // Creation, split into the pieces of the window.
@@ -311,7 +311,7 @@ class TfmMain : public QMainWindow, public IBVOptionsHost {
     bool FCloseConfirmed = false;
     std::function<Qt::KeyboardModifiers()> FModifierSource;
 
-  public:
+public:
     // Components, by their names (each also its objectName).
     QMenuBar* mmMain = nullptr;
     QToolBar* tbMain = nullptr;

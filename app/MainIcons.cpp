@@ -17,7 +17,7 @@ const QColor Ink(31, 58, 122);
 const QColor Grey(150, 150, 150);
 
 class TBVPaintedIconEngine : public QIconEngine {
-  public:
+public:
     explicit TBVPaintedIconEngine(TPaintFn Paint) : FPaint(std::move(Paint)) {}
 
     void paint(QPainter* Painter, const QRect& Rect, QIcon::Mode Mode, QIcon::State) override {
@@ -42,7 +42,7 @@ class TBVPaintedIconEngine : public QIconEngine {
 
     QIconEngine* clone() const override { return new TBVPaintedIconEngine(FPaint); }
 
-  private:
+private:
     TPaintFn FPaint;
 };
 

@@ -47,12 +47,12 @@ QString BgrCss(TBVColor c) {
 // The area between tool bar and status bar: paints the window's gradient and
 // tells the window when its size changed, so that the grid is placed anew.
 class TfmMain::TClientArea : public QWidget {
-  public:
+public:
     explicit TClientArea(TfmMain& Owner) : QWidget(&Owner), FOwner(Owner) {
         setObjectName(QStringLiteral("ClientArea"));
     }
 
-  protected:
+protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         if (!FOwner.FGradient.Paint(painter, rect())) {
@@ -61,7 +61,7 @@ class TfmMain::TClientArea : public QWidget {
     }
     void resizeEvent(QResizeEvent*) override { FOwner.FormResize(); }
 
-  private:
+private:
     TfmMain& FOwner;
 };
 

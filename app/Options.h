@@ -38,7 +38,7 @@ class QGroupBox;
 class TfmOptions : public TCvForm {
     Q_OBJECT
 
-  public:
+public:
     // Reads the stored settings and remembers them; last, calls Host.LoadRecentFiles(Storage()).
     TfmOptions(IBVOptionsHost& Host, TBVPrompter& Prompter, QWidget* Parent = nullptr);
     ~TfmOptions() override;
@@ -144,10 +144,10 @@ class TfmOptions : public TCvForm {
     QPushButton* btnApply = nullptr;
     QPushButton* btnCancel = nullptr;
 
-  protected:
+protected:
     void showEvent(QShowEvent* Event) override;
 
-  private:
+private:
     struct TSettings {
         bool AutoSave = true;
         bool LoadOnStart = true;

@@ -12,7 +12,7 @@ class QRadioButton;
 class TBVRadioGroup : public QGroupBox {
     Q_OBJECT
 
-  public:
+public:
     TBVRadioGroup(const QString& Title, const QStringList& Items, QWidget* Parent = nullptr);
 
     int ItemIndex() const;
@@ -21,11 +21,11 @@ class TBVRadioGroup : public QGroupBox {
     int Count() const { return static_cast<int>(FButtons.size()); }
     QRadioButton* Button(int Index) const { return FButtons.at(static_cast<size_t>(Index)); }
 
-  signals:
+signals:
     // The selection changed, by the player or from code.
     void Click();
 
-  private:
+private:
     QButtonGroup* FGroup;
     std::vector<QRadioButton*> FButtons;
 };
@@ -36,19 +36,19 @@ class TBVRadioGroup : public QGroupBox {
 class TBVHeadedGroupBox : public QGroupBox {
     Q_OBJECT
 
-  public:
+public:
     explicit TBVHeadedGroupBox(QWidget* Parent = nullptr);
 
     // Places Heading on the top edge, Indent pixels from the left.
     void SetHeading(QWidget* Heading, int Indent = 8);
     QWidget* Heading() const { return FHeading; }
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* Event) override;
     void moveEvent(QMoveEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
 
-  private:
+private:
     void PlaceHeading();
 
     QWidget* FHeading = nullptr;

@@ -31,7 +31,7 @@ QFont SansFont(double PixelSize, bool Bold = false) {
 
 // Restores the status text and the cursor however the preview ends.
 class TPreparingGuard {
-  public:
+public:
     explicit TPreparingGuard(const std::function<void(const QString&)>& Status) : FStatus(Status) {
         if (FStatus) {
             FStatus(QStringLiteral("Preparing Preview..."));
@@ -47,7 +47,7 @@ class TPreparingGuard {
     TPreparingGuard(const TPreparingGuard&) = delete;
     TPreparingGuard& operator=(const TPreparingGuard&) = delete;
 
-  private:
+private:
     const std::function<void(const QString&)>& FStatus;
 };
 

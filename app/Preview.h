@@ -30,7 +30,7 @@ class TCvSudokuGrid;
 class TfmPreview : public QObject {
     Q_OBJECT
 
-  public:
+public:
     // Measures of the page, in millimetres unless named otherwise.
     static constexpr int ImageSize = 489;  // picture side in screen pixels
     static constexpr double ScreenDpi = 96.0;
@@ -89,7 +89,7 @@ class TfmPreview : public QObject {
     // has no extension) and exports; false when the player cancelled.
     bool ExportPdfAs(TBVPrompter& Prompter, QWidget* Parent, const QString& SuggestedName);
 
-  private:
+private:
     struct TPrintCell {
         int Number = 0;
         std::uint8_t Origin = 0;

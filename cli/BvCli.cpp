@@ -94,7 +94,7 @@ const char* const StockHelp =
     "  --seed S           start the random numbers from S\n";
 
 class EUsage : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 
@@ -301,7 +301,7 @@ std::string BrokenRule(const TCvGrid& Grid) {
 // Per-puzzle times: wall clock, and the processor time of this process (the
 // tool is single-threaded), which a busy machine does not inflate.
 class TTimes {
-  public:
+public:
     void Start() {
         FWallStart = std::chrono::steady_clock::now();
         FCpuStart = std::clock();
@@ -324,7 +324,7 @@ class TTimes {
         Out << '\n';
     }
 
-  private:
+private:
     static void Print(std::ostream& Out, const char* Prefix, std::vector<double>& Millis) {
         std::sort(Millis.begin(), Millis.end());
         const auto rank = [&Millis](double P) {

@@ -9,7 +9,7 @@
 
 // One cell of the clue removal, with its solution number.
 class TCvCell {
-  public:
+public:
     int Row = 0;
     int Col = 0;
     int Number = 0;
@@ -18,7 +18,7 @@ class TCvCell {
 // An ordered list of cells. Cells are held by value; a returned reference
 // stays valid until the list changes.
 class TCvCells {
-  public:
+public:
     TCvCell& AddCell(int Row, int Col, int Number);
     TCvCell& AddCopy(const TCvCell& Cell);
     // Removes the cell at Index; raises "Cells: Index is out of range." when
@@ -30,14 +30,14 @@ class TCvCells {
     const TCvCell& operator[](int Index) const;
     TCvCell& operator[](int Index);
 
-  private:
+private:
     std::vector<TCvCell> FItems;
 };
 
 // The two lists of the clue removal: the cells still standing as clues of the
 // trial puzzle, and those taken out, in the order they were taken out.
 class TCvCellsToTry {
-  public:
+public:
     // Random draws come from Random, which must outlive this object.
     explicit TCvCellsToTry(TCvRandom& Random) : FRandom(Random) {}
 
@@ -54,7 +54,7 @@ class TCvCellsToTry {
     TCvCells Removed;
     TCvCells Clues;
 
-  private:
+private:
     TCvRandom& FRandom;
 };
 
@@ -63,6 +63,6 @@ class TCvCellsToTry {
 // failure; a caller that retries Generate should look at its stop request
 // before it does.
 class ECvGenerateStopped : public std::runtime_error {
-  public:
+public:
     ECvGenerateStopped() : std::runtime_error("Generation stopped") {}
 };

@@ -13,7 +13,7 @@
 #include <cstdint>
 
 class TCvRandom {
-  public:
+public:
     // Seeded from the clock.
     TCvRandom();
     // Deterministic, seeded with Seed.
@@ -32,7 +32,7 @@ class TCvRandom {
     int Random(int N);
     std::uint64_t Next();
 
-  private:
+private:
     void Reset(std::uint64_t Seed);
 
     std::array<std::uint64_t, 4> FState{};

@@ -31,7 +31,7 @@ bool CvOtherSolutionExists(const TCvGrid& Grid, int Row, int Col, int Number);
 // clues ready to search, so a test does not start from the bare grid, and a
 // removal that stays is taken out in a few steps.
 class TCvClueSearch {
-  public:
+public:
     TCvClueSearch();
     ~TCvClueSearch();
     TCvClueSearch(const TCvClueSearch&) = delete;
@@ -49,7 +49,7 @@ class TCvClueSearch {
     // number Cell holds; false when Cell holds no clue.
     bool OtherSolutionExists(int Cell) const;
 
-  private:
+private:
     struct TImpl;
     std::unique_ptr<TImpl> FImpl;
 };

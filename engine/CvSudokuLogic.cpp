@@ -21,7 +21,7 @@ bool IsSingle(TCvPossibleSet Set) {
 // Counts, over the empty cells of a unit, in how many cells each number is
 // possible, as far as "none", "one" or "more" (two bit sets).
 class TUnitCount {
-  public:
+public:
     void Add(const TCvCellData& Cell) {
         if (Cell.Number == 0) {
             const std::uint16_t m = Cell.Possibles.Mask();
@@ -32,7 +32,7 @@ class TUnitCount {
     // Number is possible in exactly one cell.
     bool Once(int Number) const { return ((FOnce & ~FTwice) & TCvPossibleSet::Bit(Number)) != 0; }
 
-  private:
+private:
     std::uint16_t FOnce = 0;
     std::uint16_t FTwice = 0;
 };

@@ -76,7 +76,7 @@ constexpr auto Counts = MakeCounts();
 // candidates of a cell are what none of its three units holds. Units 0..8 are
 // the rows, 9..17 the columns, 18..26 the regions.
 class TFastGrid {
-  public:
+public:
     // False when the grid breaks a rule.
     bool Load(const TCvSudokuBase& Sudoku) {
         FEmpty = 0;
@@ -207,7 +207,7 @@ class TFastGrid {
         return choice;
     }
 
-  private:
+private:
     void Hold(const TCellUnits& u, std::uint16_t Bit) {
         FHeld[u.Row] = static_cast<std::uint16_t>(FHeld[u.Row] | Bit);
         FHeld[9u + u.Col] = static_cast<std::uint16_t>(FHeld[9u + u.Col] | Bit);

@@ -24,7 +24,7 @@ struct TCvGuessChoice {
 };
 
 class TCvSolveItem : public TCvSudokuBase {
-  public:
+public:
     TCvSolveItem();
     ~TCvSolveItem() override;
 
@@ -61,7 +61,7 @@ class TCvSolveItem : public TCvSudokuBase {
 
 // The snapshot stack. It owns its items.
 class TCvSolveItems {
-  public:
+public:
     // The list starts as [base, level 1], both copies of Sudoku's cells.
     explicit TCvSolveItems(const TCvSudokuBase& Sudoku);
     ~TCvSolveItems();
@@ -85,7 +85,7 @@ class TCvSolveItems {
     // "No solution" when only the base and the first level are left.
     TCvSolveItem& Pop();
 
-  private:
+private:
     // A new or reused item with no guess; its grid is left as it was.
     TCvSolveItem& TakeItem();
 

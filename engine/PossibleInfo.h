@@ -19,7 +19,7 @@ bool SameLists(TCvPossibleSet A, TCvPossibleSet B);
 
 // One distinct candidate set of a unit.
 class TCvPossibleInfo {
-  public:
+public:
     TCvPossibleSet Numbers;  // a copy of the set
     int CellCount = 1;       // empty cells of the unit whose possibles equal Numbers
     bool Locked = false;     // CellCount equals the size of Numbers
@@ -27,7 +27,7 @@ class TCvPossibleInfo {
 
 // The distinct candidate sets of one unit, in the order they were first seen.
 class TCvPossibleInfos {
-  public:
+public:
     TCvPossibleInfos() { FItems.reserve(9); }
 
     // Counts List in the first info with the same numbers, or appends a new
@@ -40,13 +40,13 @@ class TCvPossibleInfos {
     // Raises "Possible Infos Index is out of range" outside 0..Count-1.
     TCvPossibleInfo& Infos(int Index);
 
-  private:
+private:
     std::vector<TCvPossibleInfo> FItems;
 };
 
 // Where one number may go inside one region: its distinct rows and columns.
 class TCvNumberInRowCol {
-  public:
+public:
     TCvNumberList Rows;
     TCvNumberList Cols;
 
@@ -66,7 +66,7 @@ class TCvNumberInRowCol {
 
 // Nine TCvNumberInRowCol records, indexed by number 1..9.
 class TCvNumberInRowCols {
-  public:
+public:
     void Reset() {
         for (TCvNumberInRowCol& item : FItems) {
             item.Reset();
@@ -76,6 +76,6 @@ class TCvNumberInRowCols {
         return FItems[static_cast<std::size_t>(Number - 1)];
     }
 
-  private:
+private:
     std::array<TCvNumberInRowCol, 9> FItems;
 };

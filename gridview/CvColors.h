@@ -21,8 +21,12 @@ constexpr TBVColor SystemFlag = 0xFF000000u;
 constexpr TBVColor Rgb(int r, int g, int b) {
     return static_cast<TBVColor>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
-constexpr bool IsSystem(TBVColor c) { return (c & 0xFF000000u) == SystemFlag; }
-constexpr TBVColor System(int index) { return SystemFlag | static_cast<TBVColor>(index & 0xFF); }
+constexpr bool IsSystem(TBVColor c) {
+    return (c & 0xFF000000u) == SystemFlag;
+}
+constexpr TBVColor System(int index) {
+    return SystemFlag | static_cast<TBVColor>(index & 0xFF);
+}
 
 // Standard colours.
 constexpr TBVColor clBlack = 0x000000;

@@ -27,7 +27,7 @@ bool IsThickLine(int Index) {
 // Logical geometry mapped onto whole device pixels. Rectangles follow the
 // convention of the drawing rules: right and bottom are exclusive.
 class TDeviceGeometry {
-  public:
+public:
     TDeviceGeometry(qreal Ratio, int CellSize)
         : FRatio(Ratio), FCellSize(CellSize), FThin(std::max(1, qRound(Ratio))) {}
 
@@ -55,7 +55,7 @@ class TDeviceGeometry {
     int Thin() const { return FThin; }
     qreal Ratio() const { return FRatio; }
 
-  private:
+private:
     qreal FRatio;
     int FCellSize;
     int FThin;

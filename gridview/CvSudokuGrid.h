@@ -23,7 +23,7 @@
 class TCvSudokuGrid : public QWidget {
     Q_OBJECT
 
-  public:
+public:
     explicit TCvSudokuGrid(QWidget* AOwner = nullptr);
     ~TCvSudokuGrid() override;
 
@@ -65,11 +65,11 @@ class TCvSudokuGrid : public QWidget {
     // (not the desktop's font DPI), so text keeps its proportion to the cells.
     static int PointsToPixels(int Points) { return (Points * 96 + 36) / 72; }
 
-  signals:
+signals:
     // Raised after a click (any button) has selected the cell under the pointer.
     void MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* Event) override;
     void mousePressEvent(QMouseEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
@@ -77,7 +77,7 @@ class TCvSudokuGrid : public QWidget {
     // EnableSound is on); the desktop's beep.
     virtual void EdgeBeep();
 
-  private:
+private:
     std::unique_ptr<TCvSudoku> FSudoku;
     int FCol = 1;
     int FRow = 1;

@@ -35,7 +35,7 @@ class TCvSudokuBase;
 // slot by slot, then ends (or goes round again when asked to). It works on a
 // model of its own and at the lowest priority of the system's normal threads.
 class TGenThread {
-  public:
+public:
     explicit TGenThread(TBVSudokuWarehouse& Owner);
     // Asks the thread to stop and waits for it.
     ~TGenThread();
@@ -44,7 +44,7 @@ class TGenThread {
 
     void RequestStop() { FThread.request_stop(); }
 
-  private:
+private:
     void Execute(std::stop_token Stop);
     // One pass over all slots; false when it stopped on a stop request.
     bool FillEmptySlots(TCvSudokuBase& Sudoku, const std::stop_token& Stop);
@@ -54,7 +54,7 @@ class TGenThread {
 };
 
 class TBVSudokuWarehouse {
-  public:
+public:
     static constexpr int LevelCount = 5;
 
     // Hooks for tests: a fixed seed for the thread's generator, and a call on
@@ -101,7 +101,7 @@ class TBVSudokuWarehouse {
     // Before StartGenerator only.
     void SetTestHooks(TTestHooks Hooks) { FHooks = std::move(Hooks); }
 
-  private:
+private:
     friend class TGenThread;
 
     std::atomic<bool>& Flag(int Level, int Slot) const;

@@ -124,7 +124,7 @@ std::int32_t ToInt32(const QString& Text) {
 // Version record in an ELF program file
 
 class TElfReader {
-  public:
+public:
     explicit TElfReader(const QString& FileName) : FFile(FileName) {}
 
     std::optional<QString> FindVersion() {
@@ -202,7 +202,7 @@ class TElfReader {
                                       .toStdString());
     }
 
-  private:
+private:
     struct TRegion {
         quint64 Offset, Size, Align;
     };

@@ -11,7 +11,7 @@
 #include <stdexcept>
 
 class TBVVersion {
-  public:
+public:
     // Parses "Major.Minor.Release.Build". Parts are split at "." the way a
     // loose delimited list is read: blanks and control characters also end a
     // part, a part in double quotes may hold them, and a trailing "." adds an
@@ -39,7 +39,7 @@ class TBVVersion {
     // missing, unreadable, not a program file, or carries no version record.
     static QString GetFileVersion(const QString& FileName);
 
-  private:
+private:
     std::int32_t FMinor = 0;
     std::int32_t FRelease = 0;
     std::int32_t FMajor = 0;
@@ -48,7 +48,7 @@ class TBVVersion {
 
 // Raised for a part of a version text that is not an integer.
 class EBVConvertError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 

@@ -55,7 +55,7 @@ struct TBVUpgradeConfig {
 class TfrmCheckVersion : public QWidget {
     Q_OBJECT
 
-  public:
+public:
     TfrmCheckVersion(TBVUpgradeConfig Config, TBVUpgradePrompter& Prompter, TBVLauncher& Launcher,
                      QWidget* Parent = nullptr);
     ~TfrmCheckVersion() override;
@@ -102,11 +102,11 @@ class TfrmCheckVersion : public QWidget {
     static const char* const TextVerifyFailed;
     static const char* const TextStartFailed;
 
-  protected:
+protected:
     void closeEvent(QCloseEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
 
-  private:
+private:
     void BuildControls();
     void StartCheck();
     QNetworkReply* Get(const QString& Resource);

@@ -14,7 +14,7 @@
 class QLockFile;
 
 class TBVInstanceMarker {
-  public:
+public:
     // The marker's file for the current user.
     static QString DefaultPath();
 
@@ -33,7 +33,7 @@ class TBVInstanceMarker {
     // True while some process holds the marker at Path.
     static bool IsHeldElsewhere(const QString& Path = DefaultPath());
 
-  private:
+private:
     QString FPath;
     std::unique_ptr<QLockFile> FLock;
 };

@@ -9,7 +9,7 @@
 class QWidget;
 
 class TBVUpgradePrompter {
-  public:
+public:
     virtual ~TBVUpgradePrompter() = default;
 
     // A message box with an OK button. Details, when not empty, is shown
@@ -25,7 +25,7 @@ class TBVUpgradePrompter {
 };
 
 class TBVQtUpgradePrompter : public TBVUpgradePrompter {
-  public:
+public:
     void Message(QWidget* Parent, QMessageBox::Icon Icon, const QString& Title, const QString& Text,
                  const QString& Details) override;
     QString SaveFileName(QWidget* Parent, const QString& Title, const QString& Folder,
@@ -34,7 +34,7 @@ class TBVQtUpgradePrompter : public TBVUpgradePrompter {
 };
 
 class TBVLauncher {
-  public:
+public:
     virtual ~TBVLauncher() = default;
     // Starts Program without arguments and without a shell, detached from the
     // checker. Returns false (with a reason in Error) when it could not start.
@@ -42,6 +42,6 @@ class TBVLauncher {
 };
 
 class TBVProcessLauncher : public TBVLauncher {
-  public:
+public:
     bool Start(const QString& Program, QString& Error) override;
 };

@@ -19,7 +19,7 @@ QString Release() {
 }
 
 class AboutTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         QSettings(QStringLiteral("Brevikon"), QStringLiteral("Sudoku"))
             .remove(QStringLiteral("Web Site"));

@@ -7,14 +7,14 @@
 namespace {
 
 class TEventCounter : public QObject {
-  public:
+public:
     TEventCounter(QEvent::Type Type, int& Count) : FType(Type), FCount(Count) {}
     bool eventFilter(QObject*, QEvent* Event) override {
         FCount += Event->type() == FType ? 1 : 0;
         return false;
     }
 
-  private:
+private:
     QEvent::Type FType;
     int& FCount;
 };

@@ -23,7 +23,7 @@ QStringList Captions(const QMenu* Menu) {
 }
 
 class MainRecentTest : public MainTest {
-  protected:
+protected:
     void SetUp() override {
         MainTest::SetUp();
         auto store = PlacementStore();

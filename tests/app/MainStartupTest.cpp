@@ -20,7 +20,7 @@ QByteArray ReadAll(const QString& Path) {
 }
 
 class MainStartupTest : public MainTest {
-  protected:
+protected:
     // Starts as the program does, with Prepare run on the window before it
     // is first shown (the command line, the document class).
     void StartWith(const std::function<void(TfmMain&)>& Prepare) {

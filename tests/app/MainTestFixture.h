@@ -46,7 +46,7 @@ inline const char* const MaskNearlyDone =
     "#########";
 
 class MainTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         auto store = BVOpenSettingsStore();
         store->clear();

@@ -25,7 +25,7 @@
 namespace {
 
 class TFakeHost : public IBVOptionsHost {
-  public:
+public:
     TCvSudokuGrid& Grid() override { return FGrid; }
     TNumbersInput NumberInput() const override { return FNumberInput; }
     void SetNumberInput(TNumbersInput Value) override { FNumberInput = Value; }
@@ -50,7 +50,7 @@ QString Stored(const QString& Name) {
 }
 
 class OptionsTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         RemoveBlocker();
         auto store = BVOpenSettingsStore();

@@ -23,7 +23,7 @@ constexpr QRgb White = 0xFFFFFFFF;
 constexpr QRgb Black = 0xFF000000;
 
 class PreviewTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         Grid = std::make_unique<TCvSudokuGrid>();
         Grid->SetBackgroundColor(bvcolor::clWhite);
@@ -255,7 +255,7 @@ TEST_F(PreviewTest, ExportPdfAsAddsTheExtensionAndACancelWritesNothing) {
 // The print dialog decides: cancelled, nothing is printed; accepted, the page
 // goes to the printer it set up (here a PDF file).
 class PrintToFilePrompter : public TScriptedPrompter {
-  public:
+public:
     QString Target;
     bool PrintDialog(QWidget* Parent, QPrinter& Printer) override {
         const bool accepted = TScriptedPrompter::PrintDialog(Parent, Printer);

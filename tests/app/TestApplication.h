@@ -14,7 +14,7 @@
 #include <memory>
 
 class TBVTestApplication : public ::testing::Environment {
-  public:
+public:
     void SetUp() override {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -32,7 +32,7 @@ class TBVTestApplication : public ::testing::Environment {
         FSettingsHome.reset();
     }
 
-  private:
+private:
     int FArgc = 1;
     char FName[16] = "app_tests";
     char* FArgv[2] = {FName, nullptr};

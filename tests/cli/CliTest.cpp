@@ -59,7 +59,7 @@ TCvGrid GridOf(const std::string& Text) {
 }
 
 class Cli : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         FFolder = fs::temp_directory_path() /

@@ -184,7 +184,7 @@ TEST(Candidates, BoxLineEliminationFromLevelTwo) {
 // Cells set up by hand for the identical-set technique: every other cell
 // counts as filled.
 class LockedSets : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         for (int r = 1; r <= 9; ++r) {
             for (int c = 1; c <= 9; ++c) {

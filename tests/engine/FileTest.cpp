@@ -54,7 +54,7 @@ std::vector<int> MarksOf(const TCvCellData& Cell) {
 }
 
 class FileTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         Dir = fs::temp_directory_path() /

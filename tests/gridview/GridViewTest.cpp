@@ -29,15 +29,15 @@ constexpr TBVColor Grey = 0x808080;
 
 // A grid whose edge beep is counted instead of sounded.
 class TCountingGrid : public TCvSudokuGrid {
-  public:
+public:
     int Beeps = 0;
 
-  protected:
+protected:
     void EdgeBeep() override { ++Beeps; }
 };
 
 class GridView : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         Grid.SetBackgroundColor(Background);
         Grid.SetNumberColor(Player);

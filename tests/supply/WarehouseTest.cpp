@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class Warehouse : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         FFolder = fs::temp_directory_path() /

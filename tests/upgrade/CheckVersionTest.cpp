@@ -40,7 +40,7 @@ void WriteFile(const QString& Path, const QByteArray& Data) {
 }
 
 class CheckVersionTest : public testing::Test {
-  protected:
+protected:
     CheckVersionTest() {
         QDir().mkpath(Docs());
         Config.Site = Site.Url();

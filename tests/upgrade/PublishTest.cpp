@@ -29,7 +29,7 @@ TRun RunScript(const QStringList& Arguments) {
 }
 
 class PublishReleaseTest : public testing::Test {
-  protected:
+protected:
     PublishReleaseTest() {
         Write(KeyFile(), Key.PrivatePem());
         QFile::setPermissions(KeyFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);

@@ -20,7 +20,7 @@ struct TTestRoute {
 };
 
 class TTestSite : public QObject {
-  public:
+public:
     TTestSite() {
         Server.listen(QHostAddress::LocalHost);
         QObject::connect(&Server, &QTcpServer::newConnection, this, [this] {
@@ -40,7 +40,7 @@ class TTestSite : public QObject {
     QMap<QString, TTestRoute> Routes;  // by file name, e.g. "versions.xml"
     QStringList Requests;              // file names asked for, in order
 
-  private:
+private:
     void Serve(QTcpSocket* Socket) {
         QByteArray& Buffer = Pending[Socket];
         Buffer += Socket->readAll();

@@ -24,7 +24,7 @@ struct TRecordedSaveDialog {
 };
 
 class TScriptedUpgradePrompter : public TBVUpgradePrompter {
-  public:
+public:
     void Message(QWidget*, QMessageBox::Icon Icon, const QString& Title, const QString& Text,
                  const QString& Details) override {
         Messages.push_back({Icon, Title, Text, Details});
@@ -42,7 +42,7 @@ class TScriptedUpgradePrompter : public TBVUpgradePrompter {
 };
 
 class TRecordingLauncher : public TBVLauncher {
-  public:
+public:
     bool Start(const QString& Program, QString& Error) override {
         Started << Program;
         if (!Succeeds) {
@@ -55,7 +55,7 @@ class TRecordingLauncher : public TBVLauncher {
 };
 
 class TTestKey {
-  public:
+public:
     TTestKey() : FKey(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"), &EVP_PKEY_free) {
         if (!FKey) {
             throw std::runtime_error("cannot make a test key");
@@ -90,6 +90,6 @@ class TTestKey {
         return QByteArray(Data, Size);
     }
 
-  private:
+private:
     std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> FKey;
 };
