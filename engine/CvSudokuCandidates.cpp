@@ -9,29 +9,13 @@
 #include <cstdint>
 
 #include "CvExceptions.h"
+#include "CvGridUnits.h"
 #include "CvSudoku.h"
 #include "PossibleInfo.h"
 
 namespace {
 
-// The 27 units as cell indices (0..80, row by row), in the order the
-// identical-set sweep visits them: rows, then columns, then the regions band
-// by band, each region row by row.
-constexpr std::array<std::array<std::uint8_t, 9>, 27> MakeUnits() {
-    std::array<std::array<std::uint8_t, 9>, 27> units{};
-    for (int i = 0; i < 9; ++i) {
-        for (int j = 0; j < 9; ++j) {
-            units[i][j] = static_cast<std::uint8_t>(i * 9 + j);
-            units[9 + i][j] = static_cast<std::uint8_t>(j * 9 + i);
-            const int r = (i / 3) * 3 + j / 3;
-            const int c = (i % 3) * 3 + j % 3;
-            units[18 + i][j] = static_cast<std::uint8_t>(r * 9 + c);
-        }
-    }
-    return units;
-}
-
-constexpr auto Units = MakeUnits();
+using cvgrid::Units;
 
 constexpr int RegionOf(int Index) {
     return ((Index / 9) / 3) * 3 + (Index % 9) / 3;

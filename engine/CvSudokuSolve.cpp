@@ -20,6 +20,7 @@
 #include <stdexcept>
 
 #include "CvExceptions.h"
+#include "CvGridUnits.h"
 
 namespace {
 
@@ -44,21 +45,7 @@ constexpr std::array<TCellUnits, 81> MakeCellUnits() {
 
 constexpr auto CellUnits = MakeCellUnits();
 
-// The 27 units as cell indices: rows, columns, regions.
-constexpr std::array<std::array<std::uint8_t, 9>, 27> MakeUnits() {
-    std::array<std::array<std::uint8_t, 9>, 27> units{};
-    for (int i = 0; i < 9; ++i) {
-        for (int j = 0; j < 9; ++j) {
-            units[i][j] = static_cast<std::uint8_t>(i * 9 + j);
-            units[9 + i][j] = static_cast<std::uint8_t>(j * 9 + i);
-            units[18 + i][j] =
-                static_cast<std::uint8_t>(((i / 3) * 3 + j / 3) * 9 + (i % 3) * 3 + j % 3);
-        }
-    }
-    return units;
-}
-
-constexpr auto Units = MakeUnits();
+using cvgrid::Units;
 
 // Number of possibles in a 9-bit set (a table: the library's population count
 // is a function call on processors without such an instruction).

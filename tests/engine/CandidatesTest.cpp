@@ -87,16 +87,7 @@ TEST(Candidates, DuplicatedSinglesInARegionAreNotNoticed) {
     // (1,1) and (2,2) each left with 5: the region's other cells hold
     // 1,2,3,4,6,7,8 and a 9 elsewhere in row 1 and in column 2.
     TCvSudoku s;
-    LoadPuzzle(s,
-               ".12.9...."
-               "3.4......"
-               "678......"
-               ".9......."
-               "........."
-               "........."
-               "........."
-               "........."
-               ".........");
+    LoadPuzzle(s, TwoFivesInARegion);
     s.CalcPossibles();
     EXPECT_EQ(s.GetCell(1, 1).Possibles, Set({5}));
     EXPECT_EQ(s.GetCell(2, 2).Possibles, Set({5}));

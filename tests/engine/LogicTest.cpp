@@ -109,19 +109,6 @@ TEST(Logic, RegionSinglesRaiseNoEvent) {
     }
 }
 
-// (1,1) and (2,2) are both left with 5 only: same region, other row and
-// column.
-constexpr const char* TwoFivesInARegion =
-    ".12.9...."
-    "3.4......"
-    "678......"
-    ".9......."
-    "........."
-    "........."
-    "........."
-    "........."
-    ".........";
-
 TEST(Logic, SinglesOfOnePassCanClashInARegion) {
     TCvSudoku s;
     LoadPuzzle(s, TwoFivesInARegion);

@@ -28,6 +28,20 @@ inline std::string PuzzleText(const TCvSudokuBase& Sudoku) {
     return text;
 }
 
+// (1,1) and (2,2) are both left with the single possible 5: same region,
+// other row and column — a contradiction that the duplicate check of rows and
+// columns does not see.
+inline constexpr std::string_view TwoFivesInARegion =
+    ".12.9...."
+    "3.4......"
+    "678......"
+    ".9......."
+    "........."
+    "........."
+    "........."
+    "........."
+    ".........";
+
 // The sample grid, a valid full grid, row by row.
 inline constexpr std::string_view SampleGrid =
     "213456789546789123879123456324567891657891234981234567435678912768912345192345678";

@@ -222,16 +222,7 @@ TEST(Solve, AGridThatBreaksARuleIsNeverASolution) {
 
     // Two singles of 5 in one region, placed by the first pass.
     TCvSudoku u;
-    LoadPuzzle(u,
-               ".12.9...."
-               "3.4......"
-               "678......"
-               ".9......."
-               "........."
-               "........."
-               "........."
-               "........."
-               ".........");
+    LoadPuzzle(u, TwoFivesInARegion);
     ExpectNoSolution(u);
 }
 
