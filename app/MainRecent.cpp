@@ -28,17 +28,11 @@ namespace {
 
 const QString vnRecentSaved = QStringLiteral("Recent Saved");
 const QString vnRecentPrefix = QStringLiteral("Recent");
-const QString vnRecentLimit = QStringLiteral("Recent");
-const QString vnLoadOnStart = QStringLiteral("Load On Start");
 const QString vnLeftMain = QStringLiteral("Left Main");
 const QString vnTopMain = QStringLiteral("Top Main");
 const QString vnWidthMain = QStringLiteral("Width Main");
 const QString vnHeightMain = QStringLiteral("Height Main");
 const QString vnLastSavedTask = QStringLiteral("Last Saved Task");
-
-// The options dialog's range and default of the list's limit.
-constexpr int MaxRecentLimit = 10;
-constexpr int DefaultRecentLimit = 5;
 
 // A window counts as reachable while this much of its top edge (where it is
 // grabbed to move it) lies on one screen.
@@ -207,8 +201,7 @@ void TfmMain::LoadRecentFiles(QSettings& Storage) {
     // The options dialog calls this while it is being made, before the
     // window knows it: the limit is read from the store the dialog has just
     // read, with the dialog's range and default.
-    FStoredRecentLimit =
-        std::clamp(BVReadInteger(Storage, vnRecentLimit, DefaultRecentLimit), 0, MaxRecentLimit);
+    FStoredRecentLimit = BVReadRecentLimit(Storage);
     const int n = std::max(0, BVReadInteger(Storage, vnRecentSaved, 0));
     QString last;
     for (int i = 0; i < n; ++i) {
@@ -219,7 +212,7 @@ void TfmMain::LoadRecentFiles(QSettings& Storage) {
     }
     mmiRecent->setEnabled(!mmiRecent->actions().isEmpty());
     const bool loadOnStart =
-        fmOptions != nullptr ? fmOptions->LoadOnStart() : BVReadBool(Storage, vnLoadOnStart, true);
+        fmOptions != nullptr ? fmOptions->LoadOnStart() : BVReadLoadOnStart(Storage);
     if (loadOnStart && n > 0 && !last.isEmpty() && QFileInfo(last).isFile()) {
         Guarded([&] { OpenPuzzle(last); });
     }

@@ -42,7 +42,6 @@ const QString vnEnableAssistance = QStringLiteral("Enable Assistance");
 const QString vnDifficulty = QStringLiteral("Difficulty");
 
 constexpr int DefaultNumbers = 1;
-constexpr int DefaultRecent = 5;
 constexpr TBVColor DefaultNumberColor = bvcolor::clBlack;
 constexpr TBVColor DefaultBackgroundColor = bvcolor::clInactiveBorder;
 constexpr TBVColor DefaultHintNumberColor = bvcolor::clRed;
@@ -177,7 +176,7 @@ void TfmOptions::CreateGeneralPage(QWidget* Page) {
     Place(chkUseTimer, 14, 66, 240);
     lblRecent = Named(new QLabel(QStringLiteral("Recent Files"), gbGeneral), "lblRecent");
     edtRecent = Named(new QSpinBox(gbGeneral), "edtRecent");
-    edtRecent->setRange(0, 10);
+    edtRecent->setRange(0, BVMaxRecentFiles);
     Place(edtRecent, 120, 100, 60);
     Place(lblRecent, 16, 100, 100, edtRecent->height());
     lblRecent->setBuddy(edtRecent);
@@ -293,11 +292,11 @@ int TfmOptions::Execute() {
 void TfmOptions::LoadSettings() {
     const QSettings& store = *FStorage;
     chkAutoSave->setChecked(BVReadBool(store, vnAutoSave, true));
-    chkLoadOnStart->setChecked(BVReadBool(store, vnLoadOnStart, true));
+    chkLoadOnStart->setChecked(BVReadLoadOnStart(store));
     chkUseTimer->setChecked(BVReadBool(store, vnUseTimes, true));
     rgNumbers->SetItemIndex(IndexOrDefault(BVReadInteger(store, vnNumbers, DefaultNumbers),
                                            rgNumbers->Count(), DefaultNumbers));
-    edtRecent->setValue(BVReadInteger(store, vnRecent, DefaultRecent));
+    edtRecent->setValue(BVReadRecentLimit(store));
     clcbNumberColor->SetSelected(BVReadColor(store, vnNumberColor, DefaultNumberColor));
     clcbBackgroundColor->SetSelected(BVReadColor(store, vnBackgroundColor, DefaultBackgroundColor));
     clcbHintNumberColor->SetSelected(BVReadColor(store, vnHintNumberColor, DefaultHintNumberColor));
