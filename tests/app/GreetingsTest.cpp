@@ -5,7 +5,6 @@
 #include <QTest>
 
 #include "Greetings.h"
-#include "TestApplication.h"
 
 namespace {
 

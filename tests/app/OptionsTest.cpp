@@ -20,7 +20,6 @@
 #include "OptionsControls.h"
 #include "ScriptedPrompter.h"
 #include "SettingsStore.h"
-#include "TestApplication.h"
 
 namespace {
 
