@@ -163,6 +163,16 @@ TEST_F(GridView, SameCellSizeKeepsTheStartSize) {
     EXPECT_EQ(Grid.size(), QSize(345, 345));
 }
 
+TEST_F(GridView, CellSizeBelowOnePixelBecomesOne) {
+    Grid.SetCellSize(0);
+    EXPECT_EQ(Grid.CellSize(), 1);
+    EXPECT_EQ(Grid.size(), QSize(12, 12));
+    Press(Qt::LeftButton, {}, QPoint(11, 5));
+    EXPECT_EQ(Grid.Row(), 9);
+    EXPECT_EQ(Grid.Col(), 6);
+    EXPECT_FALSE(Shot().isNull());
+}
+
 // Every pixel of a scan line through the middle of the first cells is either
 // a grid line (at i * CellSize + 1, three pixels wide for i = 0, 3, 6, 9) or
 // background; the margin past the outer border stays background.
