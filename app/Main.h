@@ -1,21 +1,18 @@
-// The game's main window: the driver of the game.
+// The game's main window: menus, tool bar, status bar, the grid view and the
+// dialogs. The game itself — the puzzle, its file, clock, bookmarks and stock —
+// lives in TBVGame (game/BVGame.h). Commands become calls on the game; the
+// game's signals, connected once, repaint the grid, refresh the status bar and
+// recompute which commands are enabled and visible (UpdateCommands). The
+// window keeps no game state of its own.
 //
-// TfmMain owns the grid view (which owns the puzzle model), the bookmark list
-// and the puzzle stock. Every menu command, tool button, pop-up item, key and
-// click of the game arrives here and becomes a call on the model, followed by
-// a repaint and, for most commands, a refresh of the status bar and of the
-// commands' enabled and visible state (UpdateCommands).
-//
-// Every command runs through BVGuarded: an exception from the model shows its
-// message in the game's error box and the game goes on. Every question and
-// file dialog goes through the prompter, so tests drive the real window.
+// Every question and file dialog goes through the prompter, so tests drive the
+// real window; they find its parts by objectName.
 //
 // The window's story is split by concern:
 //   MainWindow.cpp        creation, layout, resizing, showing, closing
-//   MainCommands.cpp      game commands (new, open, save, set-up, solve, ...)
+//   MainCommands.cpp      game commands, the game's signals, command states
 //   MainNumberEntry.cpp   numbers and marks by mouse, pop-up, tool bar, keys
-//   MainStatus.cpp        status bar panels and the game timer
-//   MainAssistance.cpp    hint, reveal, marks, undo and redo
+//   MainStatus.cpp        status bar panels and the clock display
 //   MainBookmarks.cpp     bookmark commands
 //   MainRecent.cpp        the Reopen list and the window's placement
 //   MainStartup.cpp       start-up, help, printing, about, upgrade launch
@@ -36,7 +33,8 @@
 #include "AppTypes.h"
 #include "Application.h"
 #include "CvForm.h"
-#include "OptionsHost.h"
+#include "BVGame.h"
+#include "Settings.h"
 
 class QAction;
 class QIcon;
@@ -46,9 +44,6 @@ class QMenuBar;
 class QTimer;
 class QToolBar;
 class TBVPrompter;
-class TBVSudokuWarehouse;
-class TCvSudoku;
-class TCvSudokuBookmarks;
 class TCvSudokuGrid;
 class TfmAbout;
 class TfmOptions;
@@ -95,12 +90,6 @@ struct TBVGridPlacement {
 };
 TBVGridPlacement BVPlaceGrid(int W, int H, int T, int S, int E, int M, int X);
 
-class TCvSudokuBase;
-// Cells without a number.
-int BVEmptyCells(const TCvSudokuBase& Sudoku);
-// No number stands twice in a row, column or region.
-bool BVKeepsRules(const TCvSudokuBase& Sudoku);
-
 // Where a window stored at Stored (frame position and size) goes so that a
 // player can reach it, given the screens' available areas: unchanged while a
 // usable piece of its top edge lies on some screen, otherwise moved (and
@@ -110,20 +99,17 @@ QRect BVPlaceOnScreen(const QRect& Stored, const QList<QRect>& Screens);
 // The game's picture at the sizes desktops ask for.
 QIcon BVProgramWindowIcon();
 
-class TfmMain : public QMainWindow, public IBVOptionsHost {
+class TfmMain : public QMainWindow, private IBVGameQuestions {
     Q_OBJECT
 
 public:
     // StockFolder is the folder of the puzzle stock ("sukodudata" in the
-    // player's data folder); it is created when missing.
+    // player's data folder); it is created when missing. Settings are the
+    // stored settings, read before the window is built.
     TfmMain(TBVPrompter& Prompter, const std::filesystem::path& StockFolder,
-            QWidget* Parent = nullptr);
+            const TBVSettings& Settings, QWidget* Parent = nullptr);
     ~TfmMain() override;
 
-    // The options dialog, created right after the window; the window reads
-    // the assistance settings from it and applies them when first shown.
-    void SetOptions(TfmOptions* Options) { fmOptions = Options; }
-    TfmOptions* Options() const { return fmOptions; }
     // A puzzle file named on the command line, taken in when first shown:
     // only its givens stay, and its solution is worked out anew.
     void SetStartFile(const QString& FileName) { FStartFile = FileName; }
@@ -136,52 +122,61 @@ public:
     void SetDocumentClassRegistrar(std::function<void()> Registrar) {
         FDocumentClassRegistrar = std::move(Registrar);
     }
-    // The upgrade checker: next to the game's own program file.
-    static QString UpgradeProgram();
-
-    // --- IBVOptionsHost ------------------------------------------------
-    TCvSudokuGrid& Grid() override { return *FGrid; }
-    TNumbersInput NumberInput() const override { return FNumberInput; }
-    void SetNumberInput(TNumbersInput Value) override { FNumberInput = Value; }
-    void UpdateNumberToolbar() override;
-    void LoadRecentFiles(QSettings& Storage) override;
-
-    TCvSudoku& Sudoku();
-    TInputResult InputResult() const { return FInputResult; }
-    int Number() const { return FNumber; }
-    TBVStatusBar& StatusBar() const { return *sbMain; }
-    // The full path of the puzzle's file; empty when it has none.
-    const QString& FilePath() const { return FFilePath; }
-    // True when the puzzle differs from what was opened, generated or saved last.
-    bool PuzzleChanged() const;
-    bool TimerRunning() const;
-    QDateTime StartTime() const { return FStartTime; }
-    void SetStartTime(const QDateTime& Value) { FStartTime = Value; }
     // Where the Ctrl and Shift state comes from when a number is chosen;
     // the keyboard by default, tests supply their own.
     void SetModifierSource(std::function<Qt::KeyboardModifiers()> Source) {
         FModifierSource = std::move(Source);
     }
+    // The upgrade checker: next to the game's own program file.
+    static QString UpgradeProgram();
 
-    // --- window operations ------------------------------------------------
-    void OpenPuzzle(const QString& FileName);
-    void AfterMove();
-    void UpdateCommands();
-    void UpdateStatusBar();
-    void ResizeStatusPanels();
-    void ClearBookmarks();
-    void AddRecentFile(const QString& FileName);
+    TBVGame& Game() { return *FGame; }
+    const TBVSettings& Settings() const { return FSettings; }
+    // Pushes settings into the grid view (colours), the game (assistance,
+    // level) and the number entry; the options dialog's Apply and Close end here.
+    void ApplySettings(const TBVSettings& Settings);
+    TNumbersInput NumberInput() const { return FNumberInput; }
+    void SetNumberInput(TNumbersInput Value);
+    int Number() const { return FNumber; }
+    TInputResult InputResult() const { return FInputResult; }
     // The Reopen list's full paths, most recent first.
     QStringList RecentFiles() const;
-    void SaveRecentFiles();
-    void LoadWindowPlacement();
-    void SaveWindowPlacement();
     const QString& LastSavedTask() const { return FLastSavedTask; }
-    void FormResize();
     // Opens the game's help window (F1, Help > Help, the Help key).
     void ShowHelp();
+    // The time shown in the status bar's last panel.
+    QString ClockText() const;
 
-    // --- handlers (public so that tests and the pop-up can reach them) -----
+protected:
+    void showEvent(QShowEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+    void contextMenuEvent(QContextMenuEvent* Event) override;
+
+private:
+    class TClientArea;
+
+    // --- IBVGameQuestions ---------------------------------------------------
+    TAnswer AskSaveChanges() override;
+    QString ChooseSaveFile(const QString& Proposal) override;
+
+    // Creation, split into the pieces of the window.
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreatePopupMenu();
+    void ConnectGame();
+    void CreateOptions();
+    QAction* NewAction(const char* Name, const QString& Caption, void (TfmMain::*Handler)());
+    // A menu item with a caption of its own that mirrors and triggers Source.
+    QAction* NewMenuItem(const char* Name, const QString& Caption, QAction* Source);
+    // Runs Fn through the error display; false when it raised.
+    template <class F>
+    bool Guarded(F&& Fn) {
+        return BVGuarded(&FPrompter, this, std::forward<F>(Fn));
+    }
+
+    // --- commands -------------------------------------------------------------
     void aliGenerateExecute();
     void aliOpenExecute();
     void aliSaveExecute();
@@ -202,8 +197,6 @@ public:
     void aliShowTimerExecute();
     void aliAddBookmarkExecute();
     void aliClearBookmarksExecute();
-    void DoGoToBookmarkExecute(QAction* Sender);
-    void DoReopenClick(QAction* Sender);
     void aliPrintPreviewExecute();
     void aliPrintExecute();
     void aliExportPdfExecute();
@@ -211,107 +204,67 @@ public:
     void aliHelpExecute();
     void aliCheckVersionExecute();
     void aliClearExecute();
+    void DoReopenClick(QAction* Sender);
     void pmMainPopup();
     void OnNumberClicked(int N);
     void DoSetNumber(int N);
     void tbInputClick();
     void DoOnMouseDown(Qt::MouseButton Button);
-    // The model's OnNumberDiscovered while Solve runs: the grid shows each
-    // number as the logical solver places it.
-    void DoNumberDiscovered(int nRow, int nCol, int nNumber, bool& bContinue);
     // Digits, Delete/Backspace/0 and arrows; true when the key was used.
     bool FormKeyDown(const QKeyEvent& Event);
-    void OnTimer();
-
-protected:
-    void showEvent(QShowEvent* Event) override;
-    void closeEvent(QCloseEvent* Event) override;
-    void keyPressEvent(QKeyEvent* Event) override;
-    void contextMenuEvent(QContextMenuEvent* Event) override;
-
-private:
-    class TClientArea;
-
-    // Creation, split into the pieces of the window.
-    void CreateActions();
-    void CreateMenus();
-    void CreateToolBar();
-    void CreatePopupMenu();
-    QAction* NewAction(const char* Name, const QString& Caption, void (TfmMain::*Handler)());
-    // A menu item with a caption of its own that mirrors and triggers Source.
-    QAction* NewMenuItem(const char* Name, const QString& Caption, QAction* Source);
-    // Runs Fn through the error display; false when it raised.
-    template <class F>
-    bool Guarded(F&& Fn) {
-        return BVGuarded(&FPrompter, this, std::forward<F>(Fn));
-    }
-
-    void FormShow();
-    bool FormCloseQuery();
-    // After the close query agreed: the Reopen list and the placement are stored.
-    void FormClose();
-    // Takes in the command-line puzzle: givens only, solution worked out anew.
-    void OpenStartFile(const QString& FileName);
-    TfmPreview& Preview();
-    // The limit of the Reopen list: the options dialog's, or the stored one
-    // while the dialog is still being made.
-    int RecentLimit() const;
-    // Asks "Do you want to save changes?" and saves on Yes; false when the
-    // player cancelled (the question or the save dialog) or saving failed.
-    bool AskToSave();
-    // The save dialog, ".sud" added to a name without extension, and the
-    // question before writing over a file; empty when the player declined.
-    QString ChooseSaveFile();
-    // Saves to FileName (full path) and remembers it as the puzzle's file.
-    void SavePuzzleAs(const QString& FileName);
-    void MarkSaved();
-    QByteArray Snapshot() const;
-    void SetCaption(const QString& Caption);
-    void GenerateInForeground();
-    bool TakeFromStock();
-    // Origin of a number the player enters: 0 in set-up, 1 otherwise.
-    std::uint8_t EntryOrigin() const;
     // The pop-up's number choice and the digit keys end here.
     void EnterNumber(int N, Qt::KeyboardModifiers Modifiers);
-    // Full and right (against the stored solution, or the rules where none is).
-    bool PuzzleSolved() const;
-    // After commands that change the grid outside a move: statistics, status
-    // bar and command states follow at once.
-    void RefreshAfterChange();
+
+    // --- what the game's signals do -------------------------------------------
+    void OnGridChanged();
+    void OnCompleted(bool Right);
+    void OnBusyChanged(bool Busy);
+    void OnSetupChanged(bool On);
+    void OnBookmarksChanged();
+    void OnClockChanged();
+    void OnTimer();
+    void UpdateCommands();
+    void UpdateStatusBar();
+    void UpdateNumberToolbar();
     void UpdateInputButton();
-    // Shows the set-up mode as off (check mark, grid lines, status panel).
-    void ShowSetupOff();
+    void ResizeStatusPanels();
+    void FormResize();
+
+    void FormShow();
+    // After the close question agreed: the Reopen list and the placement are stored.
+    void FormClose();
+    TfmPreview& Preview();
+    // The limit of the Reopen list: the options dialog's spin box itself.
+    int RecentLimit() const;
+    // Assistance as the commands see it: the options dialog's tick itself.
     bool EnableAssistance() const;
-    bool ShowEnabled() const;
+    void AddRecentFile(const QString& FileName);
+    // Reads the stored Reopen list; with "Load On Start" opens its most recent puzzle.
+    void LoadRecentFiles();
+    void SaveRecentFiles();
+    void LoadWindowPlacement();
+    void SaveWindowPlacement();
 
     TBVPrompter& FPrompter;
+    TBVSettings FSettings;
+    TBVGame* FGame = nullptr;
     TfmOptions* fmOptions = nullptr;
     TCvGradient FGradient;
     TClientArea* FClient = nullptr;
     TCvSudokuGrid* FGrid = nullptr;
-    std::unique_ptr<TCvSudokuBookmarks> FBookmarks;
-    std::unique_ptr<TBVSudokuWarehouse> SudokuWarehouse;
-    QDateTime FStartTime;
-    QString FFilePath;
-    QString FPuzzleTitle;
     QString FStartFile;
     QString FLastSavedTask;
-    int FStoredRecentLimit = 5;
     TBVLauncher FUpgradeLauncher;
     std::function<void()> FDocumentClassRegistrar;
     TfmPreview* fmPreview = nullptr;
     TfmAbout* fmAbout = nullptr;
-    QByteArray FSavedSnapshot;
     TNumbersInput FNumberInput = niPopup;
     TInputResult FInputResult = irNumber;
     int FNumber = 1;
     bool FShown = false;
-    bool FGenerating = false;
     bool FCloseAfterGeneration = false;
-    bool FCloseConfirmed = false;
     std::function<Qt::KeyboardModifiers()> FModifierSource;
 
-public:
     // Components, by their names (each also its objectName).
     QMenuBar* mmMain = nullptr;
     QToolBar* tbMain = nullptr;

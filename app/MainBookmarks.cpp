@@ -1,65 +1,34 @@
-// TfmMain: bookmarks — named copies of the puzzle's cells that the player can
-// return to during a game. They live while the program runs; opening a
-// puzzle file discards them.
+// TfmMain: bookmark commands. The game keeps the bookmarks (named copies of
+// the puzzle's cells, for the run only; a new puzzle discards them); the
+// window asks for names and lists them in Edit > Go To Bookmark.
 #include <QAction>
 #include <QMenu>
 
-#include "CvSudokuBookmark.h"
-#include "CvSudokuGrid.h"
 #include "Main.h"
 #include "Prompter.h"
 
-namespace {
-
-// The bookmark's name is kept in the item's data: the menu shows a name
-// with '&' literally (doubled in the text), and the name is the key by
-// which the bookmark is found.
-QString BookmarkName(const QAction* Item) {
-    return Item->data().toString();
-}
-
-}  // namespace
-
 void TfmMain::aliAddBookmarkExecute() {
-    const QString proposal = QStringLiteral("Bookmark%1").arg(FBookmarks->Count());
+    const QString proposal = QStringLiteral("Bookmark%1").arg(FGame->BookmarkNames().size());
     const std::optional<QString> name =
         FPrompter.InputText(this, tr("Add Bookmark"), tr("Bookmark Name"), proposal);
-    if (!name) {
-        return;
+    if (name) {
+        FGame->AddBookmark(*name);
     }
-    const std::string key = name->toStdString();
-    QAction* existing = nullptr;
-    for (QAction* item : mmiGoToBookmark->actions()) {
-        if (BookmarkName(item) == *name) {
-            existing = item;
-            break;
-        }
-    }
-    if (existing == nullptr) {
-        FBookmarks->Add(key, Sudoku());
-        QAction* item = mmiGoToBookmark->addAction(
-            QString(*name).replace(QLatin1Char('&'), QStringLiteral("&&")));
-        item->setData(*name);
-        connect(item, &QAction::triggered, this,
-                [this, item] { Guarded([&] { DoGoToBookmarkExecute(item); }); });
-    } else {
-        FBookmarks->FindByName(key).Assign(Sudoku());
-    }
-    UpdateCommands();
-}
-
-void TfmMain::DoGoToBookmarkExecute(QAction* Sender) {
-    Sudoku().Assign(FBookmarks->FindByName(BookmarkName(Sender).toStdString()));
-    FGrid->update();
-    RefreshAfterChange();
 }
 
 void TfmMain::aliClearBookmarksExecute() {
-    ClearBookmarks();
+    FGame->ClearBookmarks();
 }
 
-void TfmMain::ClearBookmarks() {
+void TfmMain::OnBookmarksChanged() {
     mmiGoToBookmark->clear();  // deletes the items, which the submenu owns
-    FBookmarks->Clear();
+    for (const QString& name : FGame->BookmarkNames()) {
+        // The menu shows a name with '&' literally; the name itself, kept in
+        // the item's data, is the key by which the bookmark is found.
+        QAction* item =
+            mmiGoToBookmark->addAction(QString(name).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        item->setData(name);
+        connect(item, &QAction::triggered, this, [this, name] { FGame->GoToBookmark(name); });
+    }
     UpdateCommands();
 }

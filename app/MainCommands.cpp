@@ -1,22 +1,22 @@
 // TfmMain: the game commands (New Puzzle, Open, Save, Save As, Clear Grid,
-// Restart, Setup, Solve, Check, Options, Exit), the work after every move and
-// the commands' enabled and visible state.
+// Restart, Setup, Solve, Check, hints, marks, undo and redo, Options, Exit),
+// what the game's signals do in the window, and the commands' enabled and
+// visible state.
+//
+// Each command is one call on the game; the window's refresh follows from the
+// game's signals, connected once in ConnectGame.
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
-#include <QScopeGuard>
 #include <QTimer>
 
 #include "Application.h"
-#include "CvSudokuBookmark.h"
 #include "CvSudokuGrid.h"
 #include "Greetings.h"
 #include "Main.h"
 #include "Options.h"
 #include "Prompter.h"
-#include "SudokuWarehouse.h"
 
 namespace {
 
@@ -26,300 +26,118 @@ const QString SudokuFilter = QStringLiteral("Sudoku files (*.sud)");
 constexpr TBVColor SetupLineColor = 0x0000FF;
 constexpr TBVColor PlayLineColor = 0x000000;
 
-std::string LocalPath(const QString& FileName) {
-    return QFile::encodeName(FileName).toStdString();
-}
-
 QString Title() {
     return QString::fromLatin1(BVApplicationTitle);
 }
 
 }  // namespace
 
-int BVEmptyCells(const TCvSudokuBase& Sudoku) {
-    int empty = 0;
-    for (int row = 1; row <= 9; ++row) {
-        for (int col = 1; col <= 9; ++col) {
-            empty += Sudoku.GetCell(row, col).Number == 0 ? 1 : 0;
-        }
-    }
-    return empty;
+// --- the game's signals --------------------------------------------------------
+
+void TfmMain::ConnectGame() {
+    connect(FGame, &TBVGame::GridChanged, this, &TfmMain::OnGridChanged);
+    connect(FGame, &TBVGame::Completed, this, &TfmMain::OnCompleted);
+    connect(FGame, &TBVGame::CaptionChanged, this, &QWidget::setWindowTitle);
+    connect(FGame, &TBVGame::ClockChanged, this, &TfmMain::OnClockChanged);
+    connect(FGame, &TBVGame::BusyChanged, this, &TfmMain::OnBusyChanged);
+    connect(FGame, &TBVGame::SetupChanged, this, &TfmMain::OnSetupChanged);
+    connect(FGame, &TBVGame::BookmarksChanged, this, &TfmMain::OnBookmarksChanged);
+    connect(FGame, &TBVGame::FileUsed, this, &TfmMain::AddRecentFile);
+    connect(FGame, &TBVGame::Failed, this,
+            [this](const QString& Message) { BVShowError(&FPrompter, this, Message); });
+    // Solve shows each number as the solver places it.
+    connect(FGame, &TBVGame::NumberDiscovered, FGrid, [this] { FGrid->update(); });
 }
 
-bool BVKeepsRules(const TCvSudokuBase& Sudoku) {
-    // One bit per number for each row, column and region.
-    std::array<int, 9> rows{}, cols{}, regions{};
-    for (int row = 1; row <= 9; ++row) {
-        for (int col = 1; col <= 9; ++col) {
-            const int n = Sudoku.GetCell(row, col).Number;
-            if (n < 1 || n > 9) {
-                continue;
-            }
-            const int bit = 1 << n;
-            const auto r = static_cast<std::size_t>(row - 1);
-            const auto c = static_cast<std::size_t>(col - 1);
-            const auto g = static_cast<std::size_t>((row - 1) / 3 * 3 + (col - 1) / 3);
-            if ((rows[r] & bit) != 0 || (cols[c] & bit) != 0 || (regions[g] & bit) != 0) {
-                return false;
-            }
-            rows[r] |= bit;
-            cols[c] |= bit;
-            regions[g] |= bit;
-        }
-    }
-    return true;
-}
-
-bool TfmMain::EnableAssistance() const {
-    return fmOptions != nullptr && fmOptions->EnableAssistance();
-}
-
-bool TfmMain::ShowEnabled() const {
-    return fmOptions != nullptr && fmOptions->ShowEnabled();
-}
-
-// --- New Puzzle ----------------------------------------------------------
-
-void TfmMain::aliGenerateExecute() {
-    if (!TakeFromStock()) {
-        GenerateInForeground();
-    }
-}
-
-bool TfmMain::TakeFromStock() {
-    const std::filesystem::path file = SudokuWarehouse->TakePuzzle(Sudoku().DifficultyLevel());
-    if (file.empty()) {
-        return false;
-    }
-    try {
-        Sudoku().LoadFromFile(file.string());
-    } catch (...) {
-        // A damaged stock file is dropped; the player gets a generated puzzle
-        // instead of a message about a file never seen.
-        SudokuWarehouse->RemovePuzzle(file);
-        SudokuWarehouse->StartGenerator();
-        return false;
-    }
-    Sudoku().UpdateStatistics();
-    UpdateStatusBar();
-    FGrid->repaint();
-    UpdateNumberToolbar();
-    SudokuWarehouse->RemovePuzzle(file);
-    SudokuWarehouse->StartGenerator();
-
-    // A stocked puzzle is a new game: no file, a fresh caption and clock.
-    FGrid->SetFileName(QString());
-    FFilePath.clear();
-    FPuzzleTitle.clear();
-    SetCaption(Title());
-    FStartTime = QDateTime::currentDateTime();
-    ShowSetupOff();
-    MarkSaved();
-    UpdateCommands();
-    return true;
-}
-
-void TfmMain::GenerateInForeground() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QCoreApplication::processEvents();
-    // Events are processed between attempts so the window stays alive; the
-    // commands ignore them meanwhile (FGenerating), since they would work on a
-    // model that is being rebuilt.
-    FGenerating = true;
-    FGrid->setUpdatesEnabled(false);
-    const auto finish = qScopeGuard([this] {
-        FGenerating = false;
-        FGrid->setUpdatesEnabled(true);
-        FGrid->update();
-        Guarded([this] {
-            Sudoku().SetState(ssUserSolution);
-            UpdateCommands();
-        });
-        QApplication::restoreOverrideCursor();
-        if (FCloseAfterGeneration) {
-            FCloseAfterGeneration = false;
-            QTimer::singleShot(0, this, &QWidget::close);
-        }
-    });
-    Sudoku().SetState(ssGeneration);
-    sbMain->SetPanelText(2, tr("Generation..."));
-    bool done = false;
-    while (!done) {
-        QCoreApplication::processEvents();
-        try {
-            Sudoku().Generate();
-            done = true;
-        } catch (...) {
-            // A failed attempt is silent; the next one starts at once.
-        }
-        if (FCloseAfterGeneration) {
-            break;
-        }
-    }
-    sbMain->SetPanelText(2, QString());
-    if (!done) {
-        return;
-    }
-    QCoreApplication::processEvents();
-    Sudoku().UpdateStatistics();
-    UpdateStatusBar();
-    FPuzzleTitle = QString::fromStdString(Sudoku().PuzzleTitle());
-    SetCaption(tr("Brevikon Sudoku Puzzle ") + FPuzzleTitle);
-    Sudoku().Restart();
-    FStartTime = QDateTime::currentDateTime();
-    FGrid->SetFileName(QString());
-    FFilePath.clear();
-    ShowSetupOff();
-    MarkSaved();
-}
-
-// --- Open, Save, Save As -------------------------------------------------
-
-void TfmMain::aliOpenExecute() {
-    QCoreApplication::processEvents();
-    const QString dir = FFilePath.isEmpty() ? QString() : QFileInfo(FFilePath).absolutePath();
-    const QString file = FPrompter.OpenFileName(this, tr("Open"), dir, SudokuFilter);
-    if (!file.isEmpty()) {
-        OpenPuzzle(file);
-    }
-}
-
-void TfmMain::OpenPuzzle(const QString& FileName) {
-    // The model loads all or nothing: a rejected file leaves the puzzle in
-    // play, its name and caption as they were.
-    Sudoku().LoadFromFile(LocalPath(FileName));
-    const QFileInfo info(FileName);
-    FFilePath = info.absoluteFilePath();
-    FGrid->SetFileName(info.fileName());
-    FPuzzleTitle = info.completeBaseName();
-    Sudoku().UpdateStatistics();
-    UpdateStatusBar();
+void TfmMain::OnGridChanged() {
     FGrid->update();
-    FStartTime = QDateTime::currentDateTime();
-    SetCaption(QStringLiteral("Brevikon Sudoku [ %1 ]").arg(info.fileName()));
-    ClearBookmarks();
-    AddRecentFile(FFilePath);
-    ShowSetupOff();
-    MarkSaved();
-    UpdateCommands();
-    if (aliShowTimer->isChecked()) {
-        FStartTime = QDateTime::currentDateTime();
-        tt->start();
-    }
-    aliSave->setEnabled(false);
-}
-
-void TfmMain::SavePuzzleAs(const QString& FileName) {
-    Sudoku().SaveToFile(LocalPath(FileName));
-    const QFileInfo info(FileName);
-    FFilePath = info.absoluteFilePath();
-    FGrid->SetFileName(info.fileName());
-    MarkSaved();
-}
-
-void TfmMain::aliSaveExecute() {
-    if (FFilePath.isEmpty()) {
-        aliSaveAsExecute();
-        return;
-    }
-    SavePuzzleAs(FFilePath);
-}
-
-QString TfmMain::ChooseSaveFile() {
-    QString proposal = FPuzzleTitle;
-    if (!FFilePath.isEmpty()) {
-        proposal = QFileInfo(FFilePath).absolutePath() + QLatin1Char('/') + FPuzzleTitle;
-    }
-    QString file = FPrompter.SaveFileName(this, tr("Save As"), proposal, SudokuFilter);
-    if (file.isEmpty()) {
-        return {};
-    }
-    if (QFileInfo(file).suffix().isEmpty()) {
-        file += QStringLiteral(".sud");
-    }
-    if (QFileInfo::exists(file)) {
-        const auto answer = FPrompter.Message(this, QMessageBox::Warning, Title(),
-                                              tr("File already exists. Do you want override it?"),
-                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        if (answer != QMessageBox::Yes) {
-            return {};
-        }
-    }
-    return file;
-}
-
-void TfmMain::aliSaveAsExecute() {
-    const QString file = ChooseSaveFile();
-    if (file.isEmpty()) {
-        return;
-    }
-    SavePuzzleAs(file);
-    SetCaption(tr("Brevikon Sudoku Puzzle ") + QFileInfo(file).fileName());
+    UpdateStatusBar();
     UpdateCommands();
 }
 
-// --- Clear Grid, Restart, Setup, Solve, Check -----------------------------
-
-void TfmMain::aliNewExecute() {
-    Sudoku().ClearCells();
-    FGrid->update();
-    FGrid->SetFileName(QString());
-    FFilePath.clear();
-    FPuzzleTitle.clear();
-    SetCaption(Title());
-    MarkSaved();
-    RefreshAfterChange();
-    aliSave->setEnabled(false);
-}
-
-void TfmMain::aliRestartExecute() {
-    Sudoku().Restart();
-    FStartTime = QDateTime::currentDateTime();
-    tt->start();
-    FGrid->update();
-    RefreshAfterChange();
-}
-
-void TfmMain::aliSettingUpExecute() {
-    // The action has already flipped its check mark.
-    if (aliSettingUp->isChecked()) {
-        Sudoku().SetState(ssSetup);
-        FGrid->SetGridLineColor(SetupLineColor);
-        sbMain->SetPanelText(2, tr("Setup..."));
+void TfmMain::OnCompleted(bool Right) {
+    if (Right) {
+        OnTimer();
+        TfrmGreetings greetings(this);
+        FPrompter.Exec(greetings);
     } else {
-        try {
-            Sudoku().SetState(ssUserSolution);
-        } catch (...) {
-            // The typed puzzle has no solution: stay in set-up so the player
-            // can correct it; the error box says why.
-            Sudoku().SetState(ssSetup);
-            aliSettingUp->setChecked(true);
-            throw;
-        }
-        ShowSetupOff();
-        FGrid->update();
+        FPrompter.Message(this, QMessageBox::Warning, Title(),
+                          tr("All cells are filled, but some numbers are wrong."), QMessageBox::Ok,
+                          QMessageBox::Ok);
     }
-    RefreshAfterChange();
 }
 
-void TfmMain::ShowSetupOff() {
-    aliSettingUp->setChecked(false);
-    FGrid->SetGridLineColor(PlayLineColor);
-    if (sbMain->PanelText(2) == tr("Setup...")) {
+void TfmMain::OnBusyChanged(bool Busy) {
+    if (Busy) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        sbMain->SetPanelText(2, tr("Generation..."));
+    } else {
+        QApplication::restoreOverrideCursor();
+        if (sbMain->PanelText(2) == tr("Generation...")) {
+            sbMain->SetPanelText(2, QString());
+        }
+    }
+    UpdateCommands();
+}
+
+void TfmMain::OnSetupChanged(bool On) {
+    aliSettingUp->setChecked(On);
+    FGrid->SetGridLineColor(On ? SetupLineColor : PlayLineColor);
+    if (On) {
+        sbMain->SetPanelText(2, tr("Setup..."));
+    } else if (sbMain->PanelText(2) == tr("Setup...")) {
         sbMain->SetPanelText(2, QString());
     }
 }
 
+// --- New Puzzle, Open, Save, Save As --------------------------------------------
+
+void TfmMain::aliGenerateExecute() {
+    FGame->NewPuzzle();
+}
+
+void TfmMain::aliOpenExecute() {
+    const QString path = FGame->FilePath();
+    const QString dir = path.isEmpty() ? QString() : QFileInfo(path).absolutePath();
+    const QString file = FPrompter.OpenFileName(this, tr("Open"), dir, SudokuFilter);
+    if (!file.isEmpty()) {
+        FGame->Open(file);
+    }
+}
+
+void TfmMain::aliSaveExecute() {
+    FGame->Save();
+}
+
+void TfmMain::aliSaveAsExecute() {
+    FGame->SaveAs();
+}
+
+// --- Clear Grid, Restart, Setup, Solve, Check -------------------------------------
+
+void TfmMain::aliNewExecute() {
+    FGame->ClearGrid();
+}
+
+void TfmMain::aliRestartExecute() {
+    FGame->Restart();
+}
+
+void TfmMain::aliSettingUpExecute() {
+    // The action has already flipped its check mark; the game's SetupChanged
+    // puts it right when the mode did not change (a typed puzzle without a
+    // solution stays in set-up).
+    const bool wanted = aliSettingUp->isChecked();
+    FGame->SetSetup(wanted);
+    OnSetupChanged(FGame->InSetup());
+}
+
 void TfmMain::aliSolvePuzzleExecute() {
-    const auto refresh = qScopeGuard([this] {
-        FGrid->update();
-        RefreshAfterChange();
-    });
-    Sudoku().Solve();
+    FGame->Solve();
 }
 
 void TfmMain::actCheckSolutionExecute() {
-    if (Sudoku().CheckSolution()) {
+    if (FGame->CheckSolution()) {
         FPrompter.Message(this, QMessageBox::Information, Title(), tr("Correct solution!"),
                           QMessageBox::Ok, QMessageBox::Ok);
     } else {
@@ -328,79 +146,103 @@ void TfmMain::actCheckSolutionExecute() {
     }
 }
 
-void TfmMain::aliOptionsExecute() {
-    if (fmOptions == nullptr) {
-        return;
+// --- hints, marks, undo and redo ------------------------------------------------
+
+void TfmMain::aliHintExecute() {
+    FGame->Hint();
+}
+
+void TfmMain::aliRevealExecute() {
+    FGame->Reveal(FGrid->Row(), FGrid->Col());
+}
+
+void TfmMain::aliShowAllMarksExecute() {
+    // The action has already flipped its check mark.
+    FGame->SetShowMarks(aliShowAllMarks->isChecked());
+}
+
+void TfmMain::aliClearMarksExecute() {
+    const auto answer =
+        FPrompter.Message(this, QMessageBox::Question, Title(), tr("Clear all pencil marks?"),
+                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer == QMessageBox::Yes) {
+        FGame->ClearMarks();
     }
-    fmOptions->Execute();
-    // Settings applied in the dialog show in the commands at once.
+}
+
+void TfmMain::aliUndoExecute() {
+    FGame->Undo();
+}
+
+void TfmMain::aliRedoExecute() {
+    FGame->Redo();
+}
+
+// --- Options, Exit ------------------------------------------------------------------
+
+void TfmMain::CreateOptions() {
+    // One dialog for the whole run: a title-bar close keeps its edited
+    // controls for the next opening, as the dialog is described.
+    fmOptions = new TfmOptions(FPrompter, this);
+    connect(fmOptions, &TfmOptions::Applied, this, [this](const TBVSettings& Settings) {
+        FSettings = Settings;
+        ApplySettings(FSettings);
+    });
+}
+
+void TfmMain::aliOptionsExecute() {
+    fmOptions->Execute(FSettings);
+    // Settings the dialog shows at once (assistance) reach the commands.
     UpdateCommands();
+}
+
+void TfmMain::ApplySettings(const TBVSettings& Settings) {
+    FGrid->SetBackgroundColor(Settings.BackgroundColor);
+    FGrid->SetNumberColor(Settings.NumberColor);
+    FGrid->SetHintNumberColor(Settings.HintNumberColor);
+    FGrid->SetWrongNumberColor(Settings.WrongNumberColor);
+    FGrid->SetInitColor(Settings.InitColor);
+    FGrid->SetHintColor(Settings.HintColor);
+    FGame->SetAssistance(Settings.EnableAssistance, Settings.Assistance(), Settings.FillLastOn());
+    FGame->SetLevel(Settings.GeneratorLevel());
+    SetNumberInput(Settings.NumbersInput());
+    FGrid->update();
+    UpdateCommands();
+}
+
+bool TfmMain::EnableAssistance() const {
+    return fmOptions->EnableAssistance();
 }
 
 void TfmMain::aliExitExecute() {
-    if (aliSave->isEnabled() && PuzzleChanged() && BVEmptyCells(Sudoku()) > 0) {
-        if (!AskToSave()) {
-            return;
-        }
-        FCloseConfirmed = true;  // the close query would ask the same again
-    }
     close();
 }
 
-// --- after a move, command states ----------------------------------------
-
-bool TfmMain::PuzzleSolved() const {
-    const TCvSudoku& model = FGrid->Sudoku();
-    for (int row = 1; row <= 9; ++row) {
-        for (int col = 1; col <= 9; ++col) {
-            const TCvCellData& cell = model.GetCell(row, col);
-            if (cell.Number == 0 || (cell.Solution != 0 && cell.Solution != cell.Number)) {
-                return false;
-            }
-        }
-    }
-    return BVKeepsRules(model);
-}
-
-void TfmMain::AfterMove() {
-    Sudoku().UpdateStatistics();
-    Sudoku().RemoveFilledMarks();
-    FGrid->repaint();
-    UpdateStatusBar();
-    if (Sudoku().NumbersLeft() == 0) {
-        if (PuzzleSolved()) {
-            tt->stop();
-            OnTimer();
-            TfrmGreetings greetings(this);
-            FPrompter.Exec(greetings);
-        } else {
-            FPrompter.Message(this, QMessageBox::Warning, Title(),
-                              tr("All cells are filled, but some numbers are wrong."),
-                              QMessageBox::Ok, QMessageBox::Ok);
-        }
-    }
-    UpdateCommands();
-}
-
-void TfmMain::RefreshAfterChange() {
-    Sudoku().UpdateStatistics();
-    UpdateStatusBar();
-    UpdateCommands();
-}
+// --- command states --------------------------------------------------------------------
 
 void TfmMain::UpdateCommands() {
-    const TCvSudoku& model = Sudoku();
-    aliUndo->setEnabled(model.CanUndo());
-    aliSave->setEnabled(model.CanUndo() && !FGrid->FileName().trimmed().isEmpty());
-    aliRedo->setEnabled(model.CanRedo());
-    mmiRecent->setEnabled(!mmiRecent->actions().isEmpty());
-    const bool haveBookmarks = FBookmarks->Count() > 0;
-    aliGoToBookmark->setEnabled(haveBookmarks);
-    aliClearBookmarks->setEnabled(haveBookmarks);
-    const bool assistance =
-        EnableAssistance() && model.InitNumbers() > 0 && model.State() != ssSetup;
+    const TCvSudokuBase& model = FGame->Sudoku();
+    const bool idle = !FGame->Busy();
+    // While a puzzle is being generated only what leaves the game alone works.
+    for (QAction* a : {aliGenerate, aliOpen, aliSaveAs, aliNew, aliSettingUp, aliAddBookmark,
+                       aliClearMarks, aliShowAllMarks, aliClear, aliHint, aliReveal, aliRestart,
+                       aliSolvePuzzle, actCheckSolution, aliPrint, aliPrintPreview, aliExportPdf,
+                       aliOptions}) {
+        a->setEnabled(idle);
+    }
+    mmiRecent->setEnabled(idle && !mmiRecent->actions().isEmpty());
+    aliUndo->setEnabled(idle && FGame->CanUndo());
+    aliSave->setEnabled(idle && FGame->CanUndo() && !FGame->FilePath().isEmpty());
+    aliRedo->setEnabled(idle && FGame->CanRedo());
+    const bool haveBookmarks = !FGame->BookmarkNames().isEmpty();
+    aliGoToBookmark->setEnabled(idle && haveBookmarks);
+    aliClearBookmarks->setEnabled(idle && haveBookmarks);
+    const bool assistance = EnableAssistance() && model.InitNumbers() > 0 && !FGame->InSetup();
     for (QAction* a : {aliReveal, aliHint, aliRestart, aliSolvePuzzle, aliCheckSolution}) {
         a->setVisible(assistance);
+    }
+    for (int n = 1; n <= 9; ++n) {
+        pmi[n]->setEnabled(idle);
     }
     UpdateNumberToolbar();
 }

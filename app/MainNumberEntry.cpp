@@ -17,32 +17,22 @@
 #include "Main.h"
 #include "MainIcons.h"
 
-std::uint8_t TfmMain::EntryOrigin() const {
-    return aliSettingUp->isChecked() ? 0 : 1;
-}
-
 void TfmMain::DoOnMouseDown(Qt::MouseButton Button) {
-    if (FGenerating || Button == Qt::RightButton || FNumberInput == niPopup) {
+    if (Button == Qt::RightButton || FNumberInput == niPopup) {
         return;
     }
     if (FInputResult == irMark) {
-        Sudoku().ToggleMark(FGrid->Row(), FGrid->Col(), FNumber);
+        FGame->ToggleMark(FGrid->Row(), FGrid->Col(), FNumber);
     } else {
-        Sudoku().SetNumber(FGrid->Row(), FGrid->Col(), FNumber, EntryOrigin());
+        FGame->EnterNumber(FGrid->Row(), FGrid->Col(), FNumber);
     }
-    AfterMove();
 }
 
 void TfmMain::pmMainPopup() {
-    if (ShowEnabled()) {
-        try {
-            Sudoku().CalcPossibles();
-        } catch (...) {
-            // A contradiction leaves the possibles as far as they were computed.
-        }
-        const TCvCellData& cell = Sudoku().GetCell(FGrid->Row(), FGrid->Col());
+    if (FSettings.ShowEnabledOn()) {
+        const TCvPossibleSet possible = FGame->PossibleNumbers(FGrid->Row(), FGrid->Col());
         for (int n = 1; n <= 9; ++n) {
-            pmi[n]->setVisible(cell.Possibles.Contains(n));
+            pmi[n]->setVisible(possible.Contains(n));
         }
     } else {
         for (int n = 1; n <= 9; ++n) {
@@ -58,25 +48,24 @@ void TfmMain::OnNumberClicked(int N) {
 }
 
 void TfmMain::EnterNumber(int N, Qt::KeyboardModifiers Modifiers) {
-    if (FGenerating) {
-        return;
-    }
     const int row = FGrid->Row();
     const int col = FGrid->Col();
     if (Modifiers.testFlag(Qt::ControlModifier)) {
-        Sudoku().ToggleMark(row, col, N);
+        FGame->ToggleMark(row, col, N);
     } else if (Modifiers.testFlag(Qt::ShiftModifier)) {
-        Sudoku().RemoveMark(row, col, N);
+        FGame->RemoveMark(row, col, N);
     } else {
-        Sudoku().SetNumber(row, col, N, EntryOrigin());
+        FGame->EnterNumber(row, col, N);
     }
-    AfterMove();
 }
 
 void TfmMain::aliClearExecute() {
-    Sudoku().SetNumber(FGrid->Row(), FGrid->Col(), 0, 0);
-    FGrid->repaint();
-    RefreshAfterChange();
+    FGame->ClearCell(FGrid->Row(), FGrid->Col());
+}
+
+void TfmMain::SetNumberInput(TNumbersInput Value) {
+    FNumberInput = Value;
+    UpdateNumberToolbar();
 }
 
 void TfmMain::DoSetNumber(int N) {
@@ -105,7 +94,7 @@ void TfmMain::UpdateNumberToolbar() {
         tb[n]->setVisible(toolbar);
     }
     if (toolbar) {
-        const std::string& filled = Sudoku().FilledNumbers();
+        const std::string& filled = FGame->Sudoku().FilledNumbers();
         auto complete = [&filled](int n) {
             return filled.find(static_cast<char>('0' + n)) != std::string::npos;
         };
@@ -141,7 +130,7 @@ void TfmMain::UpdateNumberToolbar() {
 }
 
 void TfmMain::keyPressEvent(QKeyEvent* Event) {
-    if (!FGenerating && FormKeyDown(*Event)) {
+    if (!FGame->Busy() && FormKeyDown(*Event)) {
         Event->accept();
         return;
     }
@@ -172,7 +161,7 @@ bool TfmMain::FormKeyDown(const QKeyEvent& Event) {
 }
 
 void TfmMain::contextMenuEvent(QContextMenuEvent* Event) {
-    if (FGenerating) {
+    if (FGame->Busy()) {
         return;
     }
     pmMain->popup(Event->globalPos());

@@ -4,7 +4,7 @@
 // top; each item keeps the file's full path as its tool-tip and its data. It
 // is stored in the game's settings store ("Recent Saved" and "Recent0",
 // "Recent1", ... with the highest number the most recent) when the window
-// closes, and read back by the options dialog at start-up.
+// closes, and read back when the window is made.
 //
 // The placement (frame position and size) and "Last Saved Task" live in a
 // store of their own, organisation "Brevi Kon", application "Sudoku".
@@ -21,6 +21,7 @@
 
 #include "Main.h"
 #include "Options.h"
+#include "Settings.h"
 #include "Prompter.h"
 #include "SettingsStore.h"
 
@@ -110,19 +111,29 @@ void TfmMain::LoadWindowPlacement() {
     QRect screen(0, 0, width(), height());
     QList<QRect> screens;
     if (const QScreen* primary = QGuiApplication::primaryScreen()) {
-        screen = primary->geometry();
+        screen = primary->availableGeometry();
     }
+    QSize largest(0, 0);
     for (const QScreen* s : QGuiApplication::screens()) {
         screens << s->availableGeometry();
+        largest = largest.expandedTo(s->availableGeometry().size());
     }
     // Defaults: the design size, centred on the primary screen.
-    const int left = BVReadInteger(*store, vnLeftMain, screen.x() + (screen.width() - width()) / 2);
-    const int top = BVReadInteger(*store, vnTopMain, screen.y() + (screen.height() - height()) / 2);
-    const int w = std::max(minimumWidth(), BVReadInteger(*store, vnWidthMain, width()));
-    const int h = std::max(minimumHeight(), BVReadInteger(*store, vnHeightMain, height()));
+    const QRect design(screen.x() + (screen.width() - width()) / 2,
+                       screen.y() + (screen.height() - height()) / 2, width(), height());
+    QRect stored(BVReadInteger(*store, vnLeftMain, design.left()),
+                 BVReadInteger(*store, vnTopMain, design.top()),
+                 std::max(minimumWidth(), BVReadInteger(*store, vnWidthMain, width())),
+                 std::max(minimumHeight(), BVReadInteger(*store, vnHeightMain, height())));
     FLastSavedTask = store->value(vnLastSavedTask, QString()).toString();
 
-    const QRect placed = BVPlaceOnScreen(QRect(left, top, w, h), screens);
+    // A stored size that no screen can hold (a damaged or hand-edited store)
+    // would put the grid out of reach: the design placement is used instead.
+    if (!screens.isEmpty() &&
+        (stored.width() > largest.width() || stored.height() > largest.height())) {
+        stored = design;
+    }
+    const QRect placed = BVPlaceOnScreen(stored, screens);
     resize(placed.size());
     move(placed.topLeft());
 }
@@ -143,7 +154,7 @@ void TfmMain::SaveWindowPlacement() {
 // --- the Reopen list -----------------------------------------------------
 
 int TfmMain::RecentLimit() const {
-    return fmOptions != nullptr ? fmOptions->RecentMaxCount() : FStoredRecentLimit;
+    return fmOptions->RecentMaxCount();
 }
 
 QStringList TfmMain::RecentFiles() const {
@@ -182,11 +193,7 @@ void TfmMain::AddRecentFile(const QString& FileName) {
     auto* item = new QAction(mmiRecent);
     item->setData(FileName);
     item->setToolTip(FileName);
-    connect(item, &QAction::triggered, this, [this, item] {
-        if (!FGenerating) {
-            Guarded([&] { DoReopenClick(item); });
-        }
-    });
+    connect(item, &QAction::triggered, this, [this, item] { DoReopenClick(item); });
     const QList<QAction*> rest = mmiRecent->actions();
     mmiRecent->insertAction(rest.isEmpty() ? nullptr : rest.front(), item);
 
@@ -197,24 +204,21 @@ void TfmMain::AddRecentFile(const QString& FileName) {
     mmiRecent->setEnabled(true);
 }
 
-void TfmMain::LoadRecentFiles(QSettings& Storage) {
-    // The options dialog calls this while it is being made, before the
-    // window knows it: the limit is read from the store the dialog has just
-    // read, with the dialog's range and default.
-    FStoredRecentLimit = BVReadRecentLimit(Storage);
-    const int n = std::max(0, BVReadInteger(Storage, vnRecentSaved, 0));
+void TfmMain::LoadRecentFiles() {
+    const std::unique_ptr<QSettings> store = BVOpenSettingsStore();
+    // The game never writes more entries than the longest list; a larger
+    // stored count (a damaged store) is not walked.
+    const int n = std::clamp(BVReadInteger(*store, vnRecentSaved, 0), 0, BVMaxRecentFiles);
     QString last;
     for (int i = 0; i < n; ++i) {
-        last = Storage.value(vnRecentPrefix + QString::number(i), QString()).toString();
+        last = store->value(vnRecentPrefix + QString::number(i), QString()).toString();
         if (!last.isEmpty() && QFileInfo(last).isFile()) {
             AddRecentFile(last);
         }
     }
     mmiRecent->setEnabled(!mmiRecent->actions().isEmpty());
-    const bool loadOnStart =
-        fmOptions != nullptr ? fmOptions->LoadOnStart() : BVReadLoadOnStart(Storage);
-    if (loadOnStart && n > 0 && !last.isEmpty() && QFileInfo(last).isFile()) {
-        Guarded([&] { OpenPuzzle(last); });
+    if (FSettings.LoadOnStart && n > 0 && !last.isEmpty() && QFileInfo(last).isFile()) {
+        FGame->Open(last);
     }
 }
 
@@ -235,8 +239,7 @@ void TfmMain::SaveRecentFiles() {
 void TfmMain::DoReopenClick(QAction* Sender) {
     const QString path = RecentPath(Sender);
     if (QFileInfo(path).isFile()) {
-        OpenPuzzle(path);
-        UpdateStatusBar();
+        FGame->Open(path);
     } else {
         FPrompter.Message(this, QMessageBox::Information, QString::fromLatin1(BVApplicationTitle),
                           QStringLiteral("File not found ") + path + QStringLiteral("!"),

@@ -14,22 +14,16 @@
 #include <algorithm>
 
 #include "About.h"
-#include "CvSudokuBookmark.h"
 #include "CvSudokuGrid.h"
 #include "DocumentClass.h"
 #include "HelpWindow.h"
 #include "Main.h"
-#include "Options.h"
 #include "Preview.h"
 #include "Prompter.h"
 
 namespace {
 
 const char* const UpgradeProgramName = "BrevikonSudokuUpgrade";
-
-std::string LocalPath(const QString& FileName) {
-    return QFile::encodeName(FileName).toStdString();
-}
 
 }  // namespace
 
@@ -56,49 +50,13 @@ void TfmMain::FormShow() {
             RegisterDocumentClass(QCoreApplication::applicationFilePath());
         }
     });
-    if (fmOptions != nullptr) {
-        Guarded([this] { fmOptions->ApplySettings(); });
-    }
     if (!FStartFile.isEmpty()) {
         const QString file = FStartFile;
         FStartFile.clear();
-        Guarded([&] { OpenStartFile(file); });
+        FGame->OpenGivens(file);
     }
     FGrid->setFocus();
-    Guarded([this] { UpdateCommands(); });
-}
-
-void TfmMain::OpenStartFile(const QString& FileName) {
-    // A trial run on a model of its own first: a file that does not load or
-    // has no solution shows its error and leaves the puzzle in play as it was.
-    {
-        TCvSudoku trial;
-        trial.LoadFromFile(LocalPath(FileName));
-        trial.Restart();
-        trial.Solve();
-    }
-    // The player gets the givens only, and the solution is worked out anew
-    // from them: the file's own numbers, marks and solution do not count (a
-    // wrong number of the player's would make the solver fail).
-    Sudoku().LoadFromFile(LocalPath(FileName));
-    Sudoku().ClearMarks();
-    Sudoku().Restart();
-    Sudoku().Solve();
-    Sudoku().StoreSolution();
-    Sudoku().Restart();
-
-    // The puzzle has no file of its own yet: Save asks for a name, so that a
-    // puzzle opened earlier (Load On Start) is never written over with it.
-    FGrid->SetFileName(QString());
-    FFilePath.clear();
-    FPuzzleTitle = QFileInfo(FileName).completeBaseName();
-    SetCaption(QString::fromLatin1(BVApplicationTitle));
-    ClearBookmarks();
-    ShowSetupOff();
-    Sudoku().UpdateStatistics();
-    UpdateStatusBar();
-    FGrid->update();
-    MarkSaved();
+    UpdateCommands();
 }
 
 void TfmMain::FormClose() {
@@ -162,15 +120,7 @@ TfmPreview& TfmMain::Preview() {
     if (fmPreview == nullptr) {
         fmPreview = new TfmPreview(this);
     }
-    // A puzzle without a file is titled by its generated number; one typed in
-    // or taken from the stock has neither, and the page says just that.
-    if (!FGrid->FileName().trimmed().isEmpty()) {
-        fmPreview->SetTitle(TfmPreview::PuzzleTitleFor(*FGrid));
-    } else if (!FPuzzleTitle.isEmpty()) {
-        fmPreview->SetTitle(tr("Sudoku Puzzle: ") + FPuzzleTitle);
-    } else {
-        fmPreview->SetTitle(tr("Sudoku Puzzle"));
-    }
+    fmPreview->SetTitle(TfmPreview::PuzzleTitleFor(FGame->FilePath(), FGame->PuzzleTitle()));
     fmPreview->DrawPuzzle(*FGrid);
     return *fmPreview;
 }
@@ -202,31 +152,13 @@ void TfmMain::aliPrintExecute() {
 }
 
 void TfmMain::aliExportPdfExecute() {
-    TfmPreview& preview = Preview();
-    const QString folder = FFilePath.isEmpty() ? QString() : QFileInfo(FFilePath).absolutePath();
-    QString base =
-        FPuzzleTitle.isEmpty() ? QString::fromStdString(Sudoku().PuzzleTitle()) : FPuzzleTitle;
+    const QString path = FGame->FilePath();
+    QString base = FGame->PuzzleTitle();
     if (base.isEmpty()) {
         base = QStringLiteral("Sudoku");
     }
-    const QString proposal =
-        folder.isEmpty() ? base + QStringLiteral(".pdf") : QDir(folder).filePath(base + ".pdf");
-    QString file = FPrompter.SaveFileName(this, tr("Export PDF"), proposal,
-                                          QStringLiteral("PDF files (*.pdf)"));
-    if (file.isEmpty()) {
-        return;
-    }
-    if (QFileInfo(file).suffix().isEmpty()) {
-        file += QStringLiteral(".pdf");
-    }
-    if (QFileInfo::exists(file)) {
-        const auto answer =
-            FPrompter.Message(this, QMessageBox::Warning, QString::fromLatin1(BVApplicationTitle),
-                              tr("File already exists. Do you want override it?"),
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        if (answer != QMessageBox::Yes) {
-            return;
-        }
-    }
-    preview.ExportPdf(file);
+    const QString proposal = path.isEmpty()
+                                 ? base + QStringLiteral(".pdf")
+                                 : QFileInfo(path).dir().filePath(base + QStringLiteral(".pdf"));
+    Preview().ExportPdfAs(FPrompter, this, proposal);
 }

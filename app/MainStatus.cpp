@@ -2,8 +2,9 @@
 //
 // Panels, left to right: the numbers complete (standing in nine cells), the
 // count of givens and of empty cells ("27/54"), passing messages
-// ("Generation...", "Setup..."), and the time played on the puzzle. The time
-// counts from FStartTime; the timer only repaints it once a second.
+// ("Generation...", "Setup..."), and the time played on the puzzle. The game
+// keeps the clock; the window's timer only repaints it once a second while it
+// runs and is shown.
 #include <QAction>
 #include <QPainter>
 #include <QStyleOption>
@@ -93,7 +94,7 @@ void TBVStatusBar::paintEvent(QPaintEvent*) {
 }
 
 void TfmMain::UpdateStatusBar() {
-    const TCvSudoku& model = Sudoku();
+    const TCvSudokuBase& model = FGame->Sudoku();
     sbMain->SetPanelText(0, QString::fromStdString(model.FilledNumbers()));
     sbMain->SetPanelText(1,
                          QStringLiteral("%1/%2").arg(model.InitNumbers()).arg(model.NumbersLeft()));
@@ -104,25 +105,29 @@ void TfmMain::ResizeStatusPanels() {
     sbMain->SetPanelWidth(1, aliShowTimer->isChecked() ? rest - TimePanelWidth : rest);
 }
 
-void TfmMain::OnTimer() {
-    qint64 elapsed = FStartTime.msecsTo(QDateTime::currentDateTime());
+QString TfmMain::ClockText() const {
+    qint64 elapsed = FGame->ElapsedMs();
     // Whole days are not shown: the hours run from 00 to 23.
     elapsed = ((elapsed % MSecsPerDay) + MSecsPerDay) % MSecsPerDay;
     const QTime time = QTime(0, 0).addMSecs(static_cast<int>(elapsed));
-    sbMain->SetPanelText(3, QLatin1Char(' ') + time.toString(QStringLiteral("hh:mm:ss")));
+    return QLatin1Char(' ') + time.toString(QStringLiteral("hh:mm:ss"));
+}
+
+void TfmMain::OnTimer() {
+    sbMain->SetPanelText(3, aliShowTimer->isChecked() ? ClockText() : QString());
+}
+
+void TfmMain::OnClockChanged() {
+    if (aliShowTimer->isChecked() && FGame->ClockRunning()) {
+        tt->start();
+    } else {
+        tt->stop();
+    }
+    OnTimer();
 }
 
 void TfmMain::aliShowTimerExecute() {
     // The action has already flipped its check mark.
     ResizeStatusPanels();
-    if (aliShowTimer->isChecked()) {
-        OnTimer();
-        tt->start();
-    } else {
-        tt->stop();
-    }
-}
-
-bool TfmMain::TimerRunning() const {
-    return tt->isActive();
+    OnClockChanged();
 }

@@ -16,13 +16,11 @@
 #include <QToolButton>
 
 #include "Application.h"
-#include "CvSudokuBookmark.h"
 #include "CvSudokuGrid.h"
 #include "Main.h"
 #include "MainIcons.h"
 #include "Options.h"
 #include "Prompter.h"
-#include "SudokuWarehouse.h"
 
 namespace {
 
@@ -33,8 +31,6 @@ constexpr TBVColor MainColorTo = 0xFFC6C6;
 // The client area at design size (below the menu bar).
 constexpr int DesignClientWidth = 425;
 constexpr int DesignClientHeight = 539;
-// Stocked puzzles per difficulty level.
-constexpr int StockCapacity = 4;
 // Width of a window edge in the resize formula.
 constexpr int EdgeWidth = 2;
 
@@ -44,21 +40,21 @@ QString BgrCss(TBVColor c) {
 
 }  // namespace
 
-// The area between tool bar and status bar: paints the window's gradient and
-// tells the window when its size changed, so that the grid is placed anew.
+// The area between tool bar and status bar. It tells the window when its size
+// changed, so that the grid is placed anew; the window's gradient is painted
+// behind it by a TCvGradientBackground, over the window's own colour.
 class TfmMain::TClientArea : public QWidget {
 public:
     explicit TClientArea(TfmMain& Owner) : QWidget(&Owner), FOwner(Owner) {
         setObjectName(QStringLiteral("ClientArea"));
+        setAutoFillBackground(true);
+        QPalette look = palette();
+        look.setColor(QPalette::Window, BVColorToQColor(MainColorTo));
+        setPalette(look);
+        new TCvGradientBackground(this, &Owner.FGradient);
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        if (!FOwner.FGradient.Paint(painter, rect())) {
-            painter.fillRect(rect(), BVColorToQColor(MainColorTo));
-        }
-    }
     void resizeEvent(QResizeEvent*) override { FOwner.FormResize(); }
 
 private:
@@ -75,16 +71,20 @@ TBVGridPlacement BVPlaceGrid(int W, int H, int T, int S, int E, int M, int X) {
     return {cellSize, left, top};
 }
 
-TfmMain::TfmMain(TBVPrompter& Prompter, const std::filesystem::path& StockFolder, QWidget* Parent)
-    : QMainWindow(Parent), FPrompter(Prompter), FBookmarks(std::make_unique<TCvSudokuBookmarks>()) {
+TfmMain::TfmMain(TBVPrompter& Prompter, const std::filesystem::path& StockFolder,
+                 const TBVSettings& Settings, QWidget* Parent)
+    : QMainWindow(Parent), FPrompter(Prompter), FSettings(Settings) {
     setObjectName(QStringLiteral("fmMain"));
     setWindowIcon(BVProgramWindowIcon());
-    SetCaption(QString::fromLatin1(BVApplicationTitle));
+    setWindowTitle(QString::fromLatin1(BVApplicationTitle));
 
+    FGame = new TBVGame(StockFolder, this);
+    FGame->setObjectName(QStringLiteral("FGame"));
     FClient = new TClientArea(*this);
     setCentralWidget(FClient);
     FGrid = new TCvSudokuGrid(FClient);
     FGrid->setObjectName(QStringLiteral("FGrid"));
+    FGrid->SetSudoku(&FGame->Sudoku());
     FGrid->move(16, 48);
     FGrid->setFocusPolicy(Qt::StrongFocus);
     connect(FGrid, &TCvSudokuGrid::MouseDown, this,
@@ -92,9 +92,6 @@ TfmMain::TfmMain(TBVPrompter& Prompter, const std::filesystem::path& StockFolder
                 FGrid->update();  // the selection moved, whatever the click does next
                 Guarded([&] { DoOnMouseDown(Button); });
             });
-    Sudoku().SetOnNumberDiscovered([this](int nRow, int nCol, int nNumber, bool& bContinue) {
-        DoNumberDiscovered(nRow, nCol, nNumber, bContinue);
-    });
 
     tt = new QTimer(this);
     tt->setObjectName(QStringLiteral("tt"));
@@ -126,33 +123,29 @@ TfmMain::TfmMain(TBVPrompter& Prompter, const std::filesystem::path& StockFolder
     // The stored placement replaces the design position and size.
     LoadWindowPlacement();
 
-    SudokuWarehouse = std::make_unique<TBVSudokuWarehouse>(StockFolder, StockCapacity);
-    Guarded([this] { SudokuWarehouse->StartGenerator(); });
-
-    FStartTime = QDateTime(QDate(1899, 12, 30), QTime(0, 0));
-    MarkSaved();
+    CreateOptions();
+    ConnectGame();
+    FGame->SetQuestions(this);
+    FGame->StartStock();
+    ApplySettings(FSettings);
+    LoadRecentFiles();
     UpdateNumberToolbar();
 }
 
 TfmMain::~TfmMain() {
-    // The stock's thread is stopped before the window's parts go away.
-    SudokuWarehouse.reset();
-}
-
-TCvSudoku& TfmMain::Sudoku() {
-    return FGrid->Sudoku();
+    // The game (its generation and the stock's thread) stops before the
+    // window's parts go away.
+    FGrid->SetSudoku(nullptr);
+    delete FGame;
+    FGame = nullptr;
 }
 
 QAction* TfmMain::NewAction(const char* Name, const QString& Caption, void (TfmMain::*Handler)()) {
     auto* action = new QAction(Caption, this);
     action->setObjectName(QString::fromLatin1(Name));
     if (Handler != nullptr) {
-        connect(action, &QAction::triggered, this, [this, Handler] {
-            if (FGenerating) {
-                return;  // a foreground generation is running; see GenerateInForeground
-            }
-            Guarded([&] { (this->*Handler)(); });
-        });
+        connect(action, &QAction::triggered, this,
+                [this, Handler] { Guarded([&] { (this->*Handler)(); }); });
     }
     return action;
 }
@@ -326,16 +319,10 @@ void TfmMain::CreateMenus() {
     mmiDebug = menu("mmiDebug", tr("Debug"));
     mmiExcludeByRowCol = mmiDebug->addAction(tr("Exclude by Row/Col"));
     mmiExcludeByRowCol->setObjectName(QStringLiteral("mmiExcludeByRowCol"));
-    connect(mmiExcludeByRowCol, &QAction::triggered, this,
-            [this] { Guarded([this] { Sudoku().ExcludeByRowCol(); }); });
+    connect(mmiExcludeByRowCol, &QAction::triggered, this, [this] { FGame->ExcludeByRowCol(); });
     mmiGenerator = mmiDebug->addAction(tr("Generator"));
     mmiGenerator->setObjectName(QStringLiteral("mmiGenerator"));
-    connect(mmiGenerator, &QAction::triggered, this, [this] {
-        Guarded([this] {
-            Sudoku().LoadSample();
-            FGrid->repaint();
-        });
-    });
+    connect(mmiGenerator, &QAction::triggered, this, [this] { FGame->LoadSample(); });
     mmiDebug->addAction(actCheckSolution);
 
     mmiHelp = menu("mmiHelp", tr("Help"));
@@ -419,14 +406,6 @@ void TfmMain::CreatePopupMenu() {
     connect(pmMain, &QMenu::aboutToShow, this, [this] { pmMainPopup(); });
 }
 
-void TfmMain::DoNumberDiscovered(int, int, int, bool&) {
-    FGrid->update();
-}
-
-void TfmMain::SetCaption(const QString& Caption) {
-    setWindowTitle(Caption);
-}
-
 void TfmMain::FormResize() {
     if (FGrid == nullptr || tbMain == nullptr || sbMain == nullptr) {
         return;
@@ -453,76 +432,32 @@ void TfmMain::showEvent(QShowEvent* Event) {
     }
 }
 
-QByteArray TfmMain::Snapshot() const {
-    QByteArray bytes;
-    bytes.reserve(81 * 3);
-    const TCvSudoku& model = FGrid->Sudoku();
-    for (int row = 1; row <= 9; ++row) {
-        for (int col = 1; col <= 9; ++col) {
-            const TCvCellData& cell = model.GetCell(row, col);
-            int marks = 0;
-            for (int m : cell.Marks) {
-                marks |= 1 << m;
-            }
-            bytes.append(static_cast<char>(cell.Number));
-            bytes.append(static_cast<char>(cell.Origin));
-            bytes.append(static_cast<char>(marks & 0xFF));
-            bytes.append(static_cast<char>(marks >> 8));
-        }
-    }
-    return bytes;
-}
-
-void TfmMain::MarkSaved() {
-    FSavedSnapshot = Snapshot();
-}
-
-bool TfmMain::PuzzleChanged() const {
-    return Snapshot() != FSavedSnapshot;
-}
-
-bool TfmMain::AskToSave() {
+IBVGameQuestions::TAnswer TfmMain::AskSaveChanges() {
     const auto answer = FPrompter.Message(
         this, QMessageBox::Question, QString::fromLatin1(BVApplicationTitle),
         tr("Do you want to save changes?"),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
-    if (answer == QMessageBox::No) {
-        return true;
+    switch (answer) {
+        case QMessageBox::Yes:
+            return aYes;
+        case QMessageBox::No:
+            return aNo;
+        default:
+            return aCancel;
     }
-    if (answer != QMessageBox::Yes) {
-        return false;
-    }
-    QString target = FFilePath;
-    if (target.isEmpty()) {
-        target = ChooseSaveFile();
-        if (target.isEmpty()) {
-            return false;  // the save dialog was cancelled: keep playing
-        }
-    }
-    return Guarded([&] { SavePuzzleAs(target); });
 }
 
-bool TfmMain::FormCloseQuery() {
-    if (FCloseConfirmed) {
-        return true;
-    }
-    if (PuzzleChanged() && BVEmptyCells(Sudoku()) > 0) {
-        return AskToSave();
-    }
-    return true;
+QString TfmMain::ChooseSaveFile(const QString& Proposal) {
+    return BVChooseSaveFile(FPrompter, this, tr("Save As"), Proposal,
+                            QStringLiteral("Sudoku files (*.sud)"), QStringLiteral(".sud"));
 }
 
 void TfmMain::closeEvent(QCloseEvent* Event) {
-    if (FGenerating) {
-        // Leave the generation loop first; it closes the window when done.
-        FCloseAfterGeneration = true;
-        Event->ignore();
-        return;
-    }
-    bool mayClose = true;
-    Guarded([&] { mayClose = FormCloseQuery(); });
-    FCloseConfirmed = false;
-    if (!mayClose) {
+    // A generation in flight is dropped: the player agreed to leave the old
+    // puzzle when asking for a new one.
+    const bool generating = FGame->Busy();
+    FGame->Abandon();
+    if (!generating && !FGame->MayReplace()) {
         Event->ignore();
         return;
     }

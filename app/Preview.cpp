@@ -14,6 +14,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "CvCellGeometry.h"
 #include "About.h"
 #include "CvSudokuGrid.h"
 #include "Prompter.h"
@@ -69,12 +70,15 @@ TfmPreview::TfmPreview(QObject* AOwner)
 
 TfmPreview::~TfmPreview() = default;
 
-QString TfmPreview::PuzzleTitleFor(const TCvSudokuGrid& Grid) {
-    const QString name = QFileInfo(Grid.FileName().trimmed()).fileName();
+QString TfmPreview::PuzzleTitleFor(const QString& FilePath, const QString& Title) {
+    const QString name = QFileInfo(FilePath.trimmed()).fileName();
     if (!name.isEmpty()) {
         return QStringLiteral("Sudoku Puzzle: ") + name;
     }
-    return QStringLiteral("Sudoku Puzzle: ") + QString::fromStdString(Grid.Sudoku().PuzzleTitle());
+    if (!Title.isEmpty()) {
+        return QStringLiteral("Sudoku Puzzle: ") + Title;
+    }
+    return QStringLiteral("Sudoku Puzzle");
 }
 
 QString TfmPreview::MarksText(const TCvNumberList& Marks) {
@@ -91,7 +95,7 @@ QPageLayout TfmPreview::PageLayout() {
 }
 
 void TfmPreview::DrawPuzzle(const TCvSudokuGrid& Grid) {
-    const TCvSudoku& sudoku = Grid.Sudoku();
+    const TCvSudokuBase& sudoku = Grid.Sudoku();
     for (int r = 1; r <= 9; ++r) {
         for (int c = 1; c <= 9; ++c) {
             const TCvCellData& cell = sudoku.GetCell(r, c);
@@ -131,8 +135,9 @@ void TfmPreview::PaintPicture(QPainter& Painter) const {
     for (int r = 1; r <= 9; ++r) {
         for (int c = 1; c <= 9; ++c) {
             const TPrintCell& cell = FCells[static_cast<std::size_t>((r - 1) * 9 + (c - 1))];
+            const QRect square = BVCellRect(r, c, a);
             if (cell.Number != 0) {
-                const QRectF box((r - 1) * a + 1, (c - 1) * a + 1, a - 2, a - 2);
+                const QRectF box(square.adjusted(1, 1, -1, -1));
                 TBVColor color = FNumberColor;
                 if (cell.Origin == 0) {
                     color = FInitColor;
@@ -144,7 +149,7 @@ void TfmPreview::PaintPicture(QPainter& Painter) const {
                 Painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine,
                                  QString::number(cell.Number));
             } else if (!cell.Marks.isEmpty()) {
-                const QRectF upper((r - 1) * a + 2, (c - 1) * a + 2, a - 3, a - (a / 2) - 2);
+                const QRectF upper(square.left() + 2, square.top() + 2, a - 3, a - (a / 2) - 2);
                 Painter.setFont(markFont);
                 Painter.setPen(BVColorToQColor(FNumberColor));
                 Painter.drawText(upper, Qt::AlignCenter | Qt::TextSingleLine, cell.Marks);
@@ -306,13 +311,11 @@ void TfmPreview::ExportPdf(const QString& FileName) const {
 }
 
 bool TfmPreview::ExportPdfAs(TBVPrompter& Prompter, QWidget* Parent, const QString& SuggestedName) {
-    QString name = Prompter.SaveFileName(Parent, QStringLiteral("Export PDF"), SuggestedName,
-                                         QStringLiteral("PDF files (*.pdf)"));
+    const QString name =
+        BVChooseSaveFile(Prompter, Parent, QStringLiteral("Export PDF"), SuggestedName,
+                         QStringLiteral("PDF files (*.pdf)"), QStringLiteral(".pdf"));
     if (name.isEmpty()) {
         return false;
-    }
-    if (QFileInfo(name).suffix().isEmpty()) {
-        name += QStringLiteral(".pdf");
     }
     ExportPdf(name);
     return true;

@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -49,4 +50,25 @@ bool TBVQtPrompter::PrintDialog(QWidget* Parent, QPrinter& Printer) {
 
 int TBVQtPrompter::Exec(QDialog& Dialog) {
     return Dialog.exec();
+}
+
+QString BVChooseSaveFile(TBVPrompter& Prompter, QWidget* Parent, const QString& Caption,
+                         const QString& Proposal, const QString& Filter, const QString& Suffix) {
+    QString file = Prompter.SaveFileName(Parent, Caption, Proposal, Filter);
+    if (file.isEmpty()) {
+        return {};
+    }
+    if (QFileInfo(file).suffix().isEmpty()) {
+        file += Suffix;
+    }
+    if (QFileInfo::exists(file)) {
+        const auto answer = Prompter.Message(
+            Parent, QMessageBox::Warning, QStringLiteral("Brevikon Sudoku"),
+            QStringLiteral("File already exists. Do you want override it?"),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer != QMessageBox::Yes) {
+            return {};
+        }
+    }
+    return file;
 }

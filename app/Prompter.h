@@ -61,3 +61,10 @@ public:
     bool PrintDialog(QWidget* Parent, QPrinter& Printer) override;
     int Exec(QDialog& Dialog) override;
 };
+
+// The save dialog for one kind of file: Suffix (".sud", ".pdf") is added to a
+// name without extension, and writing over an existing file is confirmed
+// ("File already exists. Do you want override it?"). Empty when the player
+// cancelled either question.
+QString BVChooseSaveFile(TBVPrompter& Prompter, QWidget* Parent, const QString& Caption,
+                         const QString& Proposal, const QString& Filter, const QString& Suffix);

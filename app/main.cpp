@@ -1,10 +1,10 @@
-// The game program. Start-up order: the application object; the main window
-// (grid view, bookmarks, stored placement, the puzzle stock and its first
-// generator thread); the options dialog, which reads the stored settings and
-// fills the Reopen list (opening the most recent puzzle when "Load On Start"
-// is set); then the window is shown, and on first showing it registers the
-// document class of puzzle files, applies the settings and takes in a puzzle
-// named on the command line. The program ends when the main window closes.
+// The game program. Start-up order: the application object; the stored
+// settings; the main window (grid view, the game with its puzzle stock and
+// first generator thread, the stored placement, the settings applied, the
+// Reopen list, opening the most recent puzzle when "Load On Start" is set);
+// then the window is shown, and on first showing it registers the document
+// class of puzzle files and takes in a puzzle named on the command line. The
+// program ends when the main window closes.
 #include <QDir>
 #include <QIcon>
 #include <QStandardPaths>
@@ -13,7 +13,7 @@
 #include "Application.h"
 #include "InstanceMarker.h"
 #include "Main.h"
-#include "Options.h"
+#include "Settings.h"
 #include "Prompter.h"
 
 int main(int argc, char** argv) {
@@ -35,9 +35,7 @@ int main(int argc, char** argv) {
     QDir().mkpath(dataFolder);
     const QString stockFolder = QDir(dataFolder).filePath(QStringLiteral("sukodudata"));
 
-    TfmMain fmMain(prompter, QFile::encodeName(stockFolder).toStdString());
-    TfmOptions fmOptions(fmMain, prompter, &fmMain);
-    fmMain.SetOptions(&fmOptions);
+    TfmMain fmMain(prompter, QFile::encodeName(stockFolder).toStdString(), BVLoadSettings());
     const QStringList args = QCoreApplication::arguments();
     if (args.size() > 1) {
         fmMain.SetStartFile(args.at(1));

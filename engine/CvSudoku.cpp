@@ -49,6 +49,18 @@ void TCvSudokuBase::Assign(const TCvSudokuBase& Source) {
     }
 }
 
+void TCvSudokuBase::AssignPuzzle(const TCvSudokuBase& Source) {
+    if (&Source == this) {
+        return;
+    }
+    Assign(Source);
+    FStep = Source.FStep;
+    FNextStep = Source.FNextStep;
+    FPuzzleTitle = Source.FPuzzleTitle;
+    FState = Source.FState;
+    UpdateStatistics();
+}
+
 void TCvSudokuBase::ClearCells() {
     FStep = 0;
     for (TCvCellData& cell : FCells) {

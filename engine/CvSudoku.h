@@ -19,8 +19,6 @@
 #include "CvRandom.h"
 #include "CvSudokuTypes.h"
 
-class TCvSudokuGrid;  // the grid view that owns a displayed model (gridview library)
-
 class TCvSudokuBase {
 public:
     TCvSudokuBase();
@@ -30,6 +28,11 @@ public:
 
     // Copies every cell of Source (see TCvCellData::CopyFrom); nothing else.
     virtual void Assign(const TCvSudokuBase& Source);
+    // Takes over Source's puzzle: every cell, the move counter, the title and
+    // the state. The settings (assistance, levels, marks shown, the event
+    // handler, the random source) stay this model's own. Used to hand over a
+    // puzzle worked out on a scratch model.
+    void AssignPuzzle(const TCvSudokuBase& Source);
 
     // The cell (Row, Col), both 1..9; not range checked.
     TCvCellData& GetCell(int Row, int Col) { return FCells[Index(Row, Col)]; }
@@ -152,15 +155,5 @@ protected:
     std::stop_token FGenerateStop;
 };
 
-// The model that the grid view creates and shows. It keeps a reference to its
-// grid view (not owned) and adds no behaviour.
-class TCvSudoku : public TCvSudokuBase {
-public:
-    explicit TCvSudoku(TCvSudokuGrid* AGrid = nullptr) : FGrid(AGrid) {}
-    ~TCvSudoku() override = default;
-
-    TCvSudokuGrid* Grid() const { return FGrid; }
-
-private:
-    TCvSudokuGrid* FGrid;
-};
+// The model of a game in play. It adds no behaviour and knows no view.
+class TCvSudoku : public TCvSudokuBase {};

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "CvCellGeometry.h"
+
 namespace {
 
 constexpr int StartSize = 345;
@@ -78,14 +80,27 @@ QString MarksText(const TCvNumberList& Marks) {
 
 }  // namespace
 
-TCvSudokuGrid::TCvSudokuGrid(QWidget* AOwner)
-    : QWidget(AOwner), FSudoku(std::make_unique<TCvSudoku>(this)) {
+namespace {
+
+const TCvSudokuBase& EmptyModel() {
+    static const TCvSudoku empty;
+    return empty;
+}
+
+}  // namespace
+
+TCvSudokuGrid::TCvSudokuGrid(QWidget* AOwner) : QWidget(AOwner), FSudoku(&EmptyModel()) {
     // Arrow keys move the selection, so the grid takes the focus by click and Tab.
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(StartSize, StartSize);
 }
 
 TCvSudokuGrid::~TCvSudokuGrid() = default;
+
+void TCvSudokuGrid::SetSudoku(const TCvSudokuBase* Model) {
+    FSudoku = Model != nullptr ? Model : &EmptyModel();
+    update();
+}
 
 void TCvSudokuGrid::SetSelectedCellColor(TBVColor Value) {
     FSelectedCellColor = Value;
@@ -162,7 +177,7 @@ void TCvSudokuGrid::SetCellSize(int Value) {
 }
 
 void TCvSudokuGrid::paintEvent(QPaintEvent*) {
-    // A foreground generation must not show its intermediate grids.
+    // A model being generated must not show its intermediate grids.
     if (FSudoku->State() == ssGeneration) {
         return;
     }
@@ -211,8 +226,9 @@ void TCvSudokuGrid::paintEvent(QPaintEvent*) {
                 }
                 painter.setFont(numberFont);
                 painter.setPen(color);
-                const QRect box =
-                    geo.Rect((row - 1) * cs + 1, (col - 1) * cs + 1, row * cs - 1, col * cs - 1);
+                const QRect square = BVCellRect(row, col, cs);
+                const QRect box = geo.Rect(square.left() + 1, square.top() + 1, square.right(),
+                                           square.bottom());
                 painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine,
                                  QString::number(cell.Number));
                 continue;
@@ -269,9 +285,9 @@ void TCvSudokuGrid::paintEvent(QPaintEvent*) {
 
 void TCvSudokuGrid::mousePressEvent(QMouseEvent* Event) {
     const QPoint pos = Event->position().toPoint();
-    // A click on the margin right of or below the last cell selects the last cell.
-    FRow = std::clamp(pos.x() / FCellSize + 1, 1, 9);
-    FCol = std::clamp(pos.y() / FCellSize + 1, 1, 9);
+    const TBVCellPos cell = BVCellAt(pos, FCellSize);
+    FRow = cell.Row;
+    FCol = cell.Col;
     Event->accept();
     emit MouseDown(Event->button(), Event->modifiers(), pos.x(), pos.y());
 }

@@ -1,7 +1,8 @@
-// The grid view: a widget that owns one puzzle model, draws it entirely by
-// itself and keeps the selected cell. It never changes the puzzle and never
-// shows a dialog: after a click has selected a cell it emits MouseDown, and
-// the main window decides what the click means.
+// The grid view: a widget that draws the puzzle model it is given entirely by
+// itself and keeps the selected cell. It only reads the model (it does not own
+// it), never changes the puzzle and never shows a dialog: after a click has
+// selected a cell it emits MouseDown, and the main window decides what the
+// click means. Without a model it shows an empty grid.
 //
 // Geometry: cell (Row, Col) has its left edge at (Row - 1) * CellSize and its
 // top edge at (Col - 1) * CellSize; Row runs left to right, Col top to bottom.
@@ -27,8 +28,9 @@ public:
     explicit TCvSudokuGrid(QWidget* AOwner = nullptr);
     ~TCvSudokuGrid() override;
 
-    TCvSudoku& Sudoku() { return *FSudoku; }
-    const TCvSudoku& Sudoku() const { return *FSudoku; }
+    // The model drawn; it must outlive the view or be replaced first.
+    const TCvSudokuBase& Sudoku() const { return *FSudoku; }
+    void SetSudoku(const TCvSudokuBase* Model);
 
     int Col() const { return FCol; }
     int Row() const { return FRow; }
@@ -37,8 +39,6 @@ public:
     void SetSelectedCellColor(TBVColor Value);
     bool EnableSound() const { return FEnableSound; }
     void SetEnableSound(bool Value) { FEnableSound = Value; }
-    const QString& FileName() const { return FFileName; }
-    void SetFileName(const QString& Value) { FFileName = Value; }
     TBVColor BackgroundColor() const { return FBackgroundColor; }
     void SetBackgroundColor(TBVColor Value);
     TBVColor NumberColor() const { return FNumberColor; }
@@ -78,12 +78,11 @@ protected:
     virtual void EdgeBeep();
 
 private:
-    std::unique_ptr<TCvSudoku> FSudoku;
+    const TCvSudokuBase* FSudoku;
     int FCol = 1;
     int FRow = 1;
     TBVColor FSelectedCellColor = bvcolor::clInfoBk;
     bool FEnableSound = true;
-    QString FFileName;
     TBVColor FBackgroundColor = 0;
     TBVColor FNumberColor = 0;
     int FCellSize = 37;

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTimer>
 
 #include "MainTestFixture.h"
@@ -22,26 +23,26 @@ TEST_F(MainTest, OpenShowsThePuzzleAndSaveFollowsTheFirstMove) {
     Start();
     const QString path = WritePuzzle("easy.sud", Mask27);
     Prompter.FileNames.push_back(path);
-    Main->aliOpen->trigger();
+    Act("aliOpen")->trigger();
 
     EXPECT_EQ(Main->windowTitle(), "Brevikon Sudoku [ easy.sud ]");
-    EXPECT_EQ(Grid().FileName(), "easy.sud");
-    EXPECT_EQ(Main->FilePath(), QFileInfo(path).absoluteFilePath());
+    EXPECT_EQ(FileName(), "easy.sud");
+    EXPECT_EQ(Main->Game().FilePath(), QFileInfo(path).absoluteFilePath());
     EXPECT_EQ(Panel(1), "27/54");
-    EXPECT_FALSE(Main->aliSave->isEnabled());
-    EXPECT_FALSE(Main->aliUndo->isEnabled());
-    EXPECT_FALSE(Main->PuzzleChanged());
+    EXPECT_FALSE(Act("aliSave")->isEnabled());
+    EXPECT_FALSE(Act("aliUndo")->isEnabled());
+    EXPECT_FALSE(Main->Game().Changed());
 
     Select(1, 2);
     ChooseFromPopup(1);
     EXPECT_EQ(Number(1, 2), 1);
-    EXPECT_TRUE(Main->aliSave->isEnabled());
-    EXPECT_TRUE(Main->aliUndo->isEnabled());
+    EXPECT_TRUE(Act("aliSave")->isEnabled());
+    EXPECT_TRUE(Act("aliUndo")->isEnabled());
     EXPECT_EQ(Panel(1), "27/53");
 
     // Save writes to the file it came from, by its full path.
-    Main->aliSave->trigger();
-    EXPECT_FALSE(Main->PuzzleChanged());
+    Act("aliSave")->trigger();
+    EXPECT_FALSE(Main->Game().Changed());
     EXPECT_TRUE(ReadAll(path).startsWith("000000000"));
     EXPECT_TRUE(ReadAll(path).contains("000000000111"));
 }
@@ -49,19 +50,19 @@ TEST_F(MainTest, OpenShowsThePuzzleAndSaveFollowsTheFirstMove) {
 TEST_F(MainTest, RejectedFileShowsItsErrorAndTheGameGoesOn) {
     Start();
     const QString good = WritePuzzle("good.sud", Mask27);
-    Main->OpenPuzzle(good);
+    Main->Game().Open(good);
     QFile bad(Temp.filePath("bad.sud"));
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write("this is no puzzle\r\n");
     bad.close();
 
     Prompter.FileNames.push_back(bad.fileName());
-    Main->aliOpen->trigger();
+    Act("aliOpen")->trigger();
     ASSERT_EQ(Prompter.Messages().size(), 1);
     EXPECT_EQ(Prompter.Asked.back().Title, "Brevikon Sudoku");
     EXPECT_FALSE(Prompter.Messages().front().isEmpty());
     EXPECT_EQ(Main->windowTitle(), "Brevikon Sudoku [ good.sud ]");
-    EXPECT_EQ(Grid().FileName(), "good.sud");
+    EXPECT_EQ(FileName(), "good.sud");
     EXPECT_EQ(Number(1, 1), 2);
 
     // The window keeps working.
@@ -72,33 +73,33 @@ TEST_F(MainTest, RejectedFileShowsItsErrorAndTheGameGoesOn) {
 
 TEST_F(MainTest, SaveAsAddsTheExtensionAndAsksBeforeOverwriting) {
     Start();
-    Main->OpenPuzzle(WritePuzzle("start.sud", Mask27));
+    Main->Game().Open(WritePuzzle("start.sud", Mask27));
     Select(1, 2);
     ChooseFromPopup(1);
 
     Prompter.FileNames.push_back(Temp.filePath("abc"));
-    Main->aliSaveAs->trigger();
+    Act("aliSaveAs")->trigger();
     const QString abc = Temp.filePath("abc.sud");
     ASSERT_TRUE(QFileInfo::exists(abc));
     EXPECT_EQ(Main->windowTitle(), "Brevikon Sudoku Puzzle abc.sud");
-    EXPECT_EQ(Grid().FileName(), "abc.sud");
+    EXPECT_EQ(FileName(), "abc.sud");
     EXPECT_TRUE(Prompter.Messages().isEmpty());
     const QByteArray saved = ReadAll(abc);
 
     // Onto an existing file: No writes nothing and keeps the caption.
-    Main->OpenPuzzle(WritePuzzle("other.sud", Mask27));
+    Main->Game().Open(WritePuzzle("other.sud", Mask27));
     Select(1, 3);
     ChooseFromPopup(3);
     Prompter.FileNames.push_back(abc);
     Prompter.Buttons.push_back(QMessageBox::No);
-    Main->aliSaveAs->trigger();
+    Act("aliSaveAs")->trigger();
     EXPECT_EQ(Prompter.Messages(), QStringList({"File already exists. Do you want override it?"}));
     EXPECT_EQ(ReadAll(abc), saved);
     EXPECT_EQ(Main->windowTitle(), "Brevikon Sudoku [ other.sud ]");
 
     Prompter.FileNames.push_back(abc);
     Prompter.Buttons.push_back(QMessageBox::Yes);
-    Main->aliSaveAs->trigger();
+    Act("aliSaveAs")->trigger();
     EXPECT_NE(ReadAll(abc), saved);
     EXPECT_EQ(Main->windowTitle(), "Brevikon Sudoku Puzzle abc.sud");
 }
@@ -132,9 +133,9 @@ TEST_F(MainTest, CloseQueryBranches) {
         const QString path = WritePuzzle("q.sud", Mask27);
         const QString target = Temp.filePath("target.sud");
         QFile::remove(target);
-        Main->OpenPuzzle(path);
+        Main->Game().Open(path);
         if (!c.FromFile) {
-            Main->aliNewExecute();  // an empty grid without a file
+            Act("aliNew")->trigger();  // an empty grid without a file
         }
         const QByteArray before = ReadAll(path);
         if (c.Changed) {
@@ -161,37 +162,37 @@ TEST_F(MainTest, CloseQueryBranches) {
 TEST_F(MainTest, ExitAsksOnceAndSavesToTheKnownFile) {
     Start();
     const QString path = WritePuzzle("exit.sud", Mask27);
-    Main->OpenPuzzle(path);
+    Main->Game().Open(path);
     Select(1, 2);
     ChooseFromPopup(1);
-    ASSERT_TRUE(Main->aliSave->isEnabled());
+    ASSERT_TRUE(Act("aliSave")->isEnabled());
 
     Prompter.Buttons.push_back(QMessageBox::Cancel);
-    Main->aliExit->trigger();
+    Act("aliExit")->trigger();
     EXPECT_TRUE(Main->isVisible());
 
     Prompter.Buttons.push_back(QMessageBox::Yes);
-    Main->aliExit->trigger();
+    Act("aliExit")->trigger();
     EXPECT_FALSE(Main->isVisible());
-    EXPECT_EQ(Prompter.Messages().size(), 2);  // once per Exit, never again on closing
+    EXPECT_EQ(Prompter.Messages().size(), 2);  // once per Exit
     EXPECT_TRUE(ReadAll(path).contains("000000000111"));
 }
 
 TEST_F(MainTest, NewPuzzleTakesFromTheStock) {
     Start();  // every slot holds a puzzle of 27 givens
-    Main->OpenPuzzle(WritePuzzle("before.sud", MaskNearlyDone));
-    Main->aliGenerate->trigger();
+    Main->Game().Open(WritePuzzle("before.sud", MaskNearlyDone));
+    Act("aliGenerate")->trigger();
 
     EXPECT_FALSE(std::filesystem::exists(StockFolder() / "300.sud"));
     EXPECT_EQ(Panel(1), "27/54");
     EXPECT_EQ(Number(1, 2), 0);
     EXPECT_EQ(Main->windowTitle(), "Brevikon Sudoku");
-    EXPECT_TRUE(Grid().FileName().isEmpty());
-    EXPECT_FALSE(Main->aliSave->isEnabled());
-    EXPECT_FALSE(Main->PuzzleChanged());
+    EXPECT_TRUE(FileName().isEmpty());
+    EXPECT_FALSE(Act("aliSave")->isEnabled());
+    EXPECT_FALSE(Main->Game().Changed());
 
     // A second New Puzzle takes the next slot.
-    Main->aliGenerate->trigger();
+    Act("aliGenerate")->trigger();
     EXPECT_FALSE(std::filesystem::exists(StockFolder() / "301.sud"));
     EXPECT_TRUE(Prompter.Messages().isEmpty());
 }
@@ -202,22 +203,21 @@ TEST_F(MainTest, NewPuzzleGeneratesWhenTheStockIsEmpty) {
     QFile blocker(Temp.filePath("blocker"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    Main = std::make_unique<TfmMain>(
-        Prompter, std::filesystem::path(blocker.fileName().toStdString()) / "sukodudata");
-    Options = new TfmOptions(*Main, Prompter);
-    Main->SetOptions(Options);
+    Create(std::filesystem::path(blocker.fileName().toStdString()) / "sukodudata");
+    Main->SetDocumentClassRegistrar([] {});
     Main->show();
+    Prompter.Asked.clear();  // the stock's folder error at start-up
 
-    // Records the panel whenever events are processed during generation.
-    QStringList seen;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] { seen << Panel(2); });
-    watch.start(0);
-    Main->aliGenerate->trigger();
-    watch.stop();
-
-    EXPECT_TRUE(seen.contains("Generation...")) << seen.join('|').toStdString();
+    // The puzzle is generated on a worker thread: the window stays alive,
+    // says so, and keeps the game's commands off until the puzzle arrives.
+    QSignalSpy started(&Main->Game(), &TBVGame::Started);
+    Act("aliGenerate")->trigger();
+    EXPECT_EQ(Panel(2), "Generation...");
+    EXPECT_FALSE(Act("aliGenerate")->isEnabled());
+    EXPECT_FALSE(Act("aliOpen")->isEnabled());
+    ASSERT_TRUE(started.wait(30000));
     EXPECT_EQ(Panel(2), "");
+    EXPECT_TRUE(Act("aliGenerate")->isEnabled());
     EXPECT_TRUE(
         QRegularExpression("^Brevikon Sudoku Puzzle \\d{8}$").match(Main->windowTitle()).hasMatch())
         << Main->windowTitle().toStdString();
@@ -237,37 +237,37 @@ TEST_F(MainTest, NewPuzzleGeneratesWhenTheStockIsEmpty) {
 
 TEST_F(MainTest, ClearGridAndRestart) {
     Start();
-    Main->OpenPuzzle(WritePuzzle("c.sud", Mask27));
+    Main->Game().Open(WritePuzzle("c.sud", Mask27));
     Select(1, 2);
     ChooseFromPopup(1);
 
-    Main->aliRestartExecute();
+    Act("aliRestart")->trigger();
     EXPECT_EQ(Number(1, 2), 0);
     EXPECT_EQ(Number(1, 1), 2);
-    EXPECT_TRUE(Main->TimerRunning());
+    EXPECT_TRUE(Find<QTimer>("tt")->isActive());
     EXPECT_EQ(Panel(1), "27/54");
 
-    Main->aliNew->trigger();
+    Act("aliNew")->trigger();
     EXPECT_EQ(Number(1, 1), 0);
     EXPECT_EQ(Main->windowTitle(), "Brevikon Sudoku");
-    EXPECT_TRUE(Grid().FileName().isEmpty());
-    EXPECT_FALSE(Main->aliSave->isEnabled());
+    EXPECT_TRUE(FileName().isEmpty());
+    EXPECT_FALSE(Act("aliSave")->isEnabled());
     EXPECT_EQ(Panel(1), "0/81");
 }
 
 TEST_F(MainTest, SetupTypesAPuzzleAndLeavingItSolvesIt) {
     Store("Enable Assistance", 1);
     Start();
-    Main->OpenPuzzle(WritePuzzle("s.sud", MaskNearlyDone));
-    EXPECT_TRUE(Main->aliHint->isVisible());
-    Main->aliNew->trigger();
+    Main->Game().Open(WritePuzzle("s.sud", MaskNearlyDone));
+    EXPECT_TRUE(Act("aliHint")->isVisible());
+    Act("aliNew")->trigger();
 
-    Main->aliSettingUp->trigger();
+    Act("aliSettingUp")->trigger();
     EXPECT_EQ(Model().State(), ssSetup);
     EXPECT_EQ(Grid().GridLineColor(), 0x0000FFu);
     EXPECT_EQ(Panel(2), "Setup...");
-    EXPECT_FALSE(Main->aliHint->isVisible());
-    EXPECT_FALSE(Main->aliReveal->isVisible());
+    EXPECT_FALSE(Act("aliHint")->isVisible());
+    EXPECT_FALSE(Act("aliReveal")->isVisible());
 
     // Typed numbers are givens.
     for (int col = 1; col <= 9; ++col) {
@@ -276,29 +276,29 @@ TEST_F(MainTest, SetupTypesAPuzzleAndLeavingItSolvesIt) {
     }
     EXPECT_EQ(Model().GetCell(1, 5).Origin, 0);
 
-    Main->aliSettingUp->trigger();
-    EXPECT_FALSE(Main->aliSettingUp->isChecked());
+    Act("aliSettingUp")->trigger();
+    EXPECT_FALSE(Act("aliSettingUp")->isChecked());
     EXPECT_EQ(Model().State(), ssUserSolution);
     EXPECT_EQ(Grid().GridLineColor(), 0x000000u);
     EXPECT_EQ(Panel(2), "");
     EXPECT_EQ(Number(1, 5), 5);
     EXPECT_NE(Model().GetCell(2, 1).Solution, 0);
     EXPECT_EQ(Number(2, 1), 0);
-    EXPECT_TRUE(Main->aliHint->isVisible());
+    EXPECT_TRUE(Act("aliHint")->isVisible());
     EXPECT_TRUE(Prompter.Messages().isEmpty());
 }
 
 TEST_F(MainTest, AnUnsolvableSetupStaysInSetup) {
     Start();
-    Main->aliSettingUp->trigger();
+    Act("aliSettingUp")->trigger();
     Select(1, 1);
     ChooseFromPopup(5);
     Select(1, 2);
     ChooseFromPopup(5);  // twice in row 1: assistance is off, so it goes in
 
-    Main->aliSettingUp->trigger();
+    Act("aliSettingUp")->trigger();
     EXPECT_EQ(Prompter.Messages().size(), 1);
-    EXPECT_TRUE(Main->aliSettingUp->isChecked());
+    EXPECT_TRUE(Act("aliSettingUp")->isChecked());
     EXPECT_EQ(Model().State(), ssSetup);
     EXPECT_EQ(Panel(2), "Setup...");
     EXPECT_EQ(Grid().GridLineColor(), 0x0000FFu);
@@ -307,24 +307,31 @@ TEST_F(MainTest, AnUnsolvableSetupStaysInSetup) {
 TEST_F(MainTest, SolveAndCheckSolution) {
     Store("Enable Assistance", 1);
     Start();
-    Main->OpenPuzzle(WritePuzzle("n.sud", MaskNearlyDone));
+    Main->Game().Open(WritePuzzle("n.sud", MaskNearlyDone));
     Select(1, 1);
     ChooseFromPopup(2);
-    Main->actCheckSolution->trigger();
+    Act("actCheckSolution")->trigger();
     EXPECT_EQ(Prompter.Messages(), QStringList({"Correct solution!"}));
-    Main->aliClearExecute();
+    Act("aliClear")->trigger();
     Prompter.Asked.clear();
 
     Select(1, 1);
-    Main->aliSolvePuzzle->trigger();
+    Act("aliSolvePuzzle")->trigger();
     EXPECT_EQ(Number(1, 1), 2);
     EXPECT_EQ(Number(1, 2), 1);
     EXPECT_EQ(Model().GetCell(1, 2).Origin, 2);
     EXPECT_TRUE(Prompter.Messages().isEmpty());  // solving says nothing
 
-    Model().SetNumber(1, 2, 0, 0);
-    Model().GetCell(1, 1).Number = 7;
-    Main->aliCheckSolution->trigger();
+    Select(1, 2);
+    Act("aliClear")->trigger();
+    Select(1, 1);
+    Act("aliClear")->trigger();
+    ChooseFromPopup(7);  // assistance refuses it: a 7 already stands in the row
+    EXPECT_EQ(Prompter.Messages().size(), 1);
+    Prompter.Asked.clear();
+    Main->Game().SetAssistance(false, dlHard, false);
+    ChooseFromPopup(7);
+    Act("aliCheckSolution")->trigger();
     EXPECT_EQ(Prompter.Messages(), QStringList({"Wrong solution!"}));
 }
 
@@ -332,12 +339,12 @@ TEST_F(MainTest, OptionsReachModelGridAndCommands) {
     Start();
     // Defaults of an empty store: tool-bar entry, no assistance.
     EXPECT_EQ(Main->NumberInput(), niToolbar);
-    EXPECT_TRUE(Main->tb[5]->isVisible());
-    EXPECT_TRUE(Main->tbInput->isVisible());
+    EXPECT_TRUE(NumberButton(5)->isVisible());
+    EXPECT_TRUE(Act("tbInput")->isVisible());
     EXPECT_FALSE(Model().EnableAssistance());
     EXPECT_EQ(Model().DifficultyLevel(), dlMedium);
-    Main->OpenPuzzle(WritePuzzle("o.sud", Mask27));
-    EXPECT_FALSE(Main->aliHint->isVisible());
+    Main->Game().Open(WritePuzzle("o.sud", Mask27));
+    EXPECT_FALSE(Act("aliHint")->isVisible());
 
     // Apply inside the dialog, Cancel of a later change, then Close.
     Prompter.OnExec = [](QDialog& Dialog) {
@@ -350,16 +357,16 @@ TEST_F(MainTest, OptionsReachModelGridAndCommands) {
         options.Button3->click();
         return int(QDialog::Accepted);
     };
-    Main->aliOptions->trigger();
+    Act("aliOptions")->trigger();
     EXPECT_TRUE(Model().EnableAssistance());
     EXPECT_EQ(Model().DifficultyLevel(), dlMedium);
     EXPECT_EQ(Main->NumberInput(), niPopup);
-    EXPECT_FALSE(Main->tb[5]->isVisible());
-    EXPECT_FALSE(Main->tbInput->isVisible());
-    EXPECT_FALSE(Main->tbSplitNumbers->isVisible());
-    EXPECT_TRUE(Main->aliHint->isVisible());
-    EXPECT_TRUE(Main->aliRestart->isVisible());
-    EXPECT_TRUE(Main->aliCheckSolution->isVisible());
+    EXPECT_FALSE(NumberButton(5)->isVisible());
+    EXPECT_FALSE(Act("tbInput")->isVisible());
+    EXPECT_FALSE(Act("tbSplitNumbers")->isVisible());
+    EXPECT_TRUE(Act("aliHint")->isVisible());
+    EXPECT_TRUE(Act("aliRestart")->isVisible());
+    EXPECT_TRUE(Act("aliCheckSolution")->isVisible());
     EXPECT_EQ(BVOpenSettingsStore()->value("Enable Assistance").toInt(), 1);
     EXPECT_EQ(BVOpenSettingsStore()->value("Numbers").toInt(), 0);
     EXPECT_EQ(BVOpenSettingsStore()->value("Difficulty").toInt(), 2);

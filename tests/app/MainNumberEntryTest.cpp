@@ -24,7 +24,7 @@ private:
 TEST_F(MainTest, PopupModeClickOnlySelects) {
     Store("Numbers", 0);
     Start();
-    Main->OpenPuzzle(WritePuzzle("p.sud", Mask27));
+    Main->Game().Open(WritePuzzle("p.sud", Mask27));
     QCoreApplication::processEvents();
     // The grid repaints, so that the selection shows where the click was.
     int paints = 0;
@@ -36,16 +36,16 @@ TEST_F(MainTest, PopupModeClickOnlySelects) {
     EXPECT_EQ(Grid().Row(), 2);
     EXPECT_EQ(Grid().Col(), 1);
     EXPECT_EQ(Number(2, 1), 0);
-    EXPECT_FALSE(Main->tb[1]->isVisible());
+    EXPECT_FALSE(NumberButton(1)->isVisible());
 }
 
 TEST_F(MainTest, ToolBarModePlacesNumbersAndToggleMarks) {
     Start();
-    Main->OpenPuzzle(WritePuzzle("t.sud", Mask27));
-    Main->tb[4]->trigger();
+    Main->Game().Open(WritePuzzle("t.sud", Mask27));
+    NumberButton(4)->trigger();
     EXPECT_EQ(Main->Number(), 4);
-    EXPECT_TRUE(Main->tb[4]->isChecked());
-    EXPECT_FALSE(Main->tb[1]->isChecked());
+    EXPECT_TRUE(NumberButton(4)->isChecked());
+    EXPECT_FALSE(NumberButton(1)->isChecked());
 
     ClickCell(1, 2);
     EXPECT_EQ(Number(1, 2), 4);
@@ -53,20 +53,20 @@ TEST_F(MainTest, ToolBarModePlacesNumbersAndToggleMarks) {
     ClickCell(1, 3, Qt::RightButton);  // right button: only the pop-up's business
     EXPECT_EQ(Number(1, 3), 0);
 
-    Main->tbInput->trigger();
+    Act("tbInput")->trigger();
     EXPECT_EQ(Main->InputResult(), irMark);
-    EXPECT_EQ(Main->tbInput->toolTip(), "Enter Marks");
+    EXPECT_EQ(Act("tbInput")->toolTip(), "Enter Marks");
     ClickCell(1, 3);
     EXPECT_TRUE(Model().GetCell(1, 3).Marks.Contains(4));
     EXPECT_EQ(Number(1, 3), 0);
     ClickCell(1, 3);
     EXPECT_FALSE(Model().GetCell(1, 3).Marks.Contains(4));
-    Main->tbInput->trigger();
+    Act("tbInput")->trigger();
     EXPECT_EQ(Main->InputResult(), irNumber);
-    EXPECT_EQ(Main->tbInput->toolTip(), "Enter Numbers");
+    EXPECT_EQ(Act("tbInput")->toolTip(), "Enter Numbers");
 
     // In set-up a number becomes a given.
-    Main->aliSettingUp->trigger();
+    Act("aliSettingUp")->trigger();
     ClickCell(1, 5);
     EXPECT_EQ(Number(1, 5), 4);
     EXPECT_EQ(Model().GetCell(1, 5).Origin, 0);
@@ -74,7 +74,7 @@ TEST_F(MainTest, ToolBarModePlacesNumbersAndToggleMarks) {
 
 TEST_F(MainTest, PopupNumbersWithCtrlAndShift) {
     Start();
-    Main->OpenPuzzle(WritePuzzle("m.sud", Mask27));
+    Main->Game().Open(WritePuzzle("m.sud", Mask27));
     Select(1, 2);
     ChooseFromPopup(5, Qt::ControlModifier);
     EXPECT_TRUE(Model().GetCell(1, 2).Marks.Contains(5));
@@ -92,16 +92,16 @@ TEST_F(MainTest, PopupNumbersWithCtrlAndShift) {
     // "Clear" leaves a given alone during play and empties a player's number.
     ChooseFromPopup(9);
     EXPECT_EQ(Number(1, 2), 9);
-    Main->aliClear->trigger();
+    Act("aliClear")->trigger();
     EXPECT_EQ(Number(1, 2), 0);
     Select(1, 1);
-    Main->aliClear->trigger();
+    Act("aliClear")->trigger();
     EXPECT_EQ(Number(1, 1), 2);
 }
 
 TEST_F(MainTest, KeyboardEntersNumbersMarksAndMoves) {
     Start();
-    Main->OpenPuzzle(WritePuzzle("k.sud", Mask27));
+    Main->Game().Open(WritePuzzle("k.sud", Mask27));
     Select(1, 2);
     QTest::keyClick(Main.get(), Qt::Key_3);
     EXPECT_EQ(Number(1, 2), 3);
@@ -146,22 +146,21 @@ TEST_F(MainTest, CompleteNumbersMoveTheDownButton) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "down " << c.Before << " -> " << c.After);
-        Model().ClearCells();
+        std::string mask(81, '.');
         for (int i = 0; i < 81; ++i) {
             const int n = SampleSolution[i] - '0';
             if (std::find(c.Complete.begin(), c.Complete.end(), n) != c.Complete.end()) {
-                Model().GetCell(i / 9 + 1, i % 9 + 1).Number = n;
+                mask[static_cast<std::size_t>(i)] = '#';
             }
         }
-        Model().UpdateStatistics();
-        Main->tb[c.Before]->trigger();
-        Main->UpdateNumberToolbar();
+        NumberButton(c.Before)->trigger();
+        ASSERT_TRUE(Main->Game().Open(WritePuzzle(QStringLiteral("complete.sud"), mask.c_str())));
         EXPECT_EQ(Main->Number(), c.After);
-        EXPECT_TRUE(Main->tb[c.After]->isChecked());
+        EXPECT_TRUE(NumberButton(c.After)->isChecked());
         for (int n = 1; n <= 9; ++n) {
             const bool complete =
                 std::find(c.Complete.begin(), c.Complete.end(), n) != c.Complete.end();
-            EXPECT_EQ(Main->tb[n]->isEnabled(), !complete) << n;
+            EXPECT_EQ(NumberButton(n)->isEnabled(), !complete) << n;
         }
     }
 }
@@ -170,52 +169,52 @@ TEST_F(MainTest, ShowOnlyEnabledFiltersThePopup) {
     Store("Enable Assistance", 1);
     Store("Show Enabled", 1);
     Start();
-    Main->OpenPuzzle(WritePuzzle("f.sud", Mask27));
+    Main->Game().Open(WritePuzzle("f.sud", Mask27));
     Select(1, 1);  // a given
-    Main->pmMainPopup();
+    emit Menu("pmMain")->aboutToShow();
     for (int n = 1; n <= 9; ++n) {
-        EXPECT_FALSE(Main->pmi[n]->isVisible()) << n;
+        EXPECT_FALSE(PopupItem(n)->isVisible()) << n;
     }
-    EXPECT_TRUE(Main->aliClear->isVisible());
-    EXPECT_TRUE(Main->aliReveal->isVisible());
+    EXPECT_TRUE(Act("aliClear")->isVisible());
+    EXPECT_TRUE(Act("aliReveal")->isVisible());
 
     Select(1, 2);
-    Main->pmMainPopup();
-    const TCvPossibleSet possibles = Model().GetCell(1, 2).Possibles;
+    emit Menu("pmMain")->aboutToShow();
+    const TCvPossibleSet possibles = Main->Game().PossibleNumbers(1, 2);
     EXPECT_TRUE(possibles.Contains(1));
     for (int n = 1; n <= 9; ++n) {
-        EXPECT_EQ(Main->pmi[n]->isVisible(), possibles.Contains(n)) << n;
+        EXPECT_EQ(PopupItem(n)->isVisible(), possibles.Contains(n)) << n;
     }
-    EXPECT_FALSE(Main->pmi[2]->isVisible());  // 2 stands in row 1
+    EXPECT_FALSE(PopupItem(2)->isVisible());  // 2 stands in row 1
 }
 
 TEST_F(MainTest, ARuleBreakShowsItsMessageAndLeavesTheCell) {
     Store("Enable Assistance", 1);
     Start();
-    Main->OpenPuzzle(WritePuzzle("r.sud", Mask27));
+    Main->Game().Open(WritePuzzle("r.sud", Mask27));
     Select(1, 2);
     ChooseFromPopup(2);  // 2 is the given of (1, 1), in the same row
     ASSERT_EQ(Prompter.Messages().size(), 1);
     EXPECT_EQ(Prompter.Asked.back().Title, "Brevikon Sudoku");
     EXPECT_EQ(Number(1, 2), 0);
-    EXPECT_FALSE(Main->aliUndo->isEnabled());
+    EXPECT_FALSE(Act("aliUndo")->isEnabled());
     ChooseFromPopup(1);
     EXPECT_EQ(Number(1, 2), 1);
 }
 
 TEST_F(MainTest, SolvingShowsTheGreetingAndStopsTheClock) {
     Start();
-    Main->OpenPuzzle(WritePuzzle("g.sud", MaskNearlyDone));
-    Main->aliShowTimer->trigger();
+    Main->Game().Open(WritePuzzle("g.sud", MaskNearlyDone));
+    Act("aliShowTimer")->trigger();
     Select(1, 1);
     ChooseFromPopup(2);
-    EXPECT_TRUE(Main->TimerRunning());
+    EXPECT_TRUE(Find<QTimer>("tt")->isActive());
     Select(1, 2);
     ChooseFromPopup(1);
     ASSERT_EQ(Prompter.Asked.size(), 1);
     EXPECT_EQ(Prompter.Asked[0].Kind, "exec");
     EXPECT_EQ(Prompter.Asked[0].Title, "Greetings");
-    EXPECT_FALSE(Main->TimerRunning());
+    EXPECT_FALSE(Find<QTimer>("tt")->isActive());
     EXPECT_TRUE(Panel(3).startsWith(" 00:00:0"));
     // Nothing left to save: closing asks nothing.
     Main->close();
@@ -224,18 +223,18 @@ TEST_F(MainTest, SolvingShowsTheGreetingAndStopsTheClock) {
 
 TEST_F(MainTest, AFullButWrongGridSaysSoAndTheClockRuns) {
     Start();
-    Main->OpenPuzzle(WritePuzzle("w.sud", MaskNearlyDone));
-    Main->aliShowTimer->trigger();
+    Main->Game().Open(WritePuzzle("w.sud", MaskNearlyDone));
+    Act("aliShowTimer")->trigger();
     Select(1, 1);
     ChooseFromPopup(1);
     Select(1, 2);
     ChooseFromPopup(2);
     EXPECT_EQ(Prompter.Messages(),
               QStringList({"All cells are filled, but some numbers are wrong."}));
-    EXPECT_TRUE(Main->TimerRunning());
+    EXPECT_TRUE(Find<QTimer>("tt")->isActive());
 
     // Without a stored solution the rules decide.
-    Main->OpenPuzzle(WritePuzzle("ns.sud", MaskNearlyDone, false));
+    Main->Game().Open(WritePuzzle("ns.sud", MaskNearlyDone, false));
     Prompter.Asked.clear();
     Select(1, 1);
     ChooseFromPopup(2);

@@ -50,39 +50,39 @@ protected:
 
 TEST_F(MainRecentTest, MostRecentFirstWithNumberedCaptions) {
     Start();
-    EXPECT_FALSE(Main->mmiRecent->isEnabled());
+    EXPECT_FALSE(Menu("mmiRecent")->isEnabled());
     const QStringList f = Files({"a.sud", "b.sud", "c.sud"});
     for (const QString& path : f) {
-        Main->OpenPuzzle(path);
+        Main->Game().Open(path);
     }
-    EXPECT_TRUE(Main->mmiRecent->isEnabled());
-    EXPECT_EQ(Captions(Main->mmiRecent),
+    EXPECT_TRUE(Menu("mmiRecent")->isEnabled());
+    EXPECT_EQ(Captions(Menu("mmiRecent")),
               QStringList({" &0: " + f[2], " &1: " + f[1], " &2: " + f[0]}));
-    EXPECT_EQ(Main->mmiRecent->actions().front()->toolTip(), f[2]);
+    EXPECT_EQ(Menu("mmiRecent")->actions().front()->toolTip(), f[2]);
 
     // Opening b again moves it to the top and renumbers.
-    Main->OpenPuzzle(f[1]);
-    EXPECT_EQ(Captions(Main->mmiRecent),
+    Main->Game().Open(f[1]);
+    EXPECT_EQ(Captions(Menu("mmiRecent")),
               QStringList({" &0: " + f[1], " &1: " + f[2], " &2: " + f[0]}));
 
     // Reopening the top entry opens it and leaves the list as it is.
     Select(1, 2);
     ChooseFromPopup(1);
-    Main->mmiRecent->actions().front()->trigger();
+    Menu("mmiRecent")->actions().front()->trigger();
     EXPECT_EQ(Number(1, 2), 0);
     EXPECT_EQ(Main->windowTitle(), "Brevikon Sudoku [ b.sud ]");
     EXPECT_EQ(Main->RecentFiles(), QStringList({f[1], f[2], f[0]}));
 
     // Reopening a lower entry brings it to the top.
-    Main->mmiRecent->actions().at(2)->trigger();
+    Menu("mmiRecent")->actions().at(2)->trigger();
     EXPECT_EQ(Main->windowTitle(), "Brevikon Sudoku [ a.sud ]");
     EXPECT_EQ(Main->RecentFiles(), QStringList({f[0], f[1], f[2]}));
     EXPECT_TRUE(Prompter.Asked.empty());
 
     // An ampersand of a path is shown, not taken as the item's key.
     const QString amp = File("x&y.sud");
-    Main->OpenPuzzle(amp);
-    EXPECT_EQ(Main->mmiRecent->actions().front()->text(), " &0: " + Temp.filePath("x&&y.sud"));
+    Main->Game().Open(amp);
+    EXPECT_EQ(Menu("mmiRecent")->actions().front()->text(), " &0: " + Temp.filePath("x&&y.sud"));
     EXPECT_EQ(Main->RecentFiles().front(), amp);
 }
 
@@ -107,9 +107,9 @@ TEST_F(MainRecentTest, TheLimitFromTheOptions) {
         Start();
         for (int i = 0; i < c.Opened; ++i) {
             if (i == c.Opened - 1 && c.LoweredTo >= 0) {
-                Options->edtRecent->setValue(c.LoweredTo);
+                Options()->edtRecent->setValue(c.LoweredTo);
             }
-            Main->OpenPuzzle(f[i]);
+            Main->Game().Open(f[i]);
         }
         const QStringList list = Main->RecentFiles();
         ASSERT_EQ(list.size(), c.Expected);
@@ -117,7 +117,7 @@ TEST_F(MainRecentTest, TheLimitFromTheOptions) {
             EXPECT_EQ(list.front(), f[c.Opened - 1]);
             EXPECT_EQ(list.back(), f[c.Opened - c.Expected]);
         }
-        EXPECT_EQ(Main->mmiRecent->isEnabled(), c.Expected > 0);
+        EXPECT_EQ(Menu("mmiRecent")->isEnabled(), c.Expected > 0);
         TearDown();
         SetUp();
     }
@@ -127,7 +127,7 @@ TEST_F(MainRecentTest, ClosingStoresTheListAndThePlacement) {
     Start();
     const QStringList f = Files({"a.sud", "b.sud", "c.sud"});
     for (const QString& path : f) {
-        Main->OpenPuzzle(path);
+        Main->Game().Open(path);
     }
     Main->move(40, 30);
     Main->resize(500, 610);
@@ -184,10 +184,10 @@ TEST_F(MainRecentTest, StartReadsTheListAndLoadsTheTopEntry) {
 TEST_F(MainRecentTest, AnEntryWhoseFileIsGoneSaysSoAndStays) {
     Start();
     const QString path = File("lost.sud");
-    Main->OpenPuzzle(path);
-    Main->aliNew->trigger();
+    Main->Game().Open(path);
+    Act("aliNew")->trigger();
     QFile::remove(path);
-    Main->mmiRecent->actions().front()->trigger();
+    Menu("mmiRecent")->actions().front()->trigger();
     EXPECT_EQ(Prompter.Messages(), QStringList({"File not found " + path + "!"}));
     EXPECT_EQ(Main->RecentFiles(), QStringList({path}));
     EXPECT_EQ(Main->windowTitle(), "Brevikon Sudoku");
@@ -199,7 +199,7 @@ TEST_F(MainRecentTest, FirstStartIsCentredAtDesignSize) {
     EXPECT_EQ(Main->pos().x(), screen.x() + (screen.width() - Main->width()) / 2);
     EXPECT_EQ(Main->pos().y(), screen.y() + (screen.height() - Main->height()) / 2);
     // The client area below the menu bar is 425 x 539.
-    EXPECT_EQ(Main->height() - Main->mmMain->sizeHint().height(), 539);
+    EXPECT_EQ(Main->height() - Find<QMenuBar>("mmMain")->sizeHint().height(), 539);
     EXPECT_GE(Main->width(), 425);
 }
 

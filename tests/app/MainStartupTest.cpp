@@ -27,9 +27,7 @@ protected:
         if (!std::filesystem::exists(StockFolder())) {
             std::filesystem::create_directories(StockFolder());
         }
-        Main = std::make_unique<TfmMain>(Prompter, StockFolder());
-        Options = new TfmOptions(*Main, Prompter);
-        Main->SetOptions(Options);
+        Create(StockFolder());
         Main->SetDocumentClassRegistrar([] {});
         Prepare(*Main);
         Main->show();
@@ -88,9 +86,9 @@ TEST_F(MainStartupTest, ACommandLinePuzzleShowsOnlyItsGivensWithItsSolutionAnew)
     EXPECT_EQ(Panel(1), "27/54");
     // The puzzle has no file of its own: caption, file name, list untouched.
     EXPECT_EQ(Main->windowTitle(), "Brevikon Sudoku");
-    EXPECT_EQ(Grid().FileName(), QString());
+    EXPECT_EQ(FileName(), QString());
     EXPECT_TRUE(Main->RecentFiles().isEmpty());
-    EXPECT_FALSE(Main->PuzzleChanged());
+    EXPECT_FALSE(Main->Game().Changed());
     EXPECT_TRUE(Prompter.Asked.empty());
 
     // The solution worked out is the one the game checks against.
@@ -135,9 +133,6 @@ TEST_F(MainStartupTest, ARejectedCommandLinePuzzleLeavesTheWindowSound) {
         Select(1, 2);
         ChooseFromPopup(1);
         EXPECT_EQ(Number(1, 2), 1);
-        Main->SetOptions(nullptr);
-        delete Options;
-        Options = nullptr;
         Main.reset();
     }
 }
@@ -176,7 +171,7 @@ TEST_F(MainStartupTest, HelpOpensTheGamesOwnWindowAndClosesWithIt) {
         return Main->findChildren<THelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
     };
     EXPECT_TRUE(helpWindows().isEmpty());
-    Main->aliHelp->trigger();
+    Act("aliHelp")->trigger();
     ASSERT_EQ(helpWindows().size(), 1);
     THelpWindow* help = helpWindows().front();
     EXPECT_EQ(help->windowTitle(), "Help");
@@ -192,7 +187,7 @@ TEST_F(MainStartupTest, HelpOpensTheGamesOwnWindowAndClosesWithIt) {
     QTest::keyClick(Main.get(), Qt::Key_F1);
     EXPECT_EQ(helpWindows().size(), 1);
     EXPECT_TRUE(help->isVisible());
-    EXPECT_EQ(Main->aliHelp->shortcuts(),
+    EXPECT_EQ(Act("aliHelp")->shortcuts(),
               QList<QKeySequence>({QKeySequence(Qt::Key_F1), QKeySequence(Qt::Key_Help)}));
 
     ASSERT_TRUE(Main->close());
@@ -201,9 +196,9 @@ TEST_F(MainStartupTest, HelpOpensTheGamesOwnWindowAndClosesWithIt) {
 
 TEST_F(MainStartupTest, AboutIsMadeOnceAndShownThroughThePrompter) {
     Start();
-    EXPECT_TRUE(Main->aliAbout->isEnabled());
-    Main->aliAbout->trigger();
-    Main->aliAbout->trigger();
+    EXPECT_TRUE(Act("aliAbout")->isEnabled());
+    Act("aliAbout")->trigger();
+    Act("aliAbout")->trigger();
     ASSERT_EQ(Prompter.Asked.size(), 2);
     EXPECT_EQ(Prompter.Asked[0].Kind, "exec");
     EXPECT_EQ(Prompter.Asked[0].Title, "About");
@@ -218,9 +213,9 @@ TEST_F(MainStartupTest, CheckForUpgradeStartsTheCheckerBesideTheGame) {
         started << Program;
         return present;
     });
-    Main->aliCheckVersion->trigger();
+    Act("aliCheckVersion")->trigger();
     present = false;
-    Main->aliCheckVersion->trigger();
+    Act("aliCheckVersion")->trigger();
     const QString expected =
         QDir(QCoreApplication::applicationDirPath()).filePath("BrevikonSudokuUpgrade");
     EXPECT_EQ(started, QStringList({expected, expected}));
@@ -229,15 +224,15 @@ TEST_F(MainStartupTest, CheckForUpgradeStartsTheCheckerBesideTheGame) {
     // The real launcher, with no checker next to the test program: silence.
     Main->SetUpgradeLauncher(nullptr);
     ASSERT_FALSE(QFile::exists(expected));
-    Main->aliCheckVersion->trigger();
+    Act("aliCheckVersion")->trigger();
     EXPECT_TRUE(Prompter.Asked.empty());
 }
 
 TEST_F(MainStartupTest, PreviewAndPrintUseThePageOfThePuzzle) {
     Start();
-    Main->OpenPuzzle(WritePuzzle("easy.sud", Mask27));
-    EXPECT_TRUE(Main->aliPrintPreview->isEnabled());
-    EXPECT_TRUE(Main->aliPrint->isEnabled());
+    Main->Game().Open(WritePuzzle("easy.sud", Mask27));
+    EXPECT_TRUE(Act("aliPrintPreview")->isEnabled());
+    EXPECT_TRUE(Act("aliPrint")->isEnabled());
 
     QString panelDuringPreview = "unset";
     bool cursorDuringPreview = true;
@@ -247,7 +242,7 @@ TEST_F(MainStartupTest, PreviewAndPrintUseThePageOfThePuzzle) {
         cursorDuringPreview = QApplication::overrideCursor() != nullptr;
         return int(QDialog::Accepted);
     };
-    Main->aliPrintPreview->trigger();
+    Act("aliPrintPreview")->trigger();
     EXPECT_EQ(panelDuringPreview, "");
     EXPECT_FALSE(cursorDuringPreview);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -257,8 +252,8 @@ TEST_F(MainStartupTest, PreviewAndPrintUseThePageOfThePuzzle) {
 
     // Print asks the print dialog; cancelled, nothing more happens. The same
     // page object serves every command.
-    Main->aliNew->trigger();
-    Main->aliPrint->trigger();
+    Act("aliNew")->trigger();
+    Act("aliPrint")->trigger();
     EXPECT_EQ(Prompter.Asked.back().Kind, "print");
     EXPECT_EQ(Main->findChildren<TfmPreview*>().size(), 1);
     // A puzzle without file or title is not given an empty one.
@@ -268,10 +263,10 @@ TEST_F(MainStartupTest, PreviewAndPrintUseThePageOfThePuzzle) {
 
 TEST_F(MainStartupTest, ExportPdfWritesThePageAndAsksBeforeOverwriting) {
     Start();
-    Main->OpenPuzzle(WritePuzzle("easy.sud", Mask27));
+    Main->Game().Open(WritePuzzle("easy.sud", Mask27));
     const QStringList file = [this] {
         QStringList out;
-        for (const QAction* a : Main->mmiFile->actions()) {
+        for (const QAction* a : Menu("mmiFile")->actions()) {
             out << (a->isSeparator() ? QStringLiteral("-") : a->text());
         }
         return out;
@@ -279,7 +274,7 @@ TEST_F(MainStartupTest, ExportPdfWritesThePageAndAsksBeforeOverwriting) {
     EXPECT_EQ(file.indexOf("Export PDF..."), file.indexOf("Print") + 1);
 
     Prompter.FileNames.push_back(Temp.filePath("page"));
-    Main->aliExportPdf->trigger();
+    Act("aliExportPdf")->trigger();
     const QString pdf = Temp.filePath("page.pdf");
     EXPECT_TRUE(ReadAll(pdf).startsWith("%PDF"));
     EXPECT_EQ(Prompter.Asked.back().Kind, "save");
@@ -293,7 +288,7 @@ TEST_F(MainStartupTest, ExportPdfWritesThePageAndAsksBeforeOverwriting) {
     old.close();
     Prompter.FileNames.push_back(pdf);
     Prompter.Buttons.push_back(QMessageBox::No);
-    Main->aliExportPdf->trigger();
+    Act("aliExportPdf")->trigger();
     EXPECT_EQ(Prompter.Messages().back(), "File already exists. Do you want override it?");
     EXPECT_EQ(ReadAll(pdf), "old");
 }

@@ -1,11 +1,16 @@
-// The real main window under the offscreen platform, with the options dialog
-// on a fresh settings store, a scripted prompter and a stock folder of its own.
+// The real main window under the offscreen platform, on a fresh settings
+// store, with a scripted prompter and a stock folder of its own. Tests reach
+// the window's parts by objectName, as a player reaches them by their names.
 #pragma once
 
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QFile>
 #include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,14 +58,7 @@ protected:
         store->sync();
         ASSERT_TRUE(Temp.isValid());
     }
-    void TearDown() override {
-        if (Main) {
-            Main->SetOptions(nullptr);
-        }
-        delete Options;
-        Options = nullptr;
-        Main.reset();
-    }
+    void TearDown() override { Main.reset(); }
 
     // Settings written before the options dialog reads them.
     void Store(const QString& Name, int Value) {
@@ -71,6 +69,11 @@ protected:
 
     std::filesystem::path StockFolder() const {
         return std::filesystem::path(Temp.filePath(QStringLiteral("sukodudata")).toStdString());
+    }
+
+    // The window as the program makes it: settings read from the store first.
+    void Create(const std::filesystem::path& Stock) {
+        Main = std::make_unique<TfmMain>(Prompter, Stock, BVLoadSettings());
     }
 
     // Creates and shows the window as the program does. The stock is filled
@@ -86,9 +89,7 @@ protected:
                 }
             }
         }
-        Main = std::make_unique<TfmMain>(Prompter, StockFolder());
-        Options = new TfmOptions(*Main, Prompter);
-        Main->SetOptions(Options);
+        Create(StockFolder());
         // The desktop's MIME and application databases stay out of these
         // tests; the document class has tests of its own.
         Main->SetDocumentClassRegistrar([] {});
@@ -111,7 +112,7 @@ protected:
 
     TCvSudoku& Model() { return Main->Sudoku(); }
     TCvSudokuGrid& Grid() { return Main->Grid(); }
-    QString Panel(int Index) { return Main->StatusBar().PanelText(Index); }
+    QString Panel(int Index) { return (*Find<TBVStatusBar>("sbMain")).PanelText(Index); }
 
     // Clicks the cell (Row, Col) of the grid view.
     void ClickCell(int Row, int Col, Qt::MouseButton Button = Qt::LeftButton) {
@@ -128,13 +129,12 @@ protected:
     // Chooses number N from the pop-up with the given keys held.
     void ChooseFromPopup(int N, Qt::KeyboardModifiers Held = {}) {
         Main->SetModifierSource([Held] { return Held; });
-        Main->pmMainPopup();
-        Main->pmi[N]->trigger();
+        emit Menu("pmMain")->aboutToShow();
+        PopupItem(N)->trigger();
     }
     int Number(int Row, int Col) { return Model().GetCell(Row, Col).Number; }
 
     QTemporaryDir Temp;
     TScriptedPrompter Prompter;
     std::unique_ptr<TfmMain> Main;
-    TfmOptions* Options = nullptr;
 };

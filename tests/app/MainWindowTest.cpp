@@ -21,28 +21,28 @@ QStringList Entries(const QMenu* Menu) {
 TEST_F(MainTest, MenusHoldTheirCommandsInOrder) {
     Start();
     QStringList titles;
-    for (const QAction* a : Main->mmMain->actions()) {
+    for (const QAction* a : Find<QMenuBar>("mmMain")->actions()) {
         titles << a->text();
     }
     EXPECT_EQ(titles, QStringList({"File", "Edit", "View", "Tools", "Debug", "Help"}));
-    EXPECT_FALSE(Main->mmiDebug->menuAction()->isVisible());
+    EXPECT_FALSE(Menu("mmiDebug")->menuAction()->isVisible());
 
-    EXPECT_EQ(Entries(Main->mmiFile),
+    EXPECT_EQ(Entries(Menu("mmiFile")),
               QStringList({"New Puzzle", "&Open", "&Save", "Save &As...", "Reopen", "-",
                            "Print Preview", "Print", "Export PDF...", "-", "E&xit"}));
-    EXPECT_EQ(Entries(Main->mmiEdit),
+    EXPECT_EQ(Entries(Menu("mmiEdit")),
               QStringList({"&Undo", "&Redo", "-", "Add Bookmark", "&Go To Bookmark",
                            "&Clear Bookmarks", "-", "Clear &Marks"}));
-    EXPECT_EQ(Entries(Main->mmiView), QStringList({"Auto Marks", "Show Timer", "Setup"}));
-    EXPECT_EQ(Entries(Main->mmiTools),
+    EXPECT_EQ(Entries(Menu("mmiView")), QStringList({"Auto Marks", "Show Timer", "Setup"}));
+    EXPECT_EQ(Entries(Menu("mmiTools")),
               QStringList({"Restart Puzzle", "Hint", "Solve Puzzle", "Check Solution", "Clear Grid",
                            "-", "Options", "Check for Upgrade"}));
-    EXPECT_EQ(Entries(Main->mmiHelp), QStringList({"Help", "About"}));
-    EXPECT_EQ(Entries(Main->pmMain),
+    EXPECT_EQ(Entries(Menu("mmiHelp")), QStringList({"Help", "About"}));
+    EXPECT_EQ(Entries(Menu("pmMain")),
               QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "-", "Clear", "Reveal"}));
-    EXPECT_EQ(Main->aliShowAllMarks->text(), "Show Marks");
-    EXPECT_EQ(Main->mmiRecent->objectName(), "mmiRecent");
-    EXPECT_EQ(Main->aliGoToBookmark->menu(), Main->mmiGoToBookmark);
+    EXPECT_EQ(Act("aliShowAllMarks")->text(), "Show Marks");
+    EXPECT_EQ(Menu("mmiRecent")->objectName(), "mmiRecent");
+    EXPECT_EQ(Act("aliGoToBookmark")->menu(), Menu("mmiGoToBookmark"));
 }
 
 TEST_F(MainTest, CommandsCarryHintsShortcutsAndNames) {
@@ -83,7 +83,7 @@ TEST_F(MainTest, CommandsCarryHintsShortcutsAndNames) {
 TEST_F(MainTest, ToolBarOrderAndStartStates) {
     Start();
     QStringList names;
-    for (const QAction* a : Main->tbMain->actions()) {
+    for (const QAction* a : Find<QToolBar>("tbMain")->actions()) {
         names << (a->isSeparator() && a->objectName().isEmpty() ? QStringLiteral("-")
                                                                 : a->objectName());
     }
@@ -98,19 +98,19 @@ TEST_F(MainTest, ToolBarOrderAndStartStates) {
                                   "tb7",         "tb8",
                                   "tb9",         "tbSplitNumbers",
                                   "tbInput"}));
-    EXPECT_FALSE(Main->aliSave->isEnabled());
-    EXPECT_FALSE(Main->aliShowTimer->isChecked());
-    EXPECT_FALSE(Main->aliSettingUp->isChecked());
-    EXPECT_FALSE(Main->TimerRunning());
+    EXPECT_FALSE(Act("aliSave")->isEnabled());
+    EXPECT_FALSE(Act("aliShowTimer")->isChecked());
+    EXPECT_FALSE(Act("aliSettingUp")->isChecked());
+    EXPECT_FALSE(Find<QTimer>("tt")->isActive());
     EXPECT_EQ(Main->InputResult(), irNumber);
     EXPECT_EQ(Main->Number(), 1);
-    EXPECT_TRUE(Main->tb[1]->isChecked());
-    EXPECT_EQ(Main->tbInput->toolTip(), "Switch between numbers and marks");
+    EXPECT_TRUE(NumberButton(1)->isChecked());
+    EXPECT_EQ(Act("tbInput")->toolTip(), "Switch between numbers and marks");
     EXPECT_EQ(Main->windowTitle(), "Brevikon Sudoku");
     // Every tool button fits on the bar.
-    for (QAction* a : Main->tbMain->actions()) {
-        if (QWidget* w = Main->tbMain->widgetForAction(a); w && a->isVisible()) {
-            EXPECT_LE(w->geometry().right(), Main->tbMain->width())
+    for (QAction* a : Find<QToolBar>("tbMain")->actions()) {
+        if (QWidget* w = Find<QToolBar>("tbMain")->widgetForAction(a); w && a->isVisible()) {
+            EXPECT_LE(w->geometry().right(), Find<QToolBar>("tbMain")->width())
                 << a->objectName().toStdString();
         }
     }
@@ -144,7 +144,7 @@ TEST_F(MainTest, GridFollowsTheWindowSize) {
 
 TEST_F(MainTest, StatusPanelsAndTimer) {
     Start();
-    TBVStatusBar& bar = Main->StatusBar();
+    TBVStatusBar& bar = (*Find<TBVStatusBar>("sbMain"));
     // Panel 0 is 101 wide, or wider when the font needs it for nine numbers.
     const int p0 = bar.PanelWidth(0);
     EXPECT_GE(p0, 101);
@@ -154,19 +154,20 @@ TEST_F(MainTest, StatusPanelsAndTimer) {
     EXPECT_EQ(bar.PanelWidth(1), bar.width() - p0 - 121);
     EXPECT_EQ(bar.PanelWidth(3), 0);
 
-    Main->SetStartTime(QDateTime::currentDateTime().addSecs(-5));
-    Main->aliShowTimer->trigger();
-    EXPECT_TRUE(Main->TimerRunning());
+    // The clock runs from the start of a puzzle; the timer repaints it.
+    Main->Game().Open(WritePuzzle(QStringLiteral("t.sud"), Mask27));
+    Main->Game().SetElapsedMs(5000);
+    Act("aliShowTimer")->trigger();
+    EXPECT_TRUE(Find<QTimer>("tt")->isActive());
     EXPECT_EQ(bar.PanelWidth(1), bar.width() - p0 - 121 - 81);
     EXPECT_EQ(bar.PanelWidth(3), 81);
     EXPECT_EQ(Panel(3), " 00:00:05");
 
     // Whole days are not shown.
-    Main->SetStartTime(QDateTime::currentDateTime().addSecs(-25 * 3600));
-    Main->OnTimer();
+    Main->Game().SetElapsedMs(25 * 3600 * 1000LL);
     EXPECT_EQ(Panel(3), " 01:00:00");
 
-    Main->aliShowTimer->trigger();
-    EXPECT_FALSE(Main->TimerRunning());
+    Act("aliShowTimer")->trigger();
+    EXPECT_FALSE(Find<QTimer>("tt")->isActive());
     EXPECT_EQ(bar.PanelWidth(3), 0);
 }

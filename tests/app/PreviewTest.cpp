@@ -26,6 +26,7 @@ class PreviewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Grid = std::make_unique<TCvSudokuGrid>();
+        Grid->SetSudoku(&Model);
         Grid->SetBackgroundColor(bvcolor::clWhite);
         Grid->SetNumberColor(bvcolor::clGreen);
         Grid->SetInitColor(bvcolor::clBlue);
@@ -37,7 +38,7 @@ protected:
     }
 
     void Put(int Row, int Col, int Number, std::uint8_t Origin) {
-        TCvCellData& cell = Grid->Sudoku().GetCell(Row, Col);
+        TCvCellData& cell = Model.GetCell(Row, Col);
         cell.Number = Number;
         cell.Origin = Origin;
     }
@@ -56,6 +57,7 @@ protected:
         return Rect.width() * Rect.height() - CountColor(Image, Rect, Color);
     }
 
+    TCvSudoku Model;
     std::unique_ptr<TCvSudokuGrid> Grid;
     std::unique_ptr<TfmPreview> Preview;
 };
@@ -89,7 +91,7 @@ TEST_F(PreviewTest, NumbersTakeTheColourOfWhoPlacedThemAndNoMarkOfWrongness) {
     Put(1, 1, 5, 0);                            // given
     Put(2, 1, 6, 1);                            // player
     Put(3, 1, 7, 2);                            // program
-    Grid->Sudoku().GetCell(2, 1).Solution = 9;  // the player's number is wrong
+    Model.GetCell(2, 1).Solution = 9;  // the player's number is wrong
     Preview->DrawPuzzle(*Grid);
     const QImage& image = Preview->Bitmap();
     // Row runs left to right: cells (1,1), (2,1), (3,1) stand side by side at the top.
@@ -106,7 +108,7 @@ TEST_F(PreviewTest, NumbersTakeTheColourOfWhoPlacedThemAndNoMarkOfWrongness) {
 }
 
 TEST_F(PreviewTest, MarksPrintAsOneTextInTheUpperHalfOfTheCell) {
-    TCvCellData& cell = Grid->Sudoku().GetCell(4, 4);
+    TCvCellData& cell = Model.GetCell(4, 4);
     cell.Marks.Add(1);
     cell.Marks.Add(5);
     cell.Marks.Add(9);
@@ -135,13 +137,14 @@ TEST_F(PreviewTest, MarksPrintAsOneTextInTheUpperHalfOfTheCell) {
 }
 
 TEST_F(PreviewTest, TitleIsTheFileNameWithoutFolderOrElseThePuzzleTitle) {
-    EXPECT_EQ(
-        TfmPreview::PuzzleTitleFor(*Grid),
-        QStringLiteral("Sudoku Puzzle: ") + QString::fromStdString(Grid->Sudoku().PuzzleTitle()));
-    Grid->SetFileName(QStringLiteral("/home/player/puzzles/easy.sud"));
-    EXPECT_EQ(TfmPreview::PuzzleTitleFor(*Grid), QStringLiteral("Sudoku Puzzle: easy.sud"));
-    Grid->SetFileName(QStringLiteral("hard.sud"));
-    EXPECT_EQ(TfmPreview::PuzzleTitleFor(*Grid), QStringLiteral("Sudoku Puzzle: hard.sud"));
+    EXPECT_EQ(TfmPreview::PuzzleTitleFor(QString(), QStringLiteral("12345678")),
+              QStringLiteral("Sudoku Puzzle: 12345678"));
+    EXPECT_EQ(TfmPreview::PuzzleTitleFor(QStringLiteral("/home/player/puzzles/easy.sud"),
+                                         QStringLiteral("12345678")),
+              QStringLiteral("Sudoku Puzzle: easy.sud"));
+    EXPECT_EQ(TfmPreview::PuzzleTitleFor(QStringLiteral("hard.sud"), QString()),
+              QStringLiteral("Sudoku Puzzle: hard.sud"));
+    EXPECT_EQ(TfmPreview::PuzzleTitleFor(QString(), QString()), QStringLiteral("Sudoku Puzzle"));
 }
 
 TEST_F(PreviewTest, PageAtScreenResolutionHoldsBandAndCentredPicture) {

@@ -39,6 +39,7 @@ protected:
 class GridView : public ::testing::Test {
 protected:
     void SetUp() override {
+        Grid.SetSudoku(&Model);
         Grid.SetBackgroundColor(Background);
         Grid.SetNumberColor(Player);
         Grid.SetInitColor(Given);
@@ -50,7 +51,7 @@ protected:
 
     QImage Shot() { return Grid.grab().toImage(); }
 
-    TCvCellData& Cell(int Row, int Col) { return Grid.Sudoku().GetCell(Row, Col); }
+    TCvCellData& Cell(int Row, int Col) { return Model.GetCell(Row, Col); }
 
     void Select(int Row, int Col) {
         const int cs = Grid.CellSize();
@@ -123,6 +124,7 @@ protected:
         return (Image.pixel(X, Y) & 0xFFFFFF) == (BVColorToQColor(Color).rgb() & 0xFFFFFF);
     }
 
+    TCvSudoku Model;
     TCountingGrid Grid;
 };
 
@@ -139,7 +141,7 @@ TEST_F(GridView, StartsAt345WithCellSize37AndDefaults) {
     EXPECT_EQ(fresh.GridLineColor(), clBlack);
     EXPECT_EQ(fresh.BackgroundColor(), 0u);
     EXPECT_TRUE(fresh.EnableSound());
-    EXPECT_EQ(fresh.Sudoku().Grid(), &fresh);
+    EXPECT_EQ(fresh.Sudoku().EmptyCount(), 81);
     EXPECT_FALSE(fresh.Edited());
 }
 
@@ -218,7 +220,7 @@ TEST_F(GridView, NumberColourFollowsOriginAndAssistance) {
         Cell(2, 7).Number = 5;
         Cell(2, 7).Solution = c.Solution;
         Cell(2, 7).Origin = c.Origin;
-        Grid.Sudoku().SetEnableAssistance(c.Assistance);
+        Model.SetEnableAssistance(c.Assistance);
         const QImage img = Shot();
         const QRect box(37 + 2, 6 * 37 + 2, 34, 34);
         for (const TBVColor colour : all) {
@@ -330,7 +332,7 @@ TEST_F(GridView, PaintsNothingWhileGenerating) {
     QImage img(345, 345, QImage::Format_RGB32);
     const QRgb sentinel = qRgb(12, 34, 56);
     img.fill(sentinel);
-    Grid.Sudoku().SetState(ssGeneration);
+    Model.SetState(ssGeneration);
     Grid.render(&img, QPoint(), QRegion(), QWidget::RenderFlags());
     EXPECT_EQ(img.pixel(0, 0), sentinel);
     int changed = 0;
@@ -342,7 +344,7 @@ TEST_F(GridView, PaintsNothingWhileGenerating) {
     EXPECT_EQ(changed, 0);
 
     // The same rendering outside generation does draw.
-    Grid.Sudoku().SetState(ssNone);
+    Model.SetState(ssNone);
     Grid.render(&img, QPoint(), QRegion(), QWidget::RenderFlags());
     EXPECT_TRUE(Is(img, 5, 33, Selection));
     EXPECT_TRUE(Is(img, 1, 20, Lines));

@@ -1,0 +1,216 @@
+// The game in play.
+//
+// TBVGame sits between the window and the engine and owns everything a game
+// is made of: the puzzle model, the puzzle's file and title, the clock, the
+// "changed since opened, made or saved" snapshot, the bookmarks, the level and
+// the puzzle stock. Its public operations are the game's verbs (new puzzle,
+// open, save, enter a number, undo, ...); each one changes the model and then
+// tells the window what happened through signals, so the window only draws,
+// asks and reports.
+//
+// Every way a puzzle starts (stock, generation, file, command line, Clear
+// Grid, leaving set-up) ends in one private path, StartPuzzle, which resets
+// the clock, the bookmarks, the hint marks, the redo state and the saved
+// snapshot together — the puzzle's story begins there.
+//
+// Errors from the engine never escape a verb: they are reported through
+// Failed(message) and the verb returns false, with the model as it was.
+// Questions (save changes? which file?) go through IBVGameQuestions, which the
+// window implements with its prompter.
+//
+// Threads: everything here runs on the thread that owns the object (the
+// user-interface thread), except the body of foreground generation, which
+// works on a scratch model of its own on a worker thread and hands the result
+// back through a queued call.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+#include "CvSudoku.h"
+
+class TBVSudokuWarehouse;
+class TCvSudokuBookmarks;
+
+// What the game asks the player. The window answers through its prompter.
+class IBVGameQuestions {
+public:
+    enum TAnswer { aYes, aNo, aCancel };
+    virtual ~IBVGameQuestions() = default;
+    // "Do you want to save changes?" with Yes, No and Cancel.
+    virtual TAnswer AskSaveChanges() = 0;
+    // The save dialog with Proposal preset; the full path chosen (".sud"
+    // added, replacing an existing file confirmed), or empty when declined.
+    virtual QString ChooseSaveFile(const QString& Proposal) = 0;
+};
+
+class TBVGame : public QObject {
+    Q_OBJECT
+
+public:
+    // Stocked puzzles per level.
+    static constexpr int StockCapacity = 4;
+
+    // StockFolder is the puzzle stock's folder; empty for a game without a
+    // stock (every new puzzle is then generated).
+    explicit TBVGame(const std::filesystem::path& StockFolder = {}, QObject* Parent = nullptr);
+    ~TBVGame() override;
+
+    void SetQuestions(IBVGameQuestions* Questions) { FQuestions = Questions; }
+
+    // --- what the window reads ------------------------------------------------
+    const TCvSudoku& Sudoku() const { return *FSudoku; }
+    // The puzzle's file (full path); empty when it has none.
+    const QString& FilePath() const { return FFilePath; }
+    // The puzzle's name: its file's base name, its generated number, or empty.
+    const QString& PuzzleTitle() const { return FPuzzleTitle; }
+    // The window caption that goes with the puzzle.
+    const QString& Caption() const { return FCaption; }
+    bool InSetup() const { return FSudoku->State() == ssSetup; }
+    bool Busy() const { return FBusy; }
+    // True when the puzzle differs from what was opened, made or saved last.
+    bool Changed() const;
+    // Time played on the puzzle, in milliseconds; runs from each new puzzle
+    // until it is solved.
+    qint64 ElapsedMs() const;
+    bool ClockRunning() const { return FClockRunning; }
+    // Sets the time played (a game taken up again goes on from its time).
+    void SetElapsedMs(qint64 Ms);
+    bool CanUndo() const { return FSudoku->CanUndo(); }
+    // Only when a Redo would put a number back: after a new move, a restart
+    // or a new puzzle there is nothing to redo.
+    bool CanRedo() const { return FRedoable > 0 && FSudoku->CanRedo(); }
+    bool HasGivens() const { return FSudoku->InitNumbers() > 0; }
+    QStringList BookmarkNames() const;
+    // The numbers the candidate rules leave for a cell (the number pop-up's
+    // "Show Only Enabled"); after a contradiction, as far as they were found.
+    TCvPossibleSet PossibleNumbers(int Row, int Col);
+    // Full and right: every cell holds its solution (or, with none stored,
+    // the grid keeps the rules).
+    bool Solved() const;
+
+    // --- settings that reach the model -----------------------------------------
+    void SetAssistance(bool Enable, TCvDifficulty Level, bool FillLast);
+    void SetLevel(TCvDifficulty Level);
+    TCvDifficulty Level() const { return FSudoku->DifficultyLevel(); }
+    void SetShowMarks(bool Show);
+
+    // --- verbs: starting a puzzle ------------------------------------------------
+    // Each replacing verb first asks about unsaved changes (MayReplace); false
+    // when the player cancelled or the verb failed (Failed was raised).
+    // A puzzle from the stock, else one generated on a worker thread (Busy
+    // until it arrives; Started follows then).
+    bool NewPuzzle();
+    bool Open(const QString& FileName);
+    // The givens of FileName only, with a solution worked out anew (a file
+    // named on the command line or opened from the desktop): no file of its
+    // own, so Save asks for a name.
+    bool OpenGivens(const QString& FileName);
+    bool ClearGrid();
+    // Set-up mode: the player types a puzzle in; leaving it solves the typed
+    // puzzle (staying in set-up when it has no solution).
+    bool SetSetup(bool On);
+
+    // --- verbs: play ------------------------------------------------------------
+    bool EnterNumber(int Row, int Col, int Number);
+    bool ToggleMark(int Row, int Col, int Number);
+    bool RemoveMark(int Row, int Col, int Number);
+    bool ClearCell(int Row, int Col);
+    bool Undo();
+    bool Redo();
+    bool Restart();
+    bool Hint();
+    bool Reveal(int Row, int Col);
+    bool Solve();
+    // True when every number on the grid is its cell's solution.
+    bool CheckSolution() const { return FSudoku->CheckSolution(); }
+    bool ClearMarks();
+    bool AddBookmark(const QString& Name);
+    bool GoToBookmark(const QString& Name);
+    void ClearBookmarks();
+
+    // --- verbs: files -----------------------------------------------------------
+    // To the puzzle's file, else as Save As.
+    bool Save();
+    bool SaveAs();
+    bool SaveTo(const QString& FileName);
+    // Asks "Do you want to save changes?" when the puzzle changed and is not
+    // full, and saves on Yes; false when the player cancelled or saving failed.
+    bool MayReplace();
+
+    // Starts the stock's generator thread (at start-up, once the window
+    // listens); false when it could not be started (Failed says why).
+    bool StartStock();
+    // Developer tools: one exclusion pass over the candidates; the sample grid.
+    bool ExcludeByRowCol();
+    bool LoadSample();
+
+    // Stops a running generation at once (closing the window).
+    void Abandon();
+
+signals:
+    // The grid, its statistics or what the commands depend on changed.
+    void GridChanged();
+    // A new puzzle is in play (after Changed): file, title, clock are new.
+    void Started();
+    // The grid became full: right or wrong.
+    void Completed(bool Right);
+    void CaptionChanged(const QString& Caption);
+    void ClockChanged();
+    void BusyChanged(bool Busy);
+    void SetupChanged(bool On);
+    void BookmarksChanged();
+    // A puzzle was opened from or saved to a file (for the Reopen list).
+    void FileUsed(const QString& FilePath);
+    void Failed(const QString& Message);
+    // The solver placed a number (Solve shows its progress).
+    void NumberDiscovered(int Row, int Col);
+
+private:
+    struct TStart {
+        QString FilePath;
+        QString Title;
+        QString Caption;
+        bool MarkSaved = true;
+        bool RunClock = true;
+    };
+    // The one path every new puzzle takes.
+    void StartPuzzle(const TStart& Start);
+    // After a verb changed the grid: statistics, marks of complete numbers,
+    // completion, then GridChanged.
+    void AfterMove();
+    void AfterChange(bool RefreshMarks);
+    void RefreshMarks();
+    template <class F>
+    bool Attempt(F&& Fn);
+    bool TakeFromStock();
+    void StartGeneration();
+    void FinishGeneration(const std::shared_ptr<TCvSudoku>& Result);
+    void SetBusy(bool Value);
+    void StartClock();
+    void StopClock();
+    QByteArray Snapshot() const;
+    void MarkSaved() { FSavedSnapshot = Snapshot(); }
+    void SetCaption(const QString& Caption);
+
+    std::unique_ptr<TCvSudoku> FSudoku;
+    std::unique_ptr<TCvSudokuBookmarks> FBookmarks;
+    QStringList FBookmarkNames;
+    std::unique_ptr<TBVSudokuWarehouse> FStock;
+    IBVGameQuestions* FQuestions = nullptr;
+    QString FFilePath;
+    QString FPuzzleTitle;
+    QString FCaption;
+    QByteArray FSavedSnapshot;
+    QElapsedTimer FClock;
+    qint64 FElapsedBefore = 0;
+    bool FClockRunning = false;
+    int FRedoable = 0;
+    bool FBusy = false;
+    std::jthread FWorker;
+};
