@@ -10,51 +10,14 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTreeWidget>
-#include <climits>
 #include <typeinfo>
 
 #include "Application.h"
 #include "ColorBox.h"
-#include "CvSudokuGrid.h"
 #include "OptionsControls.h"
 #include "Prompter.h"
-#include "SettingsStore.h"
 
 namespace {
-
-// Stored values and their defaults.
-const QString vnAutoSave = QStringLiteral("Auto Save");
-const QString vnLoadOnStart = QStringLiteral("Load On Start");
-const QString vnUseTimes = QStringLiteral("Use Times");
-const QString vnNumbers = QStringLiteral("Numbers");
-const QString vnRecent = QStringLiteral("Recent");
-const QString vnNumberColor = QStringLiteral("Number Color");
-const QString vnBackgroundColor = QStringLiteral("Background Color");
-const QString vnHintNumberColor = QStringLiteral("Hint Number Color");
-const QString vnWrongNumberColor = QStringLiteral("Wrong Number Color");
-const QString vnInitColor = QStringLiteral("Init Color");
-const QString vnHintColor = QStringLiteral("Hint Color");
-const QString vnDelay = QStringLiteral("Delay");
-const QString vnAssistanceLevel = QStringLiteral("Assistance Level");
-const QString vnAutoFill = QStringLiteral("Auto Fill");
-const QString vnShowEnabled = QStringLiteral("Show Enabled");
-const QString vnEnableAssistance = QStringLiteral("Enable Assistance");
-const QString vnDifficulty = QStringLiteral("Difficulty");
-
-constexpr int DefaultNumbers = 1;
-constexpr TBVColor DefaultNumberColor = bvcolor::clBlack;
-constexpr TBVColor DefaultBackgroundColor = bvcolor::clInactiveBorder;
-constexpr TBVColor DefaultHintNumberColor = bvcolor::clRed;
-constexpr TBVColor DefaultWrongNumberColor = bvcolor::clRed;
-constexpr TBVColor DefaultInitColor = bvcolor::clBlue;
-constexpr TBVColor DefaultHintColor = bvcolor::clGray;
-constexpr int DefaultDelay = 1;
-constexpr int DefaultAssistanceLevel = 3;
-constexpr int DefaultDifficulty = 2;
-
-// The delay is remembered in milliseconds; its spin box stops where that
-// product still fits an int.
-constexpr int MaxDelaySeconds = INT_MAX / 1000;
 
 // An index that its control does not offer gives the default.
 int IndexOrDefault(int Index, int Count, int Default) {
@@ -75,8 +38,8 @@ void Place(QWidget* Widget, int X, int Y, int Width = -1, int Height = -1) {
 
 }  // namespace
 
-TfmOptions::TfmOptions(IBVOptionsHost& Host, TBVPrompter& Prompter, QWidget* Parent)
-    : TCvForm(Parent), FHost(Host), FPrompter(Prompter), FStorage(BVOpenSettingsStore()) {
+TfmOptions::TfmOptions(TBVPrompter& Prompter, QWidget* Parent)
+    : TCvForm(Parent), FPrompter(Prompter) {
     setObjectName(QStringLiteral("fmOptions"));
     setWindowTitle(QStringLiteral("Brevikon Sudoku Options"));
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
@@ -97,7 +60,6 @@ TfmOptions::TfmOptions(IBVOptionsHost& Host, TBVPrompter& Prompter, QWidget* Par
     LoadSettings();
     RememberSettings();
     UpdateButtons();
-    FHost.LoadRecentFiles(Storage());
 }
 
 TfmOptions::~TfmOptions() = default;
@@ -254,7 +216,7 @@ void TfmOptions::CreateAssistancePage(QWidget* Page) {
     gbSolution->SetHeading(chkEnableSolution);
     lblDelay = Named(new QLabel(QStringLiteral("&Delay (seconds)"), gbSolution), "lblDelay");
     edtDelay = Named(new QSpinBox(gbSolution), "edtDelay");
-    edtDelay->setRange(0, MaxDelaySeconds);
+    edtDelay->setRange(0, BVMaxDelaySeconds);
     Place(edtDelay, 130, 24, 70);
     Place(lblDelay, 16, 24, 110, edtDelay->height());
     lblDelay->setBuddy(edtDelay);
@@ -285,83 +247,79 @@ int TfmOptions::RecentMaxCount() const {
     return edtRecent->value();
 }
 
-int TfmOptions::Execute() {
+int TfmOptions::Execute(const TBVSettings& Current) {
+    if (Current != FRemembered) {
+        SetSettings(Current);
+    }
     return FPrompter.Exec(*this);
 }
 
-void TfmOptions::LoadSettings() {
-    const QSettings& store = *FStorage;
-    chkAutoSave->setChecked(BVReadBool(store, vnAutoSave, true));
-    chkLoadOnStart->setChecked(BVReadLoadOnStart(store));
-    chkUseTimer->setChecked(BVReadBool(store, vnUseTimes, true));
-    rgNumbers->SetItemIndex(IndexOrDefault(BVReadInteger(store, vnNumbers, DefaultNumbers),
-                                           rgNumbers->Count(), DefaultNumbers));
-    edtRecent->setValue(BVReadRecentLimit(store));
-    clcbNumberColor->SetSelected(BVReadColor(store, vnNumberColor, DefaultNumberColor));
-    clcbBackgroundColor->SetSelected(BVReadColor(store, vnBackgroundColor, DefaultBackgroundColor));
-    clcbHintNumberColor->SetSelected(BVReadColor(store, vnHintNumberColor, DefaultHintNumberColor));
-    clcbWrongNumberColor->SetSelected(
-        BVReadColor(store, vnWrongNumberColor, DefaultWrongNumberColor));
-    clcbInitColor->SetSelected(BVReadColor(store, vnInitColor, DefaultInitColor));
-    clcbHintColor->SetSelected(BVReadColor(store, vnHintColor, DefaultHintColor));
-    edtDelay->setValue(BVReadInteger(store, vnDelay, DefaultDelay));
-    cbAssistanceLevel->setCurrentIndex(
-        IndexOrDefault(BVReadInteger(store, vnAssistanceLevel, DefaultAssistanceLevel),
-                       cbAssistanceLevel->count(), DefaultAssistanceLevel));
-    chkAutoFill->setChecked(BVReadBool(store, vnAutoFill, false));
-    chkShowEnabled->setChecked(BVReadBool(store, vnShowEnabled, false));
-    chkEnableAssistance->setChecked(BVReadBool(store, vnEnableAssistance, false));
-    rgDifficulty->SetItemIndex(IndexOrDefault(BVReadInteger(store, vnDifficulty, DefaultDifficulty),
-                                              rgDifficulty->Count(), DefaultDifficulty));
+void TfmOptions::SetSettings(const TBVSettings& Value) {
+    ShowSettings(Value);
+    RememberSettings();
+    UpdateButtons();
+}
+
+void TfmOptions::ShowSettings(const TBVSettings& Value) {
+    chkAutoSave->setChecked(Value.AutoSave);
+    chkLoadOnStart->setChecked(Value.LoadOnStart);
+    chkUseTimer->setChecked(Value.UseTimer);
+    rgNumbers->SetItemIndex(Value.Numbers);
+    edtRecent->setValue(Value.Recent);
+    clcbNumberColor->SetSelected(Value.NumberColor);
+    clcbBackgroundColor->SetSelected(Value.BackgroundColor);
+    clcbHintNumberColor->SetSelected(Value.HintNumberColor);
+    clcbWrongNumberColor->SetSelected(Value.WrongNumberColor);
+    clcbInitColor->SetSelected(Value.InitColor);
+    clcbHintColor->SetSelected(Value.HintColor);
+    edtDelay->setValue(Value.Delay);
+    cbAssistanceLevel->setCurrentIndex(Value.AssistanceLevel);
+    chkAutoFill->setChecked(Value.AutoFill);
+    chkShowEnabled->setChecked(Value.ShowEnabled);
+    chkEnableAssistance->setChecked(Value.EnableAssistance);
+    rgDifficulty->SetItemIndex(Value.Difficulty);
     // Also when the tick did not change, so the group matches it from the start.
     chkEnableAssistanceClick();
+}
+
+TBVSettings TfmOptions::ControlSettings() const {
+    // A control with nothing selected (only an index set from code can do
+    // that) counts as its default, as a stored value out of range does.
+    const TBVSettings defaults;
+    TBVSettings s;
+    s.AutoSave = chkAutoSave->isChecked();
+    s.LoadOnStart = chkLoadOnStart->isChecked();
+    s.UseTimer = chkUseTimer->isChecked();
+    s.Numbers = IndexOrDefault(rgNumbers->ItemIndex(), rgNumbers->Count(), defaults.Numbers);
+    s.Recent = edtRecent->value();
+    s.NumberColor = clcbNumberColor->Selected();
+    s.BackgroundColor = clcbBackgroundColor->Selected();
+    s.HintNumberColor = clcbHintNumberColor->Selected();
+    s.WrongNumberColor = clcbWrongNumberColor->Selected();
+    s.InitColor = clcbInitColor->Selected();
+    s.HintColor = clcbHintColor->Selected();
+    s.Delay = edtDelay->value();
+    s.AssistanceLevel = IndexOrDefault(cbAssistanceLevel->currentIndex(),
+                                       cbAssistanceLevel->count(), defaults.AssistanceLevel);
+    s.AutoFill = chkAutoFill->isChecked();
+    s.ShowEnabled = chkShowEnabled->isChecked();
+    s.EnableAssistance = chkEnableAssistance->isChecked();
+    s.Difficulty =
+        IndexOrDefault(rgDifficulty->ItemIndex(), rgDifficulty->Count(), defaults.Difficulty);
+    return s;
+}
+
+void TfmOptions::LoadSettings() {
+    ShowSettings(BVLoadSettings());
     UpdateButtons();
 }
 
 void TfmOptions::RememberSettings() {
-    TSettings& r = FRemembered;
-    r.AutoSave = chkAutoSave->isChecked();
-    r.LoadOnStart = chkLoadOnStart->isChecked();
-    r.UseTimer = chkUseTimer->isChecked();
-    r.NumbersInput = rgNumbers->ItemIndex() == 0 ? niPopup : niToolbar;
-    r.NumberColor = clcbNumberColor->Selected();
-    r.HintNumberColor = clcbHintNumberColor->Selected();
-    r.WrongNumberColor = clcbWrongNumberColor->Selected();
-    r.BackgroundColor = clcbBackgroundColor->Selected();
-    r.InitColor = clcbInitColor->Selected();
-    r.HintColor = clcbHintColor->Selected();
-    r.EnableAssistance = chkEnableAssistance->isChecked();
-    r.FillLast = chkAutoFill->isChecked();
-    r.ShowEnabled = chkShowEnabled->isChecked();
-    r.DelayMs = edtDelay->value() * 1000;
-    r.AssistanceLevel = static_cast<TCvDifficulty>(IndexOrDefault(
-        cbAssistanceLevel->currentIndex(), cbAssistanceLevel->count(), DefaultAssistanceLevel));
-    r.Difficulty = static_cast<TCvDifficulty>(
-        IndexOrDefault(rgDifficulty->ItemIndex(), rgDifficulty->Count(), DefaultDifficulty));
-}
-
-void TfmOptions::WriteSettings(QSettings& Store) const {
-    BVWriteBool(Store, vnAutoSave, chkAutoSave->isChecked());
-    BVWriteBool(Store, vnLoadOnStart, chkLoadOnStart->isChecked());
-    BVWriteBool(Store, vnUseTimes, chkUseTimer->isChecked());
-    BVWriteInteger(Store, vnNumbers, rgNumbers->ItemIndex());
-    BVWriteInteger(Store, vnRecent, edtRecent->value());
-    BVWriteColor(Store, vnNumberColor, clcbNumberColor->Selected());
-    BVWriteColor(Store, vnHintNumberColor, clcbHintNumberColor->Selected());
-    BVWriteColor(Store, vnWrongNumberColor, clcbWrongNumberColor->Selected());
-    BVWriteColor(Store, vnBackgroundColor, clcbBackgroundColor->Selected());
-    BVWriteColor(Store, vnInitColor, clcbInitColor->Selected());
-    BVWriteColor(Store, vnHintColor, clcbHintColor->Selected());
-    BVWriteBool(Store, vnEnableAssistance, chkEnableAssistance->isChecked());
-    BVWriteBool(Store, vnAutoFill, chkAutoFill->isChecked());
-    BVWriteBool(Store, vnShowEnabled, chkShowEnabled->isChecked());
-    BVWriteInteger(Store, vnDelay, edtDelay->value());
-    BVWriteInteger(Store, vnAssistanceLevel, cbAssistanceLevel->currentIndex());
-    BVWriteInteger(Store, vnDifficulty, rgDifficulty->ItemIndex());
+    FRemembered = ControlSettings();
 }
 
 bool TfmOptions::SaveSettings() {
-    const QString error = BVWriteSettings([this](QSettings& Store) { WriteSettings(Store); });
+    const QString error = BVSaveSettings(ControlSettings());
     if (!error.isEmpty()) {
         BVShowError(&FPrompter, this, error);
         return false;
@@ -369,41 +327,8 @@ bool TfmOptions::SaveSettings() {
     return true;
 }
 
-void TfmOptions::ApplySettings() {
-    TCvSudokuGrid& grid = FHost.Grid();
-    grid.SetBackgroundColor(BackgroundColor());
-    grid.SetNumberColor(NumberColor());
-    grid.SetHintNumberColor(HintNumberColor());
-    grid.SetWrongNumberColor(WrongNumberColor());
-    grid.SetInitColor(InitColor());
-    grid.SetHintColor(HintColor());
-    TCvSudoku& sudoku = grid.Sudoku();
-    sudoku.SetEnableAssistance(FRemembered.EnableAssistance);
-    sudoku.SetEnableFillLast(AutoFillLast());
-    sudoku.SetAssistanceLevel(AssistanceLevel());
-    sudoku.SetDifficultyLevel(Difficulty());
-    FHost.SetNumberInput(NumbersInput());
-    FHost.UpdateNumberToolbar();
-    grid.update();
-}
-
 void TfmOptions::UpdateButtons() {
-    const TSettings& r = FRemembered;
-    const bool changed =
-        chkAutoSave->isChecked() != r.AutoSave || chkLoadOnStart->isChecked() != r.LoadOnStart ||
-        chkUseTimer->isChecked() != r.UseTimer ||
-        rgNumbers->ItemIndex() != static_cast<int>(r.NumbersInput) ||
-        clcbNumberColor->Selected() != r.NumberColor ||
-        clcbHintNumberColor->Selected() != r.HintNumberColor ||
-        clcbWrongNumberColor->Selected() != r.WrongNumberColor ||
-        clcbBackgroundColor->Selected() != r.BackgroundColor ||
-        clcbInitColor->Selected() != r.InitColor || clcbHintColor->Selected() != r.HintColor ||
-        chkEnableAssistance->isChecked() != r.EnableAssistance ||
-        chkAutoFill->isChecked() != r.FillLast || chkShowEnabled->isChecked() != r.ShowEnabled ||
-        edtDelay->value() * 1000 != r.DelayMs ||
-        cbAssistanceLevel->currentIndex() != static_cast<int>(r.AssistanceLevel) ||
-        rgDifficulty->ItemIndex() != static_cast<int>(r.Difficulty);
-    btnApply->setEnabled(changed);
+    btnApply->setEnabled(ControlSettings().DiffersForApply(FRemembered));
     btnCancel->setEnabled(btnApply->isEnabled());
 }
 
@@ -435,7 +360,9 @@ void TfmOptions::btnApplyClick() {
         // for this run, and Close tries to store it again.
         SaveSettings();
         RememberSettings();
-        ApplySettings();
+        // A copy: a receiver may set the dialog's settings while others wait.
+        const TBVSettings applied = FRemembered;
+        emit Applied(applied);
         UpdateButtons();
     });
 }

@@ -1,25 +1,19 @@
-// The options dialog, which is also the game's settings store.
+// The options dialog: it edits a copy of the game's settings.
 //
-// One instance lives for the whole run. It reads every setting when it is
-// created and keeps a remembered copy of the values in force; the rest of the
-// game reads them through its getters, and ApplySettings pushes them into the
-// grid view, the puzzle model and the main window. The dialog's controls may
-// differ from the remembered copy while the player edits them: Apply and
-// Close store, remember and apply the controls; Cancel reloads the controls
-// from the store. Closing the window by its title bar keeps the edited
-// controls as they are for the next opening, without storing or applying.
+// The dialog keeps a remembered copy of the settings in force besides its
+// controls, which may differ from it while the player edits them. Apply and
+// Close store the controls, remember them and hand them back through Applied
+// (the window applies them to the grid, the model and the number input);
+// Cancel reloads the controls from the store. Closing the window by its title
+// bar keeps the edited controls as they are for the next opening, without
+// storing or remembering them.
 #pragma once
 
-#include <QSettings>
-#include <memory>
 #include <utility>
 #include <vector>
 
-#include "AppTypes.h"
-#include "CvColors.h"
 #include "CvForm.h"
-#include "CvSudokuTypes.h"
-#include "OptionsHost.h"
+#include "Settings.h"
 
 class QCheckBox;
 class QComboBox;
@@ -39,39 +33,24 @@ class TfmOptions : public TCvForm {
     Q_OBJECT
 
 public:
-    // Reads the stored settings and remembers them; last, calls Host.LoadRecentFiles(Storage()).
-    TfmOptions(IBVOptionsHost& Host, TBVPrompter& Prompter, QWidget* Parent = nullptr);
+    // Reads the stored settings into the controls and remembers them.
+    explicit TfmOptions(TBVPrompter& Prompter, QWidget* Parent = nullptr);
     ~TfmOptions() override;
 
-    // --- the settings in force (the remembered copy) -----------------------
-    bool AutoSave() const { return FRemembered.AutoSave; }
-    bool LoadOnStart() const { return FRemembered.LoadOnStart; }
-    bool UseTimer() const { return FRemembered.UseTimer; }
-    TNumbersInput NumbersInput() const { return FRemembered.NumbersInput; }
-    TBVColor NumberColor() const { return FRemembered.NumberColor; }
-    TBVColor BackgroundColor() const { return FRemembered.BackgroundColor; }
-    TBVColor InitColor() const { return FRemembered.InitColor; }
-    TBVColor HintNumberColor() const { return FRemembered.HintNumberColor; }
-    TBVColor WrongNumberColor() const { return FRemembered.WrongNumberColor; }
-    TBVColor HintColor() const { return FRemembered.HintColor; }
-    TCvDifficulty AssistanceLevel() const { return FRemembered.AssistanceLevel; }
-    TCvDifficulty Difficulty() const { return FRemembered.Difficulty; }
-    // The stored delay serves only the dialog; the game runs without one.
-    int Delay() const { return 0; }
-    // Filling the last number and filtering the pop-up need assistance on.
-    bool AutoFillLast() const { return FRemembered.EnableAssistance && FRemembered.FillLast; }
-    bool ShowEnabled() const { return FRemembered.EnableAssistance && FRemembered.ShowEnabled; }
+    // Shows Current in the controls and remembers it, then runs the dialog
+    // modally through the prompter. When Current is the remembered copy
+    // already, the controls stay as the player left them: edits of a dialog
+    // closed by its title bar come back, with Apply and Cancel lit.
+    int Execute(const TBVSettings& Current);
+    // Puts Value into the controls and the remembered copy.
+    void SetSettings(const TBVSettings& Value);
+    // The remembered copy: the settings in force.
+    const TBVSettings& Settings() const { return FRemembered; }
+    // What the controls show now.
+    TBVSettings ControlSettings() const;
     // These two read the controls themselves, not the remembered copy.
     bool EnableAssistance() const;
     int RecentMaxCount() const;
-
-    // Pushes the settings into Host.Grid() (colours), its model and Host (number input).
-    void ApplySettings();
-    // The store at "Software\Brevikon\Sudoku"; it also holds the recent-file
-    // list. The reference stays valid as long as the dialog.
-    QSettings& Storage() { return *FStorage; }
-    // Shows the dialog modally through the prompter.
-    int Execute();
 
     // --- dialog operations ---------------------------------------------------
     // Reads the seventeen stored values into the controls (defaults where a
@@ -83,7 +62,7 @@ public:
     // display and false is returned.
     bool SaveSettings();
     // "Apply" and "Cancel" are enabled exactly when a control differs from the
-    // remembered copy.
+    // remembered copy (the Reopen limit aside).
     void UpdateButtons();
     // Enables or disables every child control of GroupBox except plain labels.
     static void EnableGroupControls(bool Enabled, QWidget* GroupBox);
@@ -144,40 +123,25 @@ public:
     QPushButton* btnApply = nullptr;
     QPushButton* btnCancel = nullptr;
 
+signals:
+    // Apply and Close hand the settings back once they are stored (or the
+    // store failed, which was shown) and remembered.
+    void Applied(const TBVSettings& Settings);
+
 protected:
     void showEvent(QShowEvent* Event) override;
 
 private:
-    struct TSettings {
-        bool AutoSave = true;
-        bool LoadOnStart = true;
-        bool UseTimer = true;
-        TNumbersInput NumbersInput = niToolbar;
-        TBVColor NumberColor = 0;
-        TBVColor HintNumberColor = 0;
-        TBVColor WrongNumberColor = 0;
-        TBVColor BackgroundColor = 0;
-        TBVColor InitColor = 0;
-        TBVColor HintColor = 0;
-        bool EnableAssistance = false;
-        bool FillLast = false;
-        bool ShowEnabled = false;
-        int DelayMs = 1000;
-        TCvDifficulty AssistanceLevel = dlHard;
-        TCvDifficulty Difficulty = dlMedium;
-    };
-
     void CreateControls();
     QWidget* CreatePage(const QString& Name, const QString& ObjectName);
     void CreateGeneralPage(QWidget* Page);
     void CreateColorsPage(QWidget* Page);
     void CreateAssistancePage(QWidget* Page);
     void CreateGeneratorPage(QWidget* Page);
-    void WriteSettings(QSettings& Store) const;
+    // Puts Value into the controls, the assistance group's state included.
+    void ShowSettings(const TBVSettings& Value);
 
-    IBVOptionsHost& FHost;
     TBVPrompter& FPrompter;
-    std::unique_ptr<QSettings> FStorage;
-    TSettings FRemembered;
+    TBVSettings FRemembered;
     std::vector<std::pair<QString, QWidget*>> FPages;
 };

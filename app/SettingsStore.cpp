@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
-#include <algorithm>
 #include <limits>
 
 namespace {
@@ -87,15 +86,6 @@ void BVWriteBool(QSettings& Store, const QString& Name, bool Value) {
 
 void BVWriteColor(QSettings& Store, const QString& Name, TBVColor Value) {
     Store.setValue(Name, static_cast<quint32>(Value));
-}
-
-int BVReadRecentLimit(const QSettings& Store) {
-    return std::clamp(BVReadInteger(Store, QStringLiteral("Recent"), BVDefaultRecentFiles), 0,
-                      BVMaxRecentFiles);
-}
-
-bool BVReadLoadOnStart(const QSettings& Store) {
-    return BVReadBool(Store, QStringLiteral("Load On Start"), true);
 }
 
 QString BVSettingsWriteError(const QSettings& Store) {

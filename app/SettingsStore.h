@@ -1,4 +1,5 @@
-// The game's settings store.
+// The game's settings store, value by value (TBVSettings in Settings.h reads
+// and writes the options as a whole through these).
 //
 // Settings live in the per-user store of organisation "Brevikon", application
 // "Sudoku" (HKCU\Software\Brevikon\Sudoku on Windows, ~/.config/Brevikon/
@@ -32,14 +33,6 @@ TBVColor BVReadColor(const QSettings& Store, const QString& Name, TBVColor Defau
 void BVWriteInteger(QSettings& Store, const QString& Name, int Value);
 void BVWriteBool(QSettings& Store, const QString& Name, bool Value);
 void BVWriteColor(QSettings& Store, const QString& Name, TBVColor Value);
-
-// The two settings that the main window needs before the options dialog
-// exists (the Reopen list is read while the dialog is being made): the list's
-// limit "Recent" (0 to 10, default 5) and "Load On Start" (default on).
-inline constexpr int BVMaxRecentFiles = 10;
-inline constexpr int BVDefaultRecentFiles = 5;
-int BVReadRecentLimit(const QSettings& Store);
-bool BVReadLoadOnStart(const QSettings& Store);
 
 // Runs Fill on a fresh connection to the store and writes the result to disk.
 // Returns an empty string on success, otherwise a message that names the file

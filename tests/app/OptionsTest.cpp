@@ -1,10 +1,10 @@
-// The options dialog and the settings store: what is read, stored, remembered
-// and pushed into the grid view, the model and the main window.
+// The options dialog: what it shows, stores, remembers and hands back.
 #include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -12,40 +12,46 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTreeWidget>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "ColorBox.h"
-#include "CvSudokuGrid.h"
 #include "Options.h"
 #include "OptionsControls.h"
 #include "ScriptedPrompter.h"
+#include "Settings.h"
 #include "SettingsStore.h"
 
 namespace {
 
-class TFakeHost : public IBVOptionsHost {
-public:
-    TCvSudokuGrid& Grid() override { return FGrid; }
-    TNumbersInput NumberInput() const override { return FNumberInput; }
-    void SetNumberInput(TNumbersInput Value) override { FNumberInput = Value; }
-    void UpdateNumberToolbar() override { ++ToolbarUpdates; }
-    void LoadRecentFiles(QSettings& Storage) override {
-        ++RecentLoads;
-        RecentStore = &Storage;
-        RecentSavedSeen = Storage.value("Recent Saved").toString();
-    }
-
-    TCvSudokuGrid FGrid;
-    TNumbersInput FNumberInput = niPopup;
-    int ToolbarUpdates = 0;
-    int RecentLoads = 0;
-    QSettings* RecentStore = nullptr;
-    QString RecentSavedSeen;
-};
-
-// Every stored value, read back through a fresh connection as text.
+// A stored value, read back through a fresh connection as text.
 QString Stored(const QString& Name) {
     return BVOpenSettingsStore()->value(Name).toString();
+}
+
+// Every value differs from its default, and from what the controls show
+// after a first start.
+TBVSettings Changed() {
+    TBVSettings s;
+    s.AutoSave = false;
+    s.LoadOnStart = false;
+    s.UseTimer = false;
+    s.Numbers = 0;
+    s.Recent = 9;
+    s.NumberColor = bvcolor::clNavy;
+    s.BackgroundColor = bvcolor::clWhite;
+    s.HintNumberColor = bvcolor::clPurple;
+    s.WrongNumberColor = bvcolor::clMaroon;
+    s.InitColor = bvcolor::clOlive;
+    s.HintColor = 0x00123456;  // no named colour: the custom entry
+    s.Delay = 4;
+    s.AssistanceLevel = 1;
+    s.AutoFill = true;
+    s.ShowEnabled = true;
+    s.EnableAssistance = true;
+    s.Difficulty = 3;
+    return s;
 }
 
 class OptionsTest : public ::testing::Test {
@@ -80,14 +86,19 @@ protected:
         }
     }
 
-    std::unique_ptr<TfmOptions> Make() { return std::make_unique<TfmOptions>(Host, Prompter); }
+    // A dialog whose Applied signals are recorded in Handed.
+    std::unique_ptr<TfmOptions> Make() {
+        auto fm = std::make_unique<TfmOptions>(Prompter);
+        QObject::connect(fm.get(), &TfmOptions::Applied,
+                         [this](const TBVSettings& Settings) { Handed.push_back(Settings); });
+        return fm;
+    }
 
-    TFakeHost Host;
     TScriptedPrompter Prompter;
+    std::vector<TBVSettings> Handed;
 };
 
-TEST_F(OptionsTest, FirstStartShowsTheDefaultsAndReadsTheRecentFilesLast) {
-    Store({{"Recent Saved", 2}});
+TEST_F(OptionsTest, FirstStartShowsTheDefaults) {
     auto fm = Make();
 
     EXPECT_EQ(fm->windowTitle(), "Brevikon Sudoku Options");
@@ -95,9 +106,6 @@ TEST_F(OptionsTest, FirstStartShowsTheDefaultsAndReadsTheRecentFilesLast) {
     EXPECT_EQ(fm->GradientType(), gtDiagonal);
     EXPECT_EQ(fm->ColorFrom(), 0xFFF0F0u);
     EXPECT_EQ(fm->ColorTo(), 0xFFC6C6u);
-    EXPECT_EQ(Host.RecentLoads, 1);
-    EXPECT_EQ(Host.RecentStore, &fm->Storage());
-    EXPECT_EQ(Host.RecentSavedSeen, "2");
 
     EXPECT_TRUE(fm->chkAutoSave->isChecked());
     EXPECT_TRUE(fm->chkLoadOnStart->isChecked());
@@ -133,112 +141,70 @@ TEST_F(OptionsTest, FirstStartShowsTheDefaultsAndReadsTheRecentFilesLast) {
     EXPECT_FALSE(fm->btnApply->isEnabled());
     EXPECT_FALSE(fm->btnCancel->isEnabled());
 
-    EXPECT_TRUE(fm->AutoSave());
-    EXPECT_TRUE(fm->LoadOnStart());
-    EXPECT_TRUE(fm->UseTimer());
-    EXPECT_EQ(fm->NumbersInput(), niToolbar);
+    EXPECT_TRUE(fm->Settings() == TBVSettings{});
+    EXPECT_TRUE(fm->ControlSettings() == TBVSettings{});
     EXPECT_EQ(fm->RecentMaxCount(), 5);
-    EXPECT_EQ(fm->BackgroundColor(), bvcolor::clInactiveBorder);
-    EXPECT_EQ(fm->HintColor(), bvcolor::clGray);
-    EXPECT_EQ(fm->AssistanceLevel(), dlHard);
-    EXPECT_EQ(fm->Difficulty(), dlMedium);
-    EXPECT_EQ(fm->Delay(), 0);
     EXPECT_FALSE(fm->EnableAssistance());
-    EXPECT_FALSE(fm->AutoFillLast());
-    EXPECT_FALSE(fm->ShowEnabled());
-    // Reading writes nothing.
-    EXPECT_FALSE(BVOpenSettingsStore()->contains("Auto Save"));
+    // Making the dialog writes nothing and hands nothing back.
+    EXPECT_TRUE(BVOpenSettingsStore()->allKeys().isEmpty());
+    EXPECT_TRUE(Handed.empty());
 }
 
-TEST_F(OptionsTest, StoredValuesAreReadWhateverTheirForm) {
-    Store({{"Auto Save", 0},
-           {"Load On Start", "0"},
-           {"Use Times", 0},
-           {"Numbers", 0},
-           {"Recent", 8},
-           {"Number Color", 0x00008000},
-           {"Background Color", -16777211},   // 0xFF000005 read back as a signed DWORD
-           {"Hint Number Color", "8421376"},  // 0x808000
-           {"Wrong Number Color", "not a colour"},
-           {"Init Color", QVariant::fromValue<quint32>(0xFF000018u)},
-           {"Hint Color", 0x00123456},  // no named colour: the custom entry
-           {"Delay", 7},
-           {"Assistance Level", 4},
-           {"Auto Fill", 1},
-           {"Show Enabled", "yes"},
-           {"Enable Assistance", 1},
-           {"Difficulty", 0}});
+TEST_F(OptionsTest, StoredSettingsReachEveryControl) {
+    ASSERT_EQ(BVSaveSettings(Changed()), "");
     auto fm = Make();
 
-    EXPECT_FALSE(fm->AutoSave());
-    EXPECT_FALSE(fm->LoadOnStart());
-    EXPECT_FALSE(fm->UseTimer());
-    EXPECT_EQ(fm->NumbersInput(), niPopup);
-    EXPECT_EQ(fm->RecentMaxCount(), 8);
-    EXPECT_EQ(fm->NumberColor(), bvcolor::clGreen);
-    EXPECT_EQ(fm->BackgroundColor(), bvcolor::clWindow);
-    EXPECT_EQ(fm->HintNumberColor(), bvcolor::clTeal);
-    EXPECT_EQ(fm->WrongNumberColor(), bvcolor::clRed);  // not a number: the default
-    EXPECT_EQ(fm->InitColor(), bvcolor::clInfoBk);
-    EXPECT_EQ(fm->HintColor(), 0x00123456u);
+    EXPECT_TRUE(fm->Settings() == Changed());
+    EXPECT_TRUE(fm->ControlSettings() == Changed());
+    EXPECT_EQ(fm->rgNumbers->ItemIndex(), 0);
     EXPECT_EQ(fm->clcbHintColor->currentText(), "Custom...");
-    EXPECT_EQ(fm->edtDelay->value(), 7);
-    EXPECT_EQ(fm->Delay(), 0);
-    EXPECT_EQ(fm->AssistanceLevel(), dlVeryHard);
-    EXPECT_TRUE(fm->AutoFillLast());
-    EXPECT_FALSE(fm->ShowEnabled());  // "yes" is no number: the default, false
+    EXPECT_EQ(fm->cbAssistanceLevel->currentText(), "Student");
+    EXPECT_EQ(fm->edtDelay->value(), 4);
+    EXPECT_EQ(fm->RecentMaxCount(), 9);
     EXPECT_TRUE(fm->EnableAssistance());
     EXPECT_TRUE(fm->chkAutoFill->isEnabled());
     EXPECT_TRUE(fm->cbAssistanceLevel->isEnabled());
-    EXPECT_EQ(fm->Difficulty(), dlVeryEasy);
     EXPECT_FALSE(fm->btnApply->isEnabled());
 }
 
-TEST_F(OptionsTest, IndexesOutsideTheirControlGiveTheDefault) {
-    struct Case {
-        int Numbers, Recent, AssistanceLevel, Difficulty;
-        TNumbersInput WantNumbers;
-        int WantRecent;
-        TCvDifficulty WantLevel, WantDifficulty;
-    };
-    const Case cases[] = {
-        {2, 11, 5, 4, niToolbar, 10, dlHard, dlMedium},
-        {-1, -3, -1, -1, niToolbar, 0, dlHard, dlMedium},
-        {0, 10, 0, 3, niPopup, 10, dlVeryEasy, dlHard},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "Numbers " << c.Numbers << " Level " << c.AssistanceLevel
-                                        << " Difficulty " << c.Difficulty);
-        Store({{"Numbers", c.Numbers},
-               {"Recent", c.Recent},
-               {"Assistance Level", c.AssistanceLevel},
-               {"Difficulty", c.Difficulty}});
-        auto fm = Make();
-        EXPECT_EQ(fm->NumbersInput(), c.WantNumbers);
-        EXPECT_EQ(fm->RecentMaxCount(), c.WantRecent);
-        EXPECT_EQ(fm->AssistanceLevel(), c.WantLevel);
-        EXPECT_EQ(fm->Difficulty(), c.WantDifficulty);
-        EXPECT_FALSE(fm->btnApply->isEnabled());
-    }
+TEST_F(OptionsTest, SetSettingsFillsTheControlsAndTheRememberedCopy) {
+    auto fm = Make();
+    fm->SetSettings(Changed());
+    EXPECT_TRUE(fm->Settings() == Changed());
+    EXPECT_TRUE(fm->ControlSettings() == Changed());
+    EXPECT_TRUE(fm->chkShowEnabled->isEnabled());
+    EXPECT_FALSE(fm->btnApply->isEnabled());
+    EXPECT_FALSE(fm->btnCancel->isEnabled());
+
+    // Back to the defaults, the assistance group closing again.
+    fm->SetSettings(TBVSettings{});
+    EXPECT_TRUE(fm->ControlSettings() == TBVSettings{});
+    EXPECT_FALSE(fm->chkShowEnabled->isEnabled());
+    EXPECT_FALSE(fm->cbAssistanceLevel->isEnabled());
+    // Nothing stored, nothing handed back.
+    EXPECT_TRUE(BVOpenSettingsStore()->allKeys().isEmpty());
+    EXPECT_TRUE(Handed.empty());
 }
 
-TEST_F(OptionsTest, ApplyStoresRemembersAndPushesTheSettings) {
+TEST_F(OptionsTest, ApplyStoresRemembersAndHandsTheSettingsBack) {
     auto fm = Make();
-    EXPECT_EQ(Host.FGrid.Sudoku().DifficultyLevel(), dlMedium);
 
     fm->chkAutoSave->setChecked(false);
     EXPECT_TRUE(fm->btnApply->isEnabled());
     EXPECT_TRUE(fm->btnCancel->isEnabled());
-    EXPECT_TRUE(fm->AutoSave());  // only the remembered copy counts until Apply
+    EXPECT_TRUE(fm->Settings().AutoSave);  // only the remembered copy counts until Apply
+    fm->chkLoadOnStart->setChecked(false);
+    fm->chkUseTimer->setChecked(false);
     fm->rgNumbers->SetItemIndex(0);
     fm->clcbNumberColor->SetSelected(bvcolor::clNavy);
     fm->clcbBackgroundColor->SetSelected(bvcolor::clWhite);
     fm->clcbHintNumberColor->SetSelected(bvcolor::clPurple);
     fm->clcbWrongNumberColor->SetSelected(bvcolor::clMaroon);
     fm->clcbInitColor->SetSelected(bvcolor::clOlive);
-    fm->clcbHintColor->SetSelected(bvcolor::clSkyBlue);
+    fm->clcbHintColor->SetSelected(0x00123456);
     fm->chkEnableAssistance->setChecked(true);
     fm->chkAutoFill->setChecked(true);
+    fm->chkShowEnabled->setChecked(true);
     fm->cbAssistanceLevel->setCurrentIndex(1);
     fm->rgDifficulty->SetItemIndex(3);
     fm->edtDelay->setValue(4);
@@ -250,58 +216,14 @@ TEST_F(OptionsTest, ApplyStoresRemembersAndPushesTheSettings) {
     EXPECT_FALSE(fm->btnCancel->isEnabled());
     EXPECT_EQ(fm->result(), 0);  // still open
     EXPECT_TRUE(Prompter.Asked.empty());
-
-    EXPECT_FALSE(fm->AutoSave());
-    EXPECT_EQ(fm->NumbersInput(), niPopup);
-    EXPECT_EQ(fm->Difficulty(), dlHard);
-    EXPECT_EQ(fm->AssistanceLevel(), dlEasy);
-    EXPECT_TRUE(fm->AutoFillLast());
-    EXPECT_FALSE(fm->ShowEnabled());
-    EXPECT_EQ(fm->Delay(), 0);
-
-    const TCvSudokuGrid& grid = Host.FGrid;
-    EXPECT_EQ(grid.NumberColor(), bvcolor::clNavy);
-    EXPECT_EQ(grid.BackgroundColor(), bvcolor::clWhite);
-    EXPECT_EQ(grid.HintNumberColor(), bvcolor::clPurple);
-    EXPECT_EQ(grid.WrongNumberColor(), bvcolor::clMaroon);
-    EXPECT_EQ(grid.InitColor(), bvcolor::clOlive);
-    EXPECT_EQ(grid.HintColor(), bvcolor::clSkyBlue);
-    const TCvSudoku& model = grid.Sudoku();
-    EXPECT_TRUE(model.EnableAssistance());
-    EXPECT_TRUE(model.EnableFillLast());
-    EXPECT_EQ(model.AssistanceLevel(), dlEasy);
-    EXPECT_EQ(model.DifficultyLevel(), dlHard);
-    EXPECT_EQ(Host.FNumberInput, niPopup);
-    EXPECT_EQ(Host.ToolbarUpdates, 1);
-
-    // The store holds every value under its own name, colours in their 32-bit form.
-    const std::pair<const char*, QString> stored[] = {{"Auto Save", "0"},
-                                                      {"Load On Start", "1"},
-                                                      {"Use Times", "1"},
-                                                      {"Numbers", "0"},
-                                                      {"Recent", "9"},
-                                                      {"Number Color", "8388608"},
-                                                      {"Hint Number Color", "8388736"},
-                                                      {"Wrong Number Color", "128"},
-                                                      {"Background Color", "16777215"},
-                                                      {"Init Color", "32896"},
-                                                      {"Hint Color", "15780518"},
-                                                      {"Enable Assistance", "1"},
-                                                      {"Auto Fill", "1"},
-                                                      {"Show Enabled", "0"},
-                                                      {"Delay", "4"},
-                                                      {"Assistance Level", "1"},
-                                                      {"Difficulty", "3"}};
-    for (const auto& [name, value] : stored) {
-        EXPECT_EQ(Stored(name), value) << name;
-    }
+    ASSERT_EQ(Handed.size(), 1u);
+    EXPECT_TRUE(Handed.front() == Changed());
+    EXPECT_TRUE(fm->Settings() == Changed());
+    EXPECT_TRUE(BVLoadSettings() == Changed());
 
     // A second dialog, as at the next start, reads the same settings.
-    TFakeHost other;
-    TfmOptions again(other, Prompter);
-    EXPECT_EQ(again.HintColor(), bvcolor::clSkyBlue);
-    EXPECT_EQ(again.RecentMaxCount(), 9);
-    EXPECT_EQ(again.edtDelay->value(), 4);
+    TfmOptions again(Prompter);
+    EXPECT_TRUE(again.Settings() == Changed());
 }
 
 TEST_F(OptionsTest, CloseStoresEverythingEvenUnchangedAndClosesWithOk) {
@@ -321,21 +243,22 @@ TEST_F(OptionsTest, CloseStoresEverythingEvenUnchangedAndClosesWithOk) {
     EXPECT_EQ(Stored("Background Color"), "4278190091");
     EXPECT_EQ(Stored("Assistance Level"), "3");
     EXPECT_EQ(BVOpenSettingsStore()->allKeys().size(), 17);
-    EXPECT_EQ(Host.ToolbarUpdates, 1);
-    EXPECT_EQ(Host.FNumberInput, niToolbar);
+    ASSERT_EQ(Handed.size(), 1u);
+    EXPECT_EQ(Handed.front().Recent, 3);
+    EXPECT_EQ(Handed.front().NumbersInput(), niToolbar);
 }
 
-TEST_F(OptionsTest, CancelRestoresTheControlsFromTheStoreWithoutApplying) {
+TEST_F(OptionsTest, CancelRestoresTheControlsFromTheStoreWithoutHandingBack) {
     Store({{"Number Color", 0x00FF00}, {"Difficulty", 1}});
     auto fm = Make();
-    fm->ApplySettings();
-    const int updates = Host.ToolbarUpdates;
+    const TBVSettings before = fm->Settings();
 
     fm->clcbNumberColor->SetSelected(bvcolor::clYellow);
     fm->chkEnableAssistance->setChecked(true);
     fm->chkShowEnabled->setChecked(true);
     fm->rgDifficulty->SetItemIndex(3);
     fm->chkUseTimer->setChecked(false);
+    fm->edtRecent->setValue(1);
     QTest::mouseClick(fm->btnCancel, Qt::LeftButton);
 
     EXPECT_EQ(fm->clcbNumberColor->Selected(), bvcolor::clLime);
@@ -344,63 +267,91 @@ TEST_F(OptionsTest, CancelRestoresTheControlsFromTheStoreWithoutApplying) {
     EXPECT_FALSE(fm->chkShowEnabled->isEnabled());
     EXPECT_EQ(fm->rgDifficulty->ItemIndex(), 1);
     EXPECT_TRUE(fm->chkUseTimer->isChecked());
+    EXPECT_EQ(fm->RecentMaxCount(), 5);
     EXPECT_FALSE(fm->btnApply->isEnabled());
     EXPECT_FALSE(fm->btnCancel->isEnabled());
     EXPECT_EQ(fm->result(), 0);
-    EXPECT_EQ(Host.ToolbarUpdates, updates);
-    EXPECT_EQ(Host.FGrid.NumberColor(), bvcolor::clLime);
-    EXPECT_EQ(Host.FGrid.Sudoku().DifficultyLevel(), dlEasy);
+    EXPECT_TRUE(fm->Settings() == before);
+    EXPECT_TRUE(Handed.empty());
     EXPECT_FALSE(BVOpenSettingsStore()->contains("Use Times"));
 }
 
-TEST_F(OptionsTest, FillLastAndShowEnabledNeedAssistance) {
-    struct Case {
-        bool Assistance, Fill, Show;
-    };
-    const Case cases[] = {{false, true, true},
-                          {true, true, false},
-                          {true, false, true},
-                          {false, false, false},
-                          {true, true, true}};
+TEST_F(OptionsTest, FillLastAndShowEnabledKeepTheirTicksButNeedAssistance) {
     auto fm = Make();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.Assistance << c.Fill << c.Show);
-        // Inner boxes may be ticked while their group is disabled.
-        fm->chkAutoFill->setChecked(c.Fill);
-        fm->chkShowEnabled->setChecked(c.Show);
-        fm->chkEnableAssistance->setChecked(c.Assistance);
-        fm->btnApplyClick();
-        EXPECT_EQ(fm->AutoFillLast(), c.Assistance && c.Fill);
-        EXPECT_EQ(fm->ShowEnabled(), c.Assistance && c.Show);
-        EXPECT_EQ(fm->EnableAssistance(), c.Assistance);
-        EXPECT_EQ(Host.FGrid.Sudoku().EnableFillLast(), c.Assistance && c.Fill);
-        EXPECT_EQ(Host.FGrid.Sudoku().EnableAssistance(), c.Assistance);
-        EXPECT_EQ(Stored("Auto Fill"), c.Fill ? "1" : "0");
-    }
+    // Inner boxes may be ticked while their group is disabled.
+    fm->chkAutoFill->setChecked(true);
+    fm->chkShowEnabled->setChecked(true);
+    fm->btnApplyClick();
+    ASSERT_EQ(Handed.size(), 1u);
+    EXPECT_TRUE(Handed.back().AutoFill);
+    EXPECT_FALSE(Handed.back().FillLastOn());
+    EXPECT_FALSE(Handed.back().ShowEnabledOn());
+    EXPECT_EQ(Stored("Auto Fill"), "1");
+
+    fm->chkEnableAssistance->setChecked(true);
+    fm->btnApplyClick();
+    ASSERT_EQ(Handed.size(), 2u);
+    EXPECT_TRUE(Handed.back().FillLastOn());
+    EXPECT_TRUE(Handed.back().ShowEnabledOn());
 }
 
-TEST_F(OptionsTest, EnableAssistanceReadsTheBoxWhileTheRestWaitsForApply) {
+TEST_F(OptionsTest, ATitleBarCloseKeepsTheEditsForTheNextOpening) {
     auto fm = Make();
     fm->chkEnableAssistance->setChecked(true);
     fm->chkAutoFill->setChecked(true);
     EXPECT_TRUE(fm->EnableAssistance());
-    EXPECT_FALSE(fm->AutoFillLast());
+    EXPECT_FALSE(fm->Settings().FillLastOn());
     EXPECT_TRUE(fm->chkAutoFill->isEnabled());
     EXPECT_TRUE(fm->chkShowEnabled->isEnabled());
     EXPECT_TRUE(fm->cbAssistanceLevel->isEnabled());
     EXPECT_TRUE(fm->lblLevel->isEnabled());
 
-    // Closed by its title bar: nothing stored or remembered, the controls stay.
+    // Closed by its title bar: nothing stored, remembered or handed back.
     fm->show();
     fm->reject();
     EXPECT_TRUE(fm->EnableAssistance());
-    EXPECT_FALSE(fm->AutoFillLast());
+    EXPECT_FALSE(fm->Settings().EnableAssistance);
     EXPECT_FALSE(BVOpenSettingsStore()->contains("Enable Assistance"));
-    // The next opening lights Apply and Cancel for them.
+    EXPECT_TRUE(Handed.empty());
+
+    // Opened again with the settings in force: the edits are still there,
+    // and Apply and Cancel light for them.
     fm->btnApply->setEnabled(false);
-    fm->show();
+    Prompter.OnExec = [](QDialog& Dialog) {
+        Dialog.show();
+        return int(QDialog::Rejected);
+    };
+    fm->Execute(fm->Settings());
+    EXPECT_TRUE(fm->chkEnableAssistance->isChecked());
+    EXPECT_TRUE(fm->chkAutoFill->isChecked());
     EXPECT_TRUE(fm->btnApply->isEnabled());
     EXPECT_TRUE(fm->btnCancel->isEnabled());
+}
+
+TEST_F(OptionsTest, ExecuteShowsTheSettingsItIsGivenAndRunsThroughThePrompter) {
+    auto fm = Make();
+    fm->chkUseTimer->setChecked(false);  // an edit that other settings replace
+    TBVSettings current;
+    current.Difficulty = 0;
+    bool shown = false;
+    Prompter.OnExec = [&](QDialog& Dialog) {
+        auto& options = static_cast<TfmOptions&>(Dialog);
+        shown = options.rgDifficulty->ItemIndex() == 0 && options.chkUseTimer->isChecked() &&
+                !options.btnApply->isEnabled();
+        options.chkAutoSave->setChecked(false);
+        options.Button3Click();
+        return Dialog.result();
+    };
+    EXPECT_EQ(fm->Execute(current), QDialog::Accepted);
+    EXPECT_TRUE(shown);
+    ASSERT_EQ(Prompter.Asked.size(), 1u);
+    EXPECT_EQ(Prompter.Asked.front().Kind, "exec");
+    EXPECT_EQ(Prompter.Asked.front().Title, "Brevikon Sudoku Options");
+    ASSERT_EQ(Handed.size(), 1u);
+    EXPECT_FALSE(Handed.front().AutoSave);
+    EXPECT_EQ(Handed.front().GeneratorLevel(), dlVeryEasy);
+    EXPECT_EQ(Stored("Auto Save"), "0");
+    EXPECT_EQ(Stored("Difficulty"), "0");
 }
 
 TEST_F(OptionsTest, UpdateButtonsWatchesEverySettingButRecentAndEnableSolution) {
@@ -463,11 +414,10 @@ TEST_F(OptionsTest, UpdateButtonsWatchesEverySettingButRecentAndEnableSolution) 
     EXPECT_FALSE(fm->btnApply->isEnabled());
     fm->UpdateButtons();
     EXPECT_TRUE(fm->btnApply->isEnabled());
-    EXPECT_EQ(fm->Delay(), 0);
     fm->btnApplyClick();
     EXPECT_FALSE(fm->btnApply->isEnabled());
     EXPECT_EQ(Stored("Delay"), "3");
-    EXPECT_EQ(fm->Delay(), 0);
+    EXPECT_EQ(fm->Settings().Delay, 3);
 }
 
 TEST_F(OptionsTest, EnableGroupControlsLeavesPlainLabelsAlone) {
@@ -507,8 +457,10 @@ TEST_F(OptionsTest, AFailedWriteIsReportedAndTheChoiceStillHoldsForThisRun) {
               QString("The settings could not be saved to \"%1\": a folder of that name is in "
                       "the way.")
                   .arg(QDir::toNativeSeparators(path)));
-    EXPECT_EQ(fm->HintColor(), bvcolor::clLime);
-    EXPECT_EQ(Host.FGrid.HintColor(), bvcolor::clLime);
+    // The choice is remembered and handed back all the same.
+    EXPECT_EQ(fm->Settings().HintColor, bvcolor::clLime);
+    ASSERT_EQ(Handed.size(), 1u);
+    EXPECT_EQ(Handed.front().HintColor, bvcolor::clLime);
 
     // Once the way is clear, Close stores the settings.
     RemoveBlocker();
@@ -516,6 +468,7 @@ TEST_F(OptionsTest, AFailedWriteIsReportedAndTheChoiceStillHoldsForThisRun) {
     EXPECT_EQ(Prompter.Messages().size(), 1);
     EXPECT_EQ(Stored("Hint Color"), "65280");
     EXPECT_EQ(fm->result(), QDialog::Accepted);
+    EXPECT_EQ(Handed.size(), 2u);
 }
 
 TEST_F(OptionsTest, TheTreeShowsOnePageAtATime) {
@@ -535,22 +488,6 @@ TEST_F(OptionsTest, TheTreeShowsOnePageAtATime) {
             EXPECT_EQ(pages[k]->geometry(), QRect(191, 8, 265, 337));
         }
     }
-}
-
-TEST_F(OptionsTest, ExecuteRunsTheDialogThroughThePrompter) {
-    auto fm = Make();
-    Prompter.OnExec = [](QDialog& Dialog) {
-        auto& options = static_cast<TfmOptions&>(Dialog);
-        options.chkUseTimer->setChecked(false);
-        options.Button3Click();
-        return Dialog.result();
-    };
-    EXPECT_EQ(fm->Execute(), QDialog::Accepted);
-    ASSERT_EQ(Prompter.Asked.size(), 1u);
-    EXPECT_EQ(Prompter.Asked.front().Kind, "exec");
-    EXPECT_EQ(Prompter.Asked.front().Title, "Brevikon Sudoku Options");
-    EXPECT_FALSE(fm->UseTimer());
-    EXPECT_EQ(Stored("Use Times"), "0");
 }
 
 TEST(ColorBoxTest, ListsNamedColoursAndTakesACustomOneFromThePrompter) {
