@@ -32,8 +32,8 @@
 
 #include "AppTypes.h"
 #include "Application.h"
-#include "CvForm.h"
 #include "BVGame.h"
+#include "CvForm.h"
 #include "Settings.h"
 
 class QAction;

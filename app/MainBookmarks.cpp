@@ -25,8 +25,8 @@ void TfmMain::OnBookmarksChanged() {
     for (const QString& name : FGame->BookmarkNames()) {
         // The menu shows a name with '&' literally; the name itself, kept in
         // the item's data, is the key by which the bookmark is found.
-        QAction* item =
-            mmiGoToBookmark->addAction(QString(name).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        QAction* item = mmiGoToBookmark->addAction(
+            QString(name).replace(QLatin1Char('&'), QStringLiteral("&&")));
         item->setData(name);
         connect(item, &QAction::triggered, this, [this, name] { FGame->GoToBookmark(name); });
     }

@@ -224,10 +224,10 @@ void TfmMain::UpdateCommands() {
     const TCvSudokuBase& model = FGame->Sudoku();
     const bool idle = !FGame->Busy();
     // While a puzzle is being generated only what leaves the game alone works.
-    for (QAction* a : {aliGenerate, aliOpen, aliSaveAs, aliNew, aliSettingUp, aliAddBookmark,
-                       aliClearMarks, aliShowAllMarks, aliClear, aliHint, aliReveal, aliRestart,
-                       aliSolvePuzzle, actCheckSolution, aliPrint, aliPrintPreview, aliExportPdf,
-                       aliOptions}) {
+    for (QAction* a :
+         {aliGenerate, aliOpen, aliSaveAs, aliNew, aliSettingUp, aliAddBookmark, aliClearMarks,
+          aliShowAllMarks, aliClear, aliHint, aliReveal, aliRestart, aliSolvePuzzle,
+          actCheckSolution, aliPrint, aliPrintPreview, aliExportPdf, aliOptions}) {
         a->setEnabled(idle);
     }
     mmiRecent->setEnabled(idle && !mmiRecent->actions().isEmpty());

@@ -21,8 +21,8 @@
 
 #include "Main.h"
 #include "Options.h"
-#include "Settings.h"
 #include "Prompter.h"
+#include "Settings.h"
 #include "SettingsStore.h"
 
 namespace {

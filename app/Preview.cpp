@@ -14,8 +14,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "CvCellGeometry.h"
 #include "About.h"
+#include "CvCellGeometry.h"
 #include "CvSudokuGrid.h"
 #include "Prompter.h"
 

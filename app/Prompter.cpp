@@ -62,10 +62,10 @@ QString BVChooseSaveFile(TBVPrompter& Prompter, QWidget* Parent, const QString& 
         file += Suffix;
     }
     if (QFileInfo::exists(file)) {
-        const auto answer = Prompter.Message(
-            Parent, QMessageBox::Warning, QStringLiteral("Brevikon Sudoku"),
-            QStringLiteral("File already exists. Do you want override it?"),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        const auto answer =
+            Prompter.Message(Parent, QMessageBox::Warning, QStringLiteral("Brevikon Sudoku"),
+                             QStringLiteral("File already exists. Do you want override it?"),
+                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         if (answer != QMessageBox::Yes) {
             return {};
         }

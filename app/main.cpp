@@ -13,8 +13,8 @@
 #include "Application.h"
 #include "InstanceMarker.h"
 #include "Main.h"
-#include "Settings.h"
 #include "Prompter.h"
+#include "Settings.h"
 
 int main(int argc, char** argv) {
     TBVApplication app(argc, argv);

@@ -57,9 +57,8 @@ TBVGame::TBVGame(const std::filesystem::path& StockFolder, QObject* Parent)
     if (!StockFolder.empty()) {
         FStock = std::make_unique<TBVSudokuWarehouse>(StockFolder, StockCapacity);
     }
-    FSudoku->SetOnNumberDiscovered([this](int Row, int Col, int, bool&) {
-        emit NumberDiscovered(Row, Col);
-    });
+    FSudoku->SetOnNumberDiscovered(
+        [this](int Row, int Col, int, bool&) { emit NumberDiscovered(Row, Col); });
     MarkSaved();
 }
 

@@ -227,8 +227,8 @@ void TCvSudokuGrid::paintEvent(QPaintEvent*) {
                 painter.setFont(numberFont);
                 painter.setPen(color);
                 const QRect square = BVCellRect(row, col, cs);
-                const QRect box = geo.Rect(square.left() + 1, square.top() + 1, square.right(),
-                                           square.bottom());
+                const QRect box =
+                    geo.Rect(square.left() + 1, square.top() + 1, square.right(), square.bottom());
                 painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine,
                                  QString::number(cell.Number));
                 continue;

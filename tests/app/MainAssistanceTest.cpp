@@ -142,7 +142,7 @@ TEST_F(MainTest, BookmarkNamesAreProposedByCount) {
     TRecorder recorder;
     recorder.Seen = &proposals;
     TearDown();
-    Main = std::make_unique<TfmMain>(recorder, StockFolder());
+    Main = std::make_unique<TfmMain>(recorder, StockFolder(), BVLoadSettings());
     Main->show();
     Act("aliAddBookmark")->trigger();
     Act("aliAddBookmark")->trigger();

@@ -244,7 +244,7 @@ TEST_F(MainTest, ClearGridAndRestart) {
     Act("aliRestart")->trigger();
     EXPECT_EQ(Number(1, 2), 0);
     EXPECT_EQ(Number(1, 1), 2);
-    EXPECT_TRUE(Find<QTimer>("tt")->isActive());
+    EXPECT_TRUE(Main->Game().ClockRunning());
     EXPECT_EQ(Panel(1), "27/54");
 
     Act("aliNew")->trigger();

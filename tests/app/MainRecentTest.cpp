@@ -65,10 +65,14 @@ TEST_F(MainRecentTest, MostRecentFirstWithNumberedCaptions) {
     EXPECT_EQ(Captions(Menu("mmiRecent")),
               QStringList({" &0: " + f[1], " &1: " + f[2], " &2: " + f[0]}));
 
-    // Reopening the top entry opens it and leaves the list as it is.
+    // Reopening the top entry opens it and leaves the list as it is; the
+    // changed puzzle in play is not dropped without the save question.
     Select(1, 2);
     ChooseFromPopup(1);
+    Prompter.Buttons.push_back(QMessageBox::No);
     Menu("mmiRecent")->actions().front()->trigger();
+    EXPECT_EQ(Prompter.Messages(), QStringList({"Do you want to save changes?"}));
+    Prompter.Asked.clear();
     EXPECT_EQ(Number(1, 2), 0);
     EXPECT_EQ(Main->windowTitle(), "Brevikon Sudoku [ b.sud ]");
     EXPECT_EQ(Main->RecentFiles(), QStringList({f[1], f[2], f[0]}));
@@ -261,3 +265,29 @@ TEST(PlaceOnScreenTest, ReachableWindowsStayAndLostOnesComeBack) {
 }
 
 }  // namespace
+
+TEST_F(MainRecentTest, HostileStoredValuesNeitherHangNorHideTheWindow) {
+    // A count far beyond the longest list is not walked entry by entry.
+    const QStringList f = Files({"a.sud", "b.sud"});
+    StoreList(f);
+    {
+        auto store = BVOpenSettingsStore();
+        store->setValue("Recent Saved", 2147483647);
+        store->sync();
+    }
+    // A size no screen can hold falls back to the design placement.
+    {
+        auto store = PlacementStore();
+        store->setValue("Left Main", 10);
+        store->setValue("Top Main", 10);
+        store->setValue("Width Main", 500);
+        store->setValue("Height Main", 999999999);
+        store->sync();
+    }
+    Start();
+    EXPECT_EQ(Main->RecentFiles(), QStringList({f[1], f[0]}));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(Main->frameGeometry()) ||
+                screen.contains(QRect(Main->pos(), Main->size())));
+    EXPECT_EQ(Main->height() - Find<QMenuBar>("mmMain")->sizeHint().height(), 539);
+}

@@ -6,14 +6,14 @@
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTimer>
-#include <QToolBar>
-#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QToolBar>
 #include <functional>
 #include <memory>
 
@@ -110,9 +110,26 @@ protected:
         return path;
     }
 
-    TCvSudoku& Model() { return Main->Sudoku(); }
-    TCvSudokuGrid& Grid() { return Main->Grid(); }
-    QString Panel(int Index) { return (*Find<TBVStatusBar>("sbMain")).PanelText(Index); }
+    // A part of the window by its objectName.
+    template <class T>
+    T* Find(const QString& Name) {
+        T* found = Main->findChild<T*>(Name);
+        EXPECT_NE(found, nullptr) << Name.toStdString();
+        return found;
+    }
+    QAction* Act(const QString& Name) { return Find<QAction>(Name); }
+    QMenu* Menu(const QString& Name) { return Find<QMenu>(Name); }
+    QAction* NumberButton(int N) { return Act(QStringLiteral("tb%1").arg(N)); }
+    QAction* PopupItem(int N) { return Act(QStringLiteral("pmi%1").arg(N)); }
+    TfmOptions* Options() { return Find<TfmOptions>(QStringLiteral("fmOptions")); }
+
+    const TCvSudokuBase& Model() { return Main->Game().Sudoku(); }
+    TCvSudokuGrid& Grid() { return *Find<TCvSudokuGrid>(QStringLiteral("FGrid")); }
+    QString Panel(int Index) {
+        return Find<TBVStatusBar>(QStringLiteral("sbMain"))->PanelText(Index);
+    }
+    // The puzzle's file name without its folder; empty when it has none.
+    QString FileName() { return QFileInfo(Main->Game().FilePath()).fileName(); }
 
     // Clicks the cell (Row, Col) of the grid view.
     void ClickCell(int Row, int Col, Qt::MouseButton Button = Qt::LeftButton) {

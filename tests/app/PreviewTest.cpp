@@ -88,9 +88,9 @@ TEST_F(PreviewTest, PictureHasThickLinesAtTheRegionBordersAndThinOnesBetween) {
 }
 
 TEST_F(PreviewTest, NumbersTakeTheColourOfWhoPlacedThemAndNoMarkOfWrongness) {
-    Put(1, 1, 5, 0);                            // given
-    Put(2, 1, 6, 1);                            // player
-    Put(3, 1, 7, 2);                            // program
+    Put(1, 1, 5, 0);                   // given
+    Put(2, 1, 6, 1);                   // player
+    Put(3, 1, 7, 2);                   // program
     Model.GetCell(2, 1).Solution = 9;  // the player's number is wrong
     Preview->DrawPuzzle(*Grid);
     const QImage& image = Preview->Bitmap();

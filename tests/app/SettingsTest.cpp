@@ -1,7 +1,9 @@
 // The settings as a value: what is read from the store, what is written, and
 // what counts as a change.
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <functional>
 #include <memory>
@@ -157,6 +159,7 @@ TEST_F(SettingsTest, ValuesAreReadWhateverTheirFormAndBadOnesGiveTheDefault) {
 TEST_F(SettingsTest, AFileWrittenByTheEarlierDialogReadsTheSame) {
     // Plain keys at the top of the file, beside the Reopen list.
     const QString path = BVOpenSettingsStore()->fileName();
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(
