@@ -380,11 +380,11 @@ bool AddEliminations(const TCvCandidateGrid& Grid, TCvTechniqueStep& Step, TCell
 
 namespace {
 
-std::string Joined(const std::vector<std::string>& Items) {
+std::string Joined(const std::vector<std::string>& Items, const char* Last = " and ") {
     std::string text;
     for (std::size_t i = 0; i < Items.size(); ++i) {
         if (i > 0) {
-            text += i + 1 == Items.size() ? " and " : ", ";
+            text += i + 1 == Items.size() ? Last : ", ";
         }
         text += Items[i];
     }
@@ -393,14 +393,14 @@ std::string Joined(const std::vector<std::string>& Items) {
 
 }  // namespace
 
-std::string NumberList(std::uint16_t Mask) {
+std::string NumberList(std::uint16_t Mask, const char* Last) {
     std::vector<std::string> items;
     for (int n = 1; n <= 9; ++n) {
         if ((Mask & Bit(n)) != 0) {
             items.push_back(std::to_string(n));
         }
     }
-    return Joined(items);
+    return Joined(items, Last);
 }
 
 std::string CellList(const std::vector<std::uint8_t>& Cells) {
@@ -461,7 +461,11 @@ std::string EliminationText(const std::vector<TCvCandidate>& Eliminations) {
         }
         items.push_back(CvCellName(e.Cell) + " loses " + NumberList(mask));
     }
-    return Joined(items);
+    std::string text;
+    for (const std::string& item : items) {
+        text += (text.empty() ? "" : "; ") + item;
+    }
+    return text;
 }
 
 std::string Capitalised(std::string Text) {

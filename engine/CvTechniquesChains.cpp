@@ -437,7 +437,8 @@ bool FindForcingChain(const TCvCandidateGrid& Grid, TCvTechniqueStep& Step) {
             }
             TCvTechniqueStep step;
             if (Conclude(Grid, branches,
-                         CvCellName(cell) + " holds " + NumberList(Grid.Candidates[cell]), step)) {
+                         CvCellName(cell) + " is " + NumberList(Grid.Candidates[cell], " or "),
+                         step)) {
                 step.Unit = RegionUnit(cell);
                 Step = std::move(step);
                 return true;

@@ -121,9 +121,9 @@ bool AddEliminations(const TCvCandidateGrid& Grid, TCvTechniqueStep& Step, TCell
                      std::uint16_t Mask);
 
 // --- texts ---------------------------------------------------------------------
-std::string NumberList(std::uint16_t Mask);                    // "3, 5 and 7"
-std::string CellList(const std::vector<std::uint8_t>& Cells);  // "r1c1 and r1c5"
-std::string UnitList(const std::vector<int>& Units);           // "rows 2 and 6"
+std::string NumberList(std::uint16_t Mask, const char* Last = " and ");  // "3, 5 and 7"
+std::string CellList(const std::vector<std::uint8_t>& Cells);            // "r1c1 and r1c5"
+std::string UnitList(const std::vector<int>& Units);                     // "rows 2 and 6"
 std::string EliminationText(const std::vector<TCvCandidate>& Eliminations);
 std::string Capitalised(std::string Text);
 

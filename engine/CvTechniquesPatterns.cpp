@@ -189,10 +189,11 @@ bool FindXYWing(const TCvCandidateGrid& Grid, TCvTechniqueStep& Step) {
                 }
                 const int x = First(static_cast<std::uint16_t>(c1 & xy));
                 const int y = First(static_cast<std::uint16_t>(c2 & xy));
-                step.Explanation = "XY-Wing: " + CvCellName(pivot) + " holds " + NumberList(xy) +
-                                   ". If it is " + std::to_string(x) + ", " + CvCellName(w1) +
-                                   " is " + std::to_string(zn) + "; if it is " + std::to_string(y) +
-                                   ", " + CvCellName(w2) + " is " + std::to_string(zn) + ". So " +
+                step.Explanation = "XY-Wing: " + CvCellName(pivot) + " is " +
+                                   NumberList(xy, " or ") + ". If it is " + std::to_string(x) +
+                                   ", " + CvCellName(w1) + " is " + std::to_string(zn) +
+                                   "; if it is " + std::to_string(y) + ", " + CvCellName(w2) +
+                                   " is " + std::to_string(zn) + ". So " +
                                    EliminationText(step.Eliminations) + ".";
                 Step = std::move(step);
                 return true;
@@ -239,9 +240,10 @@ bool FindXYZWing(const TCvCandidateGrid& Grid, TCvTechniqueStep& Step) {
                     }
                 }
                 const std::string zs = std::to_string(First(z));
-                step.Explanation = "XYZ-Wing: " + CvCellName(pivot) + " holds " + NumberList(xyz) +
-                                   "; " + CvCellName(w1) + " (" + NumberList(c1) + ") and " +
-                                   CvCellName(w2) + " (" + NumberList(c2) +
+                step.Explanation = "XYZ-Wing: " + CvCellName(pivot) + " is " +
+                                   NumberList(xyz, " or ") + "; " + CvCellName(w1) + " (" +
+                                   NumberList(c1, " or ") + ") and " + CvCellName(w2) + " (" +
+                                   NumberList(c2, " or ") +
                                    ") see it, so whichever number it takes, one of the three is " +
                                    zs + ". So " + EliminationText(step.Eliminations) + ".";
                 Step = std::move(step);
@@ -302,13 +304,12 @@ bool FindWWing(const TCvCandidateGrid& Grid, TCvTechniqueStep& Step) {
                         }
                         const std::string xs = std::to_string(x);
                         const std::string ys = std::to_string(First(y));
-                        step.Explanation = "W-Wing: " + CvCellName(a) + " and " + CvCellName(b) +
-                                           " both hold only " + NumberList(xy) + ". " +
-                                           Capitalised(LinkText(link, x)) +
-                                           ", which see them; whichever is " + xs + " keeps " + xs +
-                                           " out of its neighbour, so " + CvCellName(a) + " or " +
-                                           CvCellName(b) + " is " + ys + ". So " +
-                                           EliminationText(step.Eliminations) + ".";
+                        step.Explanation =
+                            "W-Wing: " + CvCellName(a) + " and " + CvCellName(b) + " both are " +
+                            NumberList(xy, " or ") + ". " + Capitalised(LinkText(link, x)) +
+                            ", which see them; whichever is " + xs + " keeps " + xs +
+                            " out of its neighbour, so " + CvCellName(a) + " or " + CvCellName(b) +
+                            " is " + ys + ". So " + EliminationText(step.Eliminations) + ".";
                         Step = std::move(step);
                         return true;
                     }
