@@ -84,8 +84,8 @@ bool FindNakedSingle(const TCvCandidateGrid& Grid, TCvTechniqueStep& Step) {
         if (Grid.Numbers[cell] == 0 && Count(Grid.Candidates[cell]) == 1) {
             const int n = First(Grid.Candidates[cell]);
             Place(Step, cell, n, RegionUnit(cell));
-            Step.Explanation = CvCellName(cell) + " has one candidate left: " + std::to_string(n) +
-                               ". It takes " + std::to_string(n) + ".";
+            Step.Explanation = CvCellName(cell) + " can only be " + std::to_string(n) +
+                               ": every other number is ruled out.";
             return true;
         }
     }

@@ -174,7 +174,7 @@ std::vector<TPositionCase> PositionCases() {
              Set(grid, "r3c7", {4});
              return grid;
          },
-         "r3c7:4", "", "r3c7 has one candidate left: 4. It takes 4."},
+         "r3c7:4", "", "r3c7 can only be 4: every other number is ruled out."},
         {"HiddenSingleInRow", tqHiddenSingle,
          [] {
              TCvCandidateGrid grid = Blank();
@@ -398,6 +398,31 @@ std::vector<TPositionCase> PositionCases() {
              return grid;
          },
          "", Each("r1c2 r2c2 r3c2 r4c1 r5c1 r6c1", 1), ""},
+        // r1c1 = 1 makes r1c9 5, r1c1 = 2 makes r9c1 5; either way r9c9 loses 5.
+        {"ForcingChain", tqForcingChain,
+         [] {
+             TCvCandidateGrid grid = Blank();
+             Set(grid, "r1c1", {1, 2});
+             Set(grid, "r1c9", {1, 5});
+             Set(grid, "r9c1", {2, 5});
+             Set(grid, "r9c9", {5, 7});
+             return grid;
+         },
+         "r9c9:7", "",
+         "Forcing chain: r1c1 is 1 or 2. Following the singles from each choice, every way r9c9 "
+         "is 7."},
+        // r1c1 = 1 would leave r1c5 and r1c9 both needing 5.
+        {"ForcingChainContradiction", tqForcingChain,
+         [] {
+             TCvCandidateGrid grid = Blank();
+             Set(grid, "r1c1", {1, 2});
+             Set(grid, "r1c5", {1, 5});
+             Set(grid, "r1c9", {1, 5});
+             return grid;
+         },
+         "r1c1:2", "",
+         "Forcing chain: r1c1 is 1 or 2. Following the singles from r1c1 = 1 ends in a "
+         "contradiction, so r1c1 is 2."},
     };
 }
 
