@@ -230,8 +230,45 @@ bool FindXYChain(const TCvCandidateGrid& Grid, TCvTechniqueStep& Step) {
 
 namespace {
 
-// Places Number in Cell and follows naked and hidden singles to the end;
-// false on a contradiction.
+// Where a region and a line cross: the three shared cells and the six other
+// cells of each.
+struct TCrossing {
+    std::array<std::uint8_t, 3> Inside{};
+    std::array<std::uint8_t, 6> RestRegion{};
+    std::array<std::uint8_t, 6> RestLine{};
+};
+
+const std::array<TCrossing, 54>& Crossings() {
+    static const std::array<TCrossing, 54> crossings = [] {
+        std::array<TCrossing, 54> result{};
+        int k = 0;
+        for (int region = 18; region < 27; ++region) {
+            for (int line = 0; line < 18; ++line) {
+                const TCellSet inside = Tables().Unit[region] & Tables().Unit[line];
+                if (inside.Empty()) {
+                    continue;
+                }
+                TCrossing& crossing = result[k++];
+                int i = 0;
+                inside.ForEach(
+                    [&](int cell) { crossing.Inside[i++] = static_cast<std::uint8_t>(cell); });
+                i = 0;
+                (Tables().Unit[region] - inside).ForEach([&](int cell) {
+                    crossing.RestRegion[i++] = static_cast<std::uint8_t>(cell);
+                });
+                i = 0;
+                (Tables().Unit[line] - inside).ForEach([&](int cell) {
+                    crossing.RestLine[i++] = static_cast<std::uint8_t>(cell);
+                });
+            }
+        }
+        return result;
+    }();
+    return crossings;
+}
+
+// Places Number in Cell and follows naked and hidden singles (and locked
+// candidates) to the end; false on a contradiction.
 bool PlaceAndFollow(TCvCandidateGrid& Grid, int Cell, int Number) {
     // Within one round a cell turns single at most once (candidates only
     // shrink) and the hidden-single scan adds at most nine.
@@ -309,7 +346,56 @@ bool PlaceAndFollow(TCvCandidateGrid& Grid, int Cell, int Number) {
                 break;
             }
         }
-        if (!placed) {
+        if (placed) {
+            continue;
+        }
+        // Locked candidates, so that a branch sees as far as a player
+        // following it with pencil marks would; new singles go round again.
+        bool struck = false;
+        for (const TCrossing& crossing : Crossings()) {
+            std::uint16_t inside = 0;
+            std::uint16_t restRegion = 0;
+            std::uint16_t restLine = 0;
+            for (int i = 0; i < 3; ++i) {
+                inside = static_cast<std::uint16_t>(inside | Grid.Candidates[crossing.Inside[i]]);
+            }
+            for (int i = 0; i < 6; ++i) {
+                restRegion = static_cast<std::uint16_t>(restRegion |
+                                                        Grid.Candidates[crossing.RestRegion[i]]);
+                restLine =
+                    static_cast<std::uint16_t>(restLine | Grid.Candidates[crossing.RestLine[i]]);
+            }
+            // Numbers of the crossing missing from one side are locked in it,
+            // so they leave the other side.
+            const auto fromLine = static_cast<std::uint16_t>(inside & ~restRegion & restLine);
+            const auto fromRegion = static_cast<std::uint16_t>(inside & ~restLine & restRegion);
+            for (const auto& [cells, gone] : {std::pair{&crossing.RestLine, fromLine},
+                                              std::pair{&crossing.RestRegion, fromRegion}}) {
+                if (gone == 0) {
+                    continue;
+                }
+                struck = true;
+                for (const std::uint8_t cell : *cells) {
+                    if ((Grid.Candidates[cell] & gone) == 0) {
+                        continue;
+                    }
+                    Grid.Candidates[cell] =
+                        static_cast<std::uint16_t>(Grid.Candidates[cell] & ~gone);
+                    if (Grid.Candidates[cell] == 0) {
+                        return false;
+                    }
+                    if (Count(Grid.Candidates[cell]) == 1) {
+                        queueCells[tail] = cell;
+                        queueNumbers[tail++] =
+                            static_cast<std::uint8_t>(First(Grid.Candidates[cell]));
+                    }
+                }
+            }
+            if (struck) {
+                break;
+            }
+        }
+        if (!struck) {
             return true;
         }
     }
