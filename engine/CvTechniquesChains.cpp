@@ -465,7 +465,7 @@ bool Conclude(const TCvCandidateGrid& Grid, const std::vector<TBranch>& Branches
             what += (i == 0                            ? ""
                      : i + 1 == Step.Placements.size() ? " and "
                                                        : ", ") +
-                    CvCellName(Step.Placements[i].Cell) + " is " +
+                    CvCellName(Step.Placements[i].Cell) + " = " +
                     std::to_string(Step.Placements[i].Number);
         }
         if (alive.size() == 1) {
@@ -476,13 +476,16 @@ bool Conclude(const TCvCandidateGrid& Grid, const std::vector<TBranch>& Branches
                                                   : ", ") +
                           CvCellName(dead[i].Cell) + " = " + std::to_string(dead[i].Number);
             }
-            Step.Explanation = "Forcing chain: " + Source + ". Following the singles from " +
-                               failed + " ends in a contradiction, so " +
+            Step.Explanation = "Forcing chain: " + Source + ". " + failed +
+                               ", followed through singles and locked candidates, ends in a "
+                               "contradiction, so " +
                                CvCellName(alive[0].Cell) + " is " +
                                std::to_string(alive[0].Number) + ".";
         } else {
             Step.Explanation = "Forcing chain: " + Source +
-                               ". Following the singles from each choice, every way " + what + ".";
+                               ". Each choice, followed through singles and locked candidates, "
+                               "ends with " +
+                               what + ".";
         }
         Step.Cells.insert(Step.Cells.end(), placedCells.begin(), placedCells.end());
         return true;
@@ -501,7 +504,8 @@ bool Conclude(const TCvCandidateGrid& Grid, const std::vector<TBranch>& Branches
         return false;
     }
     Step.Explanation = "Forcing chain: " + Source +
-                       ". Following the singles from each choice, every way " +
+                       ". Each choice, followed through singles and locked candidates, rules "
+                       "out the same candidates: " +
                        EliminationText(Step.Eliminations) + ".";
     return true;
 }

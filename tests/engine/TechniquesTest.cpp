@@ -409,8 +409,8 @@ std::vector<TPositionCase> PositionCases() {
              return grid;
          },
          "r9c9:7", "",
-         "Forcing chain: r1c1 is 1 or 2. Following the singles from each choice, every way r9c9 "
-         "is 7."},
+         "Forcing chain: r1c1 is 1 or 2. Each choice, followed through singles and locked "
+         "candidates, ends with r9c9 = 7."},
         // r1c1 = 1 would leave r1c5 and r1c9 both needing 5.
         {"ForcingChainContradiction", tqForcingChain,
          [] {
@@ -421,8 +421,8 @@ std::vector<TPositionCase> PositionCases() {
              return grid;
          },
          "r1c1:2", "",
-         "Forcing chain: r1c1 is 1 or 2. Following the singles from r1c1 = 1 ends in a "
-         "contradiction, so r1c1 is 2."},
+         "Forcing chain: r1c1 is 1 or 2. r1c1 = 1, followed through singles and locked "
+         "candidates, ends in a contradiction, so r1c1 is 2."},
     };
 }
 
