@@ -364,8 +364,12 @@ TCellSet CommonPeers(const std::vector<std::uint8_t>& Cells) {
 
 bool AddEliminations(const TCvCandidateGrid& Grid, TCvTechniqueStep& Step, TCellSet Targets,
                      std::uint16_t Mask) {
+    // In reading order on screen, so that explanations list cells as seen.
     bool any = false;
-    Targets.ForEach([&](int cell) {
+    for (const int cell : CellOrder) {
+        if (!Targets.Has(cell)) {
+            continue;
+        }
         const std::uint16_t hit = Grid.Candidates[cell] & Mask;
         for (int n = 1; n <= 9; ++n) {
             if ((hit & Bit(n)) != 0) {
@@ -374,7 +378,7 @@ bool AddEliminations(const TCvCandidateGrid& Grid, TCvTechniqueStep& Step, TCell
                 any = true;
             }
         }
-    });
+    }
     return any;
 }
 
@@ -404,8 +408,13 @@ std::string NumberList(std::uint16_t Mask, const char* Last) {
 }
 
 std::string CellList(const std::vector<std::uint8_t>& Cells) {
+    std::vector<std::uint8_t> sorted = Cells;
+    std::sort(sorted.begin(), sorted.end(), [](int A, int B) {
+        return CvScreenRow(A) != CvScreenRow(B) ? CvScreenRow(A) < CvScreenRow(B)
+                                                : CvScreenColumn(A) < CvScreenColumn(B);
+    });
     std::vector<std::string> items;
-    for (const std::uint8_t cell : Cells) {
+    for (const std::uint8_t cell : sorted) {
         items.push_back(CvCellName(cell));
     }
     return Joined(items);

@@ -299,8 +299,8 @@ std::vector<TPositionCase> PositionCases() {
               "r8c8 r8c9",
               5),
          "Swordfish on 5: in columns 1, 4 and 7, 5 can only go in rows 2, 5 and 8, so 5 is "
-         "struck from r2c2, r5c2, r8c2, r2c3, r5c3, r8c3, r2c5, r5c5, r8c5, r2c6, r5c6, r8c6, "
-         "r2c8, r5c8, r8c8, r2c9, r5c9 and r8c9."},
+         "struck from r2c2, r2c3, r2c5, r2c6, r2c8, r2c9, r5c2, r5c3, r5c5, r5c6, r5c8, r5c9, "
+         "r8c2, r8c3, r8c5, r8c6, r8c8 and r8c9."},
         {"Jellyfish", tqJellyfish,
          [] {
              TCvCandidateGrid grid = Blank();
