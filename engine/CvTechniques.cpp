@@ -217,7 +217,7 @@ bool CvCandidatesContradict(const TCvCandidateGrid& Grid) {
         std::uint16_t open = 0;
         for (const std::uint8_t cell : unit) {
             if (const int n = Grid.Numbers[cell]; n != 0) {
-                if ((placed & cvtq::Bit(n)) != 0) {
+                if (n > 9 || (placed & cvtq::Bit(n)) != 0) {
                     return true;
                 }
                 placed = static_cast<std::uint16_t>(placed | cvtq::Bit(n));
@@ -234,6 +234,11 @@ bool CvCandidatesContradict(const TCvCandidateGrid& Grid) {
 
 std::optional<TCvTechniqueStep> CvFindStep(const TCvCandidateGrid& Grid, TCvTechnique Technique,
                                            const TCvTechniqueOptions& Options) {
+    // The finders take a number as a bit position; anything past 9 is no grid.
+    if (std::any_of(Grid.Numbers.begin(), Grid.Numbers.end(),
+                    [](std::uint8_t n) { return n > 9; })) {
+        return std::nullopt;
+    }
     TCvTechniqueStep step;
     if (!FindOne(Grid, Technique, Options, step)) {
         return std::nullopt;

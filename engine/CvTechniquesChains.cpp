@@ -276,8 +276,15 @@ bool PlaceAndFollow(TCvCandidateGrid& Grid, int Cell, int Number) {
     std::array<std::uint8_t, 96> queueNumbers{};
     int head = 0;
     int tail = 0;
-    queueCells[tail] = static_cast<std::uint8_t>(Cell);
-    queueNumbers[tail++] = static_cast<std::uint8_t>(Number);
+    // The bound above holds for any grid whose filled cells have no
+    // candidates; the check keeps a malformed grid from writing past it.
+    const auto push = [&](int PushCell, int PushNumber) {
+        if (tail < static_cast<int>(queueCells.size())) {
+            queueCells[tail] = static_cast<std::uint8_t>(PushCell);
+            queueNumbers[tail++] = static_cast<std::uint8_t>(PushNumber);
+        }
+    };
+    push(Cell, Number);
     for (;;) {
         while (head < tail) {
             const int cell = queueCells[head];
@@ -302,8 +309,7 @@ bool PlaceAndFollow(TCvCandidateGrid& Grid, int Cell, int Number) {
                 if (Grid.Candidates[peer] == 0) {
                     broken = true;
                 } else if (Count(Grid.Candidates[peer]) == 1) {
-                    queueCells[tail] = static_cast<std::uint8_t>(peer);
-                    queueNumbers[tail++] = static_cast<std::uint8_t>(First(Grid.Candidates[peer]));
+                    push(peer, First(Grid.Candidates[peer]));
                 }
             });
             if (broken) {
@@ -337,8 +343,7 @@ bool PlaceAndFollow(TCvCandidateGrid& Grid, int Cell, int Number) {
                     if (Count(hit) > 1) {
                         return false;  // one cell would need two numbers
                     }
-                    queueCells[tail] = cell;
-                    queueNumbers[tail++] = static_cast<std::uint8_t>(First(hit));
+                    push(cell, First(hit));
                     placed = true;
                 }
             }
@@ -385,9 +390,7 @@ bool PlaceAndFollow(TCvCandidateGrid& Grid, int Cell, int Number) {
                         return false;
                     }
                     if (Count(Grid.Candidates[cell]) == 1) {
-                        queueCells[tail] = cell;
-                        queueNumbers[tail++] =
-                            static_cast<std::uint8_t>(First(Grid.Candidates[cell]));
+                        push(cell, First(Grid.Candidates[cell]));
                     }
                 }
             }

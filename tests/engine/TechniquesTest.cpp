@@ -494,6 +494,14 @@ TEST(Techniques, NoStepOnABrokenOrSolvedGrid) {
     grid.Candidates[Cell("r2c2")] = 0;
     EXPECT_TRUE(CvCandidatesContradict(grid));
     EXPECT_FALSE(CvFindNextStep(grid).has_value());
+    // A number past 9 is no grid at all, whichever finder is asked.
+    TCvCandidateGrid malformed = Blank();
+    malformed.Numbers[Cell("r1c1")] = 12;
+    malformed.Candidates[Cell("r1c1")] = 0;
+    EXPECT_TRUE(CvCandidatesContradict(malformed));
+    for (int t = 0; t < CvTechniqueCount; ++t) {
+        EXPECT_FALSE(CvFindStep(malformed, static_cast<TCvTechnique>(t)).has_value());
+    }
     const TCvRating rating = CvRatePuzzle(GridOf(TwoFivesInARegion));
     EXPECT_EQ(rating.Hardest, tqBeyond);
     EXPECT_FALSE(rating.Solved());
