@@ -220,9 +220,16 @@ bool FindXYChain(const TCvCandidateGrid& Grid, TCvTechniqueStep& Step) {
     }
     ChainStep(best, bestStep);
     const int x = best.front().Number;
-    bestStep.Explanation = "XY-chain: if " + ChainText(best) + ". So " +
-                           CvCellName(best.front().Cell) + " or " + CvCellName(best.back().Cell) +
-                           " is " + std::to_string(x) + ", and " +
+    // Said cell by cell: "if r1c1 is not 3, it is 5; then r1c4 is 8, r6c4 is 3".
+    std::string then;
+    for (std::size_t i = 3; i < best.size(); i += 2) {
+        then += (i == 3 ? "" : ", ") + CvCellName(best[i].Cell) + " is " +
+                std::to_string(best[i].Number);
+    }
+    bestStep.Explanation = "XY-chain: if " + CvCellName(best[0].Cell) + " is not " +
+                           std::to_string(x) + ", it is " + std::to_string(best[1].Number) +
+                           "; then " + then + ". So " + CvCellName(best.front().Cell) + " or " +
+                           CvCellName(best.back().Cell) + " is " + std::to_string(x) + ", and " +
                            EliminationText(bestStep.Eliminations) + ".";
     Step = std::move(bestStep);
     return true;

@@ -304,12 +304,14 @@ bool FindWWing(const TCvCandidateGrid& Grid, TCvTechniqueStep& Step) {
                         }
                         const std::string xs = std::to_string(x);
                         const std::string ys = std::to_string(First(y));
-                        step.Explanation =
-                            "W-Wing: " + CvCellName(a) + " and " + CvCellName(b) + " both are " +
-                            NumberList(xy, " or ") + ". " + Capitalised(LinkText(link, x)) +
-                            ", which see them; whichever is " + xs + " keeps " + xs +
-                            " out of its neighbour, so " + CvCellName(a) + " or " + CvCellName(b) +
-                            " is " + ys + ". So " + EliminationText(step.Eliminations) + ".";
+                        step.Explanation = "W-Wing: " + CvCellName(a) + " and " + CvCellName(b) +
+                                           " can each only be " + NumberList(xy, " or ") + ". " +
+                                           Capitalised(LinkText(link, x)) + "; " + CvCellName(c) +
+                                           " sees " + CvCellName(a) + " and " + CvCellName(d) +
+                                           " sees " + CvCellName(b) + ". Whichever of the two is " +
+                                           xs + " keeps " + xs + " out of the cell it sees, so " +
+                                           CvCellName(a) + " or " + CvCellName(b) + " is " + ys +
+                                           ". So " + EliminationText(step.Eliminations) + ".";
                         Step = std::move(step);
                         return true;
                     }
@@ -377,9 +379,8 @@ bool FindSimpleColouring(const TCvCandidateGrid& Grid, TCvTechniqueStep& Step) {
                         int q = 0;
                         clash.ForEach([&](int c) { q = c; });
                         AddEliminations(Grid, step, sideSet[s], Bit(n));
-                        reason = CvCellName(p) + " and " + CvCellName(q) +
-                                 " have the same colour and see each other, so no cell of that "
-                                 "colour is " +
+                        reason = "Two cells of one colour, " + CvCellName(p) + " and " +
+                                 CvCellName(q) + ", see each other, so no cell of that colour is " +
                                  std::to_string(n);
                         break;
                     }
@@ -396,7 +397,7 @@ bool FindSimpleColouring(const TCvCandidateGrid& Grid, TCvTechniqueStep& Step) {
                     seeB = seeB | Tables().Peers[p];
                 }
                 if (AddEliminations(Grid, step, (seeA & seeB) - sideSet[0] - sideSet[1], Bit(n))) {
-                    reason = "one colour is " + std::to_string(n) +
+                    reason = "One colour is " + std::to_string(n) +
                              ", so a cell that sees both colours is not";
                 }
             }
@@ -412,11 +413,11 @@ bool FindSimpleColouring(const TCvCandidateGrid& Grid, TCvTechniqueStep& Step) {
                     names[s].push_back(static_cast<std::uint8_t>(cell));
                 }
             }
-            step.Explanation =
-                "Simple colouring on " + std::to_string(n) + ": along the units where " +
-                std::to_string(n) + " has only two places, the cells take two colours in turn (" +
-                CellList(names[0]) + "; " + CellList(names[1]) + "). " + Capitalised(reason) +
-                ": " + EliminationText(step.Eliminations) + ".";
+            step.Explanation = "Simple colouring on " + std::to_string(n) +
+                               ": along the units where " + std::to_string(n) +
+                               " has only two places, the cells take two colours in turn (" +
+                               CellList(names[0]) + "; " + CellList(names[1]) + "). " + reason +
+                               ": " + EliminationText(step.Eliminations) + ".";
             Step = std::move(step);
             return true;
         }
