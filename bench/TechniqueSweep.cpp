@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <exception>
 #include <fstream>
 #include <iostream>
@@ -38,7 +39,8 @@ struct TResult {
     long Unsound = 0;
     long Solved = 0;
     long SolvedWithoutForcing = 0;
-    std::vector<double> Millis;
+    std::vector<double> Millis;     // wall clock
+    std::vector<double> CpuMillis;  // this process's processor time, which load does not inflate
     std::array<long, CvTechniqueCount + 1> Hardest{};
 };
 
@@ -110,7 +112,10 @@ TResult Sweep(const TSet& Set) {
         options.UniqueSolution = count == 1;
         std::vector<TCvTechniqueStep> steps;
         const auto start = std::chrono::steady_clock::now();
+        const std::clock_t cpuStart = std::clock();
         const TCvRating rating = CvRatePuzzle(puzzle, options, &steps);
+        result.CpuMillis.push_back(1000.0 * static_cast<double>(std::clock() - cpuStart) /
+                                   CLOCKS_PER_SEC);
         result.Millis.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count());
@@ -165,6 +170,8 @@ void Print(const std::string& Name, const TResult& R) {
                 100.0 * static_cast<double>(R.SolvedWithoutForcing) / n);
     std::printf("  rating time: median %.3f ms, p99 %.3f ms, max %.3f ms\n", Rank(R.Millis, 0.5),
                 Rank(R.Millis, 0.99), Rank(R.Millis, 1.0));
+    std::printf("  rating cpu time: median %.3f ms, p99 %.3f ms, max %.3f ms\n",
+                Rank(R.CpuMillis, 0.5), Rank(R.CpuMillis, 0.99), Rank(R.CpuMillis, 1.0));
     std::printf("  hardest technique:");
     for (int t = 0; t <= CvTechniqueCount; ++t) {
         if (R.Hardest[t] != 0) {

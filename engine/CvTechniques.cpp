@@ -369,8 +369,13 @@ TCellSet CommonPeers(const std::vector<std::uint8_t>& Cells) {
 
 bool AddEliminations(const TCvCandidateGrid& Grid, TCvTechniqueStep& Step, TCellSet Targets,
                      std::uint16_t Mask) {
-    // In reading order on screen, so that explanations list cells as seen.
+    // Most patterns asked about remove nothing: find that out first.
     bool any = false;
+    Targets.ForEach([&](int cell) { any = any || (Grid.Candidates[cell] & Mask) != 0; });
+    if (!any) {
+        return false;
+    }
+    // In reading order on screen, so that explanations list cells as seen.
     for (const int cell : CellOrder) {
         if (!Targets.Has(cell)) {
             continue;

@@ -2,7 +2,6 @@
 // locked candidates, naked and hidden subsets, and the fish (X-Wing,
 // Swordfish, Jellyfish).
 #include <array>
-#include <functional>
 
 #include "CvTechniquesImpl.h"
 
@@ -10,24 +9,33 @@ namespace cvtq {
 
 namespace {
 
-// Calls Fn(chosen) for each Size-combination of Items (ascending indices);
-// stops and returns true as soon as Fn does.
-bool ForEachCombination(int ItemCount, int Size,
-                        const std::function<bool(const std::array<int, 4>&)>& Fn) {
-    std::array<int, 4> chosen{};
-    const std::function<bool(int, int)> pick = [&](int Start, int Depth) {
-        if (Depth == Size) {
-            return Fn(chosen);
-        }
-        for (int i = Start; i <= ItemCount - (Size - Depth); ++i) {
-            chosen[Depth] = i;
-            if (pick(i + 1, Depth + 1)) {
-                return true;
-            }
-        }
+// Calls Fn(chosen) for each Size-combination (Size <= 4) of ItemCount items,
+// indices ascending; stops and returns true as soon as Fn does.
+template <typename F>
+bool ForEachCombination(int ItemCount, int Size, F&& Fn) {
+    if (Size > ItemCount) {
         return false;
-    };
-    return pick(0, 0);
+    }
+    std::array<int, 4> chosen{};
+    for (int i = 0; i < Size; ++i) {
+        chosen[i] = i;
+    }
+    for (;;) {
+        if (Fn(chosen)) {
+            return true;
+        }
+        int i = Size - 1;
+        while (i >= 0 && chosen[i] == ItemCount - Size + i) {
+            --i;
+        }
+        if (i < 0) {
+            return false;
+        }
+        ++chosen[i];
+        for (int k = i + 1; k < Size; ++k) {
+            chosen[k] = chosen[k - 1] + 1;
+        }
+    }
 }
 
 std::uint16_t PlacedIn(const TCvCandidateGrid& Grid, int Unit) {
@@ -66,6 +74,9 @@ bool FindFullHouse(const TCvCandidateGrid& Grid, TCvTechniqueStep& Step) {
                 ++count;
             }
         }
+        if (count != 1) {
+            continue;
+        }
         const auto missing = static_cast<std::uint16_t>(0x1FF & ~PlacedIn(Grid, unit));
         if (count != 1 || Count(missing) != 1 || (Grid.Candidates[open] & missing) == 0) {
             continue;
@@ -94,23 +105,29 @@ bool FindNakedSingle(const TCvCandidateGrid& Grid, TCvTechniqueStep& Step) {
 
 bool FindHiddenSingle(const TCvCandidateGrid& Grid, TCvTechniqueStep& Step) {
     for (const int unit : UnitOrder) {
-        const std::uint16_t placed = PlacedIn(Grid, unit);
-        for (int n = 1; n <= 9; ++n) {
-            if ((placed & Bit(n)) != 0) {
-                continue;
-            }
-            const TCellSet where = CellsWith(Grid, Tables().Unit[unit], n);
-            if (where.Count() != 1) {
-                continue;
-            }
-            int cell = 0;
-            where.ForEach([&](int c) { cell = c; });
-            Place(Step, cell, n, unit);
-            Step.Explanation = "In " + CvUnitName(unit) + ", " + std::to_string(n) +
-                               " can only go in " +
-                               (unit >= 18 ? CvCellName(cell) : PlaceInLine(unit, cell)) + ".";
-            return true;
+        // Numbers seen once in the unit's candidates: one pass, no counting.
+        std::uint16_t once = 0;
+        std::uint16_t twice = 0;
+        for (const std::uint8_t cell : cvgrid::Units[unit]) {
+            twice = static_cast<std::uint16_t>(twice | (once & Grid.Candidates[cell]));
+            once = static_cast<std::uint16_t>(once | Grid.Candidates[cell]);
         }
+        const auto single = static_cast<std::uint16_t>(once & ~twice & ~PlacedIn(Grid, unit));
+        if (single == 0) {
+            continue;
+        }
+        const int n = First(single);
+        int cell = 0;
+        for (const std::uint8_t c : cvgrid::Units[unit]) {
+            if ((Grid.Candidates[c] & Bit(n)) != 0) {
+                cell = c;
+            }
+        }
+        Place(Step, cell, n, unit);
+        Step.Explanation = "In " + CvUnitName(unit) + ", " + std::to_string(n) +
+                           " can only go in " +
+                           (unit >= 18 ? CvCellName(cell) : PlaceInLine(unit, cell)) + ".";
+        return true;
     }
     return false;
 }

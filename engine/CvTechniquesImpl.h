@@ -38,7 +38,18 @@ struct TCellSet {
         return Cell < 64 ? ((Lo >> Cell) & 1) != 0 : ((Hi >> (Cell - 64)) & 1) != 0;
     }
     bool Empty() const { return Lo == 0 && Hi == 0; }
-    int Count() const { return std::popcount(Lo) + std::popcount(Hi); }
+    // Sets here are small, and a loop over the set bits beats the library's
+    // popcount where the build does not target the processor's instruction.
+    int Count() const {
+        int count = 0;
+        for (std::uint64_t bits = Lo; bits != 0; bits &= bits - 1) {
+            ++count;
+        }
+        for (std::uint64_t bits = Hi; bits != 0; bits &= bits - 1) {
+            ++count;
+        }
+        return count;
+    }
     friend TCellSet operator&(TCellSet A, TCellSet B) { return {A.Lo & B.Lo, A.Hi & B.Hi}; }
     friend TCellSet operator|(TCellSet A, TCellSet B) { return {A.Lo | B.Lo, A.Hi | B.Hi}; }
     friend TCellSet operator-(TCellSet A, TCellSet B) { return {A.Lo & ~B.Lo, A.Hi & ~B.Hi}; }
@@ -102,8 +113,15 @@ inline bool Sees(int A, int B) {
 inline std::uint16_t Bit(int Number) {
     return static_cast<std::uint16_t>(1u << (Number - 1));
 }
+inline constexpr std::array<std::uint8_t, 512> BitCounts = [] {
+    std::array<std::uint8_t, 512> counts{};
+    for (int mask = 1; mask < 512; ++mask) {
+        counts[mask] = static_cast<std::uint8_t>(counts[mask & (mask - 1)] + 1);
+    }
+    return counts;
+}();
 inline int Count(std::uint16_t Mask) {
-    return std::popcount(Mask);
+    return BitCounts[Mask & 0x1FF];
 }
 // The lowest number in a non-empty mask.
 inline int First(std::uint16_t Mask) {
