@@ -14,6 +14,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iomanip>
 #include <istream>
 #include <optional>
@@ -23,6 +24,7 @@
 
 #include "CvSolutionCount.h"
 #include "CvSudoku.h"
+#include "CvTechniques.h"
 #include "SudokuWarehouse.h"
 
 namespace fs = std::filesystem;
@@ -44,6 +46,7 @@ const char* const MainHelp =
     "  generate   make new puzzles\n"
     "  solve      solve puzzles\n"
     "  check      tell whether a puzzle is sound\n"
+    "  rate       rate puzzles by the solving techniques they need\n"
     "  stock      fill a puzzle stock folder as the game keeps it\n"
     "\n"
     "A puzzle on a line is 81 characters, row by row: 1-9 for a given number,\n"
@@ -62,6 +65,10 @@ const char* const GenerateHelp =
     "  --assistance 0-4   candidate techniques the puzzles may need (default 0:\n"
     "                     naked and hidden singles only)\n"
     "  --out DIR          write each puzzle as a .sud file into DIR instead\n"
+    "  --min-rating R     only puzzles rated R or more (see 'rate'), e.g. 3.2\n"
+    "  --max-rating R     only puzzles rated R or less\n"
+    "  --attempts N       puzzles to try per wanted puzzle with a rating range\n"
+    "                     before giving up (default 10000)\n"
     "  --stats            print median, 99th percentile and maximum time per\n"
     "                     puzzle to standard error\n";
 
@@ -77,6 +84,19 @@ const char* const SolveHelp =
     "  --assistance 0-4   candidate techniques the solvers use (default 0)\n"
     "  --stats            print median, 99th percentile and maximum time per\n"
     "                     puzzle to standard error\n";
+
+const char* const RateHelp =
+    "Usage: bvsudoku-cli rate [OPTIONS] [FILE...]\n"
+    "\n"
+    "Reads puzzles as 'solve' does and prints one line per puzzle, three fields\n"
+    "separated by tabs: the rating, the hardest technique needed and the number\n"
+    "of steps. Each step uses the easiest technique that applies, so the rating\n"
+    "is the hardest technique on the simplest path; the scale runs from\n"
+    "1.0 (Full House) to 7.0 (Forcing Chain), and 10.0 means the puzzle needs\n"
+    "more than the technique set. A puzzle that breaks a rule or has no or\n"
+    "several solutions is an error.\n"
+    "\n"
+    "  --explain          print each step's explanation under the puzzle's line\n";
 
 const char* const CheckHelp =
     "Usage: bvsudoku-cli check FILE.sud|PUZZLE\n"
@@ -354,9 +374,99 @@ fs::path FreeFileName(const fs::path& Folder, const std::string& Title) {
     return candidate;
 }
 
+// A rating on the command line ("4", "4.2") in tenths.
+int ParseRating(const std::string& Name, const std::string& Text) {
+    const auto dot = Text.find('.');
+    const std::string whole = Text.substr(0, dot);
+    const std::string tenth = dot == std::string::npos ? "0" : Text.substr(dot + 1);
+    const auto digits = [](const std::string& Part, std::size_t MaxSize) {
+        return !Part.empty() && Part.size() <= MaxSize &&
+               std::all_of(Part.begin(), Part.end(),
+                           [](char ch) { return ch >= '0' && ch <= '9'; });
+    };
+    if (!digits(whole, 2) || !digits(tenth, 1)) {
+        throw EUsage(Name + " must be a rating from 0.0 to 10.0 such as 4.2, not '" + Text + "'");
+    }
+    const int value = std::stoi(whole) * 10 + std::stoi(tenth);
+    if (value > CvTechniqueRating(tqBeyond)) {
+        throw EUsage(Name + " must be a rating from 0.0 to 10.0 such as 4.2, not '" + Text + "'");
+    }
+    return value;
+}
+
+std::string RatingText(int Tenths) {
+    return std::to_string(Tenths / 10) + "." + std::to_string(Tenths % 10);
+}
+
+// Generate's rating range: rates each generated puzzle and accepts those in
+// range. The rated tries per wanted puzzle are bounded, because a range the
+// level rarely or never reaches would otherwise keep the tool busy for good.
+class TRatingFilter {
+public:
+    explicit TRatingFilter(const TOptions& Options) {
+        const auto min = Options.Value("--min-rating");
+        const auto max = Options.Value("--max-rating");
+        FActive = min.has_value() || max.has_value();
+        if (min) {
+            FMin = ParseRating("--min-rating", *min);
+        }
+        if (max) {
+            FMax = ParseRating("--max-rating", *max);
+        }
+        if (FMin > FMax) {
+            throw EUsage("--min-rating " + *min + " is above --max-rating " + *max);
+        }
+        if (const auto attempts = Options.Value("--attempts")) {
+            FLimit = static_cast<int>(ParseNumber("--attempts", *attempts, 1, 100000000));
+        }
+    }
+
+    void Restart() {
+        FTried = 0;
+        FLowest = CvTechniqueRating(tqBeyond);
+        FHighest = 0;
+    }
+    bool Accepts(const TCvSudokuBase& Sudoku) {
+        if (!FActive) {
+            return true;
+        }
+        TCvGrid givens{};
+        for (int i = 0; i < 81; ++i) {
+            givens[static_cast<std::size_t>(i)] =
+                static_cast<std::uint8_t>(Sudoku.GetCell(i / 9 + 1, i % 9 + 1).Number);
+        }
+        // The generator makes puzzles with exactly one solution.
+        TCvTechniqueOptions options;
+        options.UniqueSolution = true;
+        const int rating = CvRatePuzzle(givens, options).Tenths();
+        ++FTried;
+        FLowest = std::min(FLowest, rating);
+        FHighest = std::max(FHighest, rating);
+        return rating >= FMin && rating <= FMax;
+    }
+    bool Exhausted() const { return FActive && FTried >= FLimit; }
+    std::string Failure(const std::string& Level) const {
+        return "no puzzle rated " + RatingText(FMin) + " to " + RatingText(FMax) + " in " +
+               std::to_string(FTried) + " attempts at level " + Level +
+               " (ratings seen: " + RatingText(FLowest) + " to " + RatingText(FHighest) +
+               "); widen the range, choose a harder --level or raise --attempts";
+    }
+
+private:
+    bool FActive = false;
+    int FMin = 0;
+    int FMax = CvTechniqueRating(tqBeyond);
+    int FLimit = 10000;
+    int FTried = 0;
+    int FLowest = 0;
+    int FHighest = 0;
+};
+
 int RunGenerate(const std::vector<std::string>& Args, std::ostream& Out, std::ostream& Err) {
-    const TOptions options = ParseOptions(
-        Args, 1, {"--level", "--count", "--seed", "--assistance", "--out"}, {"--stats"});
+    const TOptions options = ParseOptions(Args, 1,
+                                          {"--level", "--count", "--seed", "--assistance", "--out",
+                                           "--min-rating", "--max-rating", "--attempts"},
+                                          {"--stats"});
     if (options.Help) {
         Out << GenerateHelp;
         return ExitOk;
@@ -374,6 +484,8 @@ int RunGenerate(const std::vector<std::string>& Args, std::ostream& Out, std::os
     if (out && out->empty()) {
         throw EUsage("--out needs a folder");
     }
+
+    TRatingFilter filter(options);
 
     TCvSudoku sudoku;
     sudoku.SetDifficultyLevel(level);
@@ -395,15 +507,24 @@ int RunGenerate(const std::vector<std::string>& Args, std::ostream& Out, std::os
         times.Start();
         bool generated = false;
         std::string lastError;
+        filter.Restart();
         for (int attempt = 0; attempt < MaxGenerateAttempts && !generated; ++attempt) {
             try {
                 sudoku.Generate();
-                generated = true;
+                generated = filter.Accepts(sudoku);
             } catch (const std::exception& e) {
                 lastError = e.what();
             }
+            if (!generated && filter.Exhausted()) {
+                break;
+            }
         }
         times.Stop();
+        if (!generated && filter.Exhausted()) {
+            Err << "bvsudoku-cli: " << filter.Failure(options.Value("--level").value_or("medium"))
+                << '\n';
+            return ExitFailed;
+        }
         if (!generated) {
             Err << "bvsudoku-cli: cannot generate a puzzle: " << lastError << '\n';
             return ExitFailed;
@@ -555,6 +676,98 @@ int RunSolve(const std::vector<std::string>& Args, std::istream& In, std::ostrea
     return failed ? ExitFailed : ExitOk;
 }
 
+// --- rate -------------------------------------------------------------------------
+
+// Calls Fn for each puzzle of Inputs, read as 'solve' reads them: .sud files
+// by the model's loader, other files (or '-', standard input) as 81-character
+// lines, '#' lines and blank lines skipped, the first word of a line taken.
+// Where names the puzzle ("file:line"); Error is set when it could not be read.
+void ForEachPuzzle(const std::vector<std::string>& Inputs, std::istream& In,
+                   const std::function<void(const std::string& Where, const TCvGrid& Grid,
+                                            const std::string& Error)>& Fn) {
+    for (const std::string& input : Inputs) {
+        if (input != "-" && fs::path(input).extension() == ".sud") {
+            try {
+                const TCvGrid grid = LoadPuzzleFile(input);
+                Fn(input, grid, {});
+            } catch (const std::exception& e) {
+                Fn(input, {}, e.what());
+            }
+            continue;
+        }
+        std::ifstream file;
+        std::istream* stream = &In;
+        const std::string name = input == "-" ? "stdin" : input;
+        if (input != "-") {
+            file.open(input, std::ios::binary);
+            if (!file) {
+                Fn(input, {}, "cannot open the file");
+                continue;
+            }
+            stream = &file;
+        }
+        std::string line;
+        for (int number = 1; std::getline(*stream, line); ++number) {
+            const auto first = line.find_first_not_of(" \t\r");
+            if (first == std::string::npos || line[first] == '#') {
+                continue;
+            }
+            const auto end = line.find_first_of(" \t\r", first);
+            const std::string text =
+                line.substr(first, end == std::string::npos ? end : end - first);
+            const std::string where = name + ":" + std::to_string(number);
+            try {
+                const TCvGrid grid = ParsePuzzleText(text);
+                Fn(where, grid, {});
+            } catch (const std::exception& e) {
+                Fn(where, {}, e.what());
+            }
+        }
+    }
+}
+
+int RunRate(const std::vector<std::string>& Args, std::istream& In, std::ostream& Out) {
+    const TOptions options = ParseOptions(Args, 1, {}, {"--explain"});
+    if (options.Help) {
+        Out << RateHelp;
+        return ExitOk;
+    }
+    const bool explain = options.Flag("--explain");
+    std::vector<std::string> inputs = options.Positional;
+    if (inputs.empty()) {
+        inputs.emplace_back("-");
+    }
+    bool failed = false;
+    ForEachPuzzle(
+        inputs, In, [&](const std::string& Where, const TCvGrid& Grid, const std::string& Error) {
+            std::string error = Error;
+            if (error.empty()) {
+                if (const std::string rule = BrokenRule(Grid); !rule.empty()) {
+                    error = "the puzzle breaks a rule: " + rule;
+                } else if (const int count = CvCountSolutions(Grid, 2); count == 0) {
+                    error = "No solution";
+                } else if (count > 1) {
+                    error = "the puzzle has more than one solution";
+                }
+            }
+            if (!error.empty()) {
+                Out << "error: " << Where << ": " << error << '\n';
+                failed = true;
+                return;
+            }
+            TCvTechniqueOptions rateOptions;
+            rateOptions.UniqueSolution = true;
+            std::vector<TCvTechniqueStep> steps;
+            const TCvRating rating = CvRatePuzzle(Grid, rateOptions, explain ? &steps : nullptr);
+            Out << rating.Number() << '\t' << CvTechniqueName(rating.Hardest) << '\t'
+                << rating.Steps << '\n';
+            for (const TCvTechniqueStep& step : steps) {
+                Out << "  " << step.Explanation << '\n';
+            }
+        });
+    return failed ? ExitFailed : ExitOk;
+}
+
 // --- check ------------------------------------------------------------------------
 
 int RunCheck(const std::vector<std::string>& Args, std::ostream& Out) {
@@ -647,6 +860,9 @@ int BvCliMain(const std::vector<std::string>& Args, std::istream& In, std::ostre
         }
         if (command == "solve") {
             return RunSolve(Args, In, Out, Err);
+        }
+        if (command == "rate") {
+            return RunRate(Args, In, Out);
         }
         if (command == "check") {
             return RunCheck(Args, Out);

@@ -1,0 +1,497 @@
+// The technique solver's frame: names and scale, candidate grids, the order in
+// which techniques are tried, applying steps, the rating, and the texts that
+// explanations are built from. The finders live in CvTechniquesBasic.cpp,
+// CvTechniquesPatterns.cpp and CvTechniquesChains.cpp.
+#include "CvTechniques.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "CvSudoku.h"
+#include "CvTechniquesImpl.h"
+
+namespace {
+
+struct TTechniqueInfo {
+    const char* Name;
+    int Tenths;
+};
+
+// The scale: each technique one notch above the one before, in steps of 0.2
+// through the single-number patterns, with room left above the chains. The
+// numbers only order puzzles; they claim no more than that.
+constexpr std::array<TTechniqueInfo, CvTechniqueCount + 1> Techniques{{
+    {"Full House", 10},
+    {"Naked Single", 12},
+    {"Hidden Single", 15},
+    {"Pointing", 17},
+    {"Claiming", 19},
+    {"Naked Pair", 20},
+    {"Hidden Pair", 22},
+    {"Naked Triple", 24},
+    {"Hidden Triple", 26},
+    {"Naked Quad", 28},
+    {"Hidden Quad", 30},
+    {"X-Wing", 32},
+    {"Swordfish", 34},
+    {"Jellyfish", 36},
+    {"Skyscraper", 38},
+    {"2-String Kite", 40},
+    {"XY-Wing", 42},
+    {"XYZ-Wing", 44},
+    {"W-Wing", 46},
+    {"Simple Colouring", 48},
+    {"Unique Rectangle Type 1", 50},
+    {"Unique Rectangle Type 2", 52},
+    {"BUG+1", 54},
+    {"X-Chain", 56},
+    {"XY-Chain", 58},
+    {"Forcing Chain", 70},
+    {"Beyond the technique set", 100},
+}};
+
+std::string TenthsText(int Value) {
+    return std::to_string(Value / 10) + "." + std::to_string(Value % 10);
+}
+
+// For a step whose finder names no unit: the unit that holds most of the
+// pattern's cells, regions first on a tie (they are easiest to find by eye).
+int BusiestUnit(const TCvTechniqueStep& Step) {
+    const auto& cells = Step.Cells.empty() && !Step.Eliminations.empty()
+                            ? std::vector<std::uint8_t>{Step.Eliminations.front().Cell}
+                            : Step.Cells;
+    int best = -1;
+    int bestCount = 0;
+    for (int k = 0; k < 27; ++k) {
+        const int unit = (k + 18) % 27;
+        int count = 0;
+        for (const std::uint8_t cell : cells) {
+            count += cvtq::Tables().Unit[unit].Has(cell) ? 1 : 0;
+        }
+        if (count > bestCount) {
+            best = unit;
+            bestCount = count;
+        }
+    }
+    return best;
+}
+
+bool FindOne(const TCvCandidateGrid& Grid, TCvTechnique Technique,
+             const TCvTechniqueOptions& Options, TCvTechniqueStep& Step) {
+    using namespace cvtq;
+    switch (Technique) {
+        case tqFullHouse:
+            return FindFullHouse(Grid, Step);
+        case tqNakedSingle:
+            return FindNakedSingle(Grid, Step);
+        case tqHiddenSingle:
+            return FindHiddenSingle(Grid, Step);
+        case tqPointing:
+            return FindPointing(Grid, Step);
+        case tqClaiming:
+            return FindClaiming(Grid, Step);
+        case tqNakedPair:
+            return FindNakedSubset(Grid, 2, Step);
+        case tqHiddenPair:
+            return FindHiddenSubset(Grid, 2, Step);
+        case tqNakedTriple:
+            return FindNakedSubset(Grid, 3, Step);
+        case tqHiddenTriple:
+            return FindHiddenSubset(Grid, 3, Step);
+        case tqNakedQuad:
+            return FindNakedSubset(Grid, 4, Step);
+        case tqHiddenQuad:
+            return FindHiddenSubset(Grid, 4, Step);
+        case tqXWing:
+            return FindFish(Grid, 2, Step);
+        case tqSwordfish:
+            return FindFish(Grid, 3, Step);
+        case tqJellyfish:
+            return FindFish(Grid, 4, Step);
+        case tqSkyscraper:
+            return FindSkyscraper(Grid, Step);
+        case tqTwoStringKite:
+            return FindTwoStringKite(Grid, Step);
+        case tqXYWing:
+            return FindXYWing(Grid, Step);
+        case tqXYZWing:
+            return FindXYZWing(Grid, Step);
+        case tqWWing:
+            return FindWWing(Grid, Step);
+        case tqSimpleColouring:
+            return FindSimpleColouring(Grid, Step);
+        case tqUniqueRectangle1:
+            return Options.UniqueSolution && FindUniqueRectangle(Grid, 1, Step);
+        case tqUniqueRectangle2:
+            return Options.UniqueSolution && FindUniqueRectangle(Grid, 2, Step);
+        case tqBugPlusOne:
+            return Options.UniqueSolution && FindBugPlusOne(Grid, Step);
+        case tqXChain:
+            return FindXChain(Grid, Step);
+        case tqXYChain:
+            return FindXYChain(Grid, Step);
+        case tqForcingChain:
+            return FindForcingChain(Grid, Step);
+        case tqBeyond:
+            break;
+    }
+    return false;
+}
+
+bool Solved(const TCvCandidateGrid& Grid) {
+    return std::all_of(Grid.Numbers.begin(), Grid.Numbers.end(),
+                       [](std::uint8_t n) { return n != 0; });
+}
+
+}  // namespace
+
+const char* CvTechniqueName(TCvTechnique Technique) {
+    return Techniques[std::min<std::size_t>(Technique, CvTechniqueCount)].Name;
+}
+
+int CvTechniqueRating(TCvTechnique Technique) {
+    return Techniques[std::min<std::size_t>(Technique, CvTechniqueCount)].Tenths;
+}
+
+TCvCandidateGrid CvCandidatesFromNumbers(const TCvGrid& Numbers) {
+    std::array<std::uint16_t, 81> all{};
+    all.fill(TCvPossibleSet::AllNumbers);
+    return CvCandidatesFromMarks(Numbers, all);
+}
+
+TCvCandidateGrid CvCandidatesFromMarks(const TCvGrid& Numbers,
+                                       const std::array<std::uint16_t, 81>& Marks) {
+    TCvCandidateGrid grid;
+    std::array<std::uint16_t, 27> used{};
+    for (int cell = 0; cell < 81; ++cell) {
+        const int n = Numbers[cell] <= 9 ? Numbers[cell] : 0;
+        grid.Numbers[cell] = static_cast<std::uint8_t>(n);
+        if (n != 0) {
+            for (const int unit :
+                 {cvtq::RowUnit(cell), cvtq::ColUnit(cell), cvtq::RegionUnit(cell)}) {
+                used[unit] = static_cast<std::uint16_t>(used[unit] | cvtq::Bit(n));
+            }
+        }
+    }
+    for (int cell = 0; cell < 81; ++cell) {
+        if (grid.Numbers[cell] != 0) {
+            continue;
+        }
+        const std::uint16_t taken =
+            used[cvtq::RowUnit(cell)] | used[cvtq::ColUnit(cell)] | used[cvtq::RegionUnit(cell)];
+        const std::uint16_t marks = (Marks[cell] & TCvPossibleSet::AllNumbers) != 0
+                                        ? Marks[cell]
+                                        : TCvPossibleSet::AllNumbers;
+        grid.Candidates[cell] =
+            static_cast<std::uint16_t>(marks & ~taken & TCvPossibleSet::AllNumbers);
+    }
+    return grid;
+}
+
+TCvCandidateGrid CvCandidatesFromModel(const TCvSudokuBase& Sudoku, bool UseMarks) {
+    TCvGrid numbers{};
+    std::array<std::uint16_t, 81> marks{};
+    for (int cell = 0; cell < 81; ++cell) {
+        const TCvCellData& data = Sudoku.GetCell(cell / 9 + 1, cell % 9 + 1);
+        numbers[cell] =
+            static_cast<std::uint8_t>(data.Number >= 0 && data.Number <= 9 ? data.Number : 0);
+        if (UseMarks) {
+            for (const int mark : data.Marks) {
+                if (mark >= 1 && mark <= 9) {
+                    marks[cell] = static_cast<std::uint16_t>(marks[cell] | cvtq::Bit(mark));
+                }
+            }
+        }
+    }
+    return CvCandidatesFromMarks(numbers, marks);
+}
+
+bool CvCandidatesContradict(const TCvCandidateGrid& Grid) {
+    for (int cell = 0; cell < 81; ++cell) {
+        if (Grid.Numbers[cell] == 0 && Grid.Candidates[cell] == 0) {
+            return true;
+        }
+    }
+    for (const auto& unit : cvgrid::Units) {
+        std::uint16_t placed = 0;
+        std::uint16_t open = 0;
+        for (const std::uint8_t cell : unit) {
+            if (const int n = Grid.Numbers[cell]; n != 0) {
+                if (n > 9 || (placed & cvtq::Bit(n)) != 0) {
+                    return true;
+                }
+                placed = static_cast<std::uint16_t>(placed | cvtq::Bit(n));
+            } else {
+                open = static_cast<std::uint16_t>(open | Grid.Candidates[cell]);
+            }
+        }
+        if ((placed | open) != TCvPossibleSet::AllNumbers) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<TCvTechniqueStep> CvFindStep(const TCvCandidateGrid& Grid, TCvTechnique Technique,
+                                           const TCvTechniqueOptions& Options) {
+    // The finders take a number as a bit position; anything past 9 is no grid.
+    if (std::any_of(Grid.Numbers.begin(), Grid.Numbers.end(),
+                    [](std::uint8_t n) { return n > 9; })) {
+        return std::nullopt;
+    }
+    TCvTechniqueStep step;
+    if (!FindOne(Grid, Technique, Options, step)) {
+        return std::nullopt;
+    }
+    step.Technique = Technique;
+    if (step.Unit < 0) {
+        step.Unit = BusiestUnit(step);
+    }
+    return step;
+}
+
+std::optional<TCvTechniqueStep> CvFindNextStep(const TCvCandidateGrid& Grid,
+                                               const TCvTechniqueOptions& Options) {
+    if (Solved(Grid) || CvCandidatesContradict(Grid)) {
+        return std::nullopt;
+    }
+    for (int t = 0; t <= std::min<int>(Options.Hardest, tqForcingChain); ++t) {
+        if (auto step = CvFindStep(Grid, static_cast<TCvTechnique>(t), Options)) {
+            return step;
+        }
+    }
+    return std::nullopt;
+}
+
+void CvApplyStep(TCvCandidateGrid& Grid, const TCvTechniqueStep& Step) {
+    for (const TCvCandidate& p : Step.Placements) {
+        Grid.Numbers[p.Cell] = p.Number;
+        Grid.Candidates[p.Cell] = 0;
+        cvtq::Tables().Peers[p.Cell].ForEach([&](int peer) {
+            Grid.Candidates[peer] =
+                static_cast<std::uint16_t>(Grid.Candidates[peer] & ~cvtq::Bit(p.Number));
+        });
+    }
+    for (const TCvCandidate& e : Step.Eliminations) {
+        Grid.Candidates[e.Cell] =
+            static_cast<std::uint16_t>(Grid.Candidates[e.Cell] & ~cvtq::Bit(e.Number));
+    }
+}
+
+std::string TCvRating::Number() const {
+    return TenthsText(CvTechniqueRating(Hardest));
+}
+
+std::string TCvRating::Text() const {
+    return Number() + " \u00b7 " + CvTechniqueName(Hardest);
+}
+
+TCvRating CvRatePuzzle(const TCvGrid& Puzzle, const TCvTechniqueOptions& Options,
+                       std::vector<TCvTechniqueStep>* Steps) {
+    TCvRating rating;
+    if (CvGridBreaksRule(Puzzle)) {
+        rating.Hardest = tqBeyond;
+        return rating;
+    }
+    TCvCandidateGrid grid = CvCandidatesFromNumbers(Puzzle);
+    while (!Solved(grid)) {
+        std::optional<TCvTechniqueStep> step = CvFindNextStep(grid, Options);
+        if (!step) {
+            rating.Hardest = tqBeyond;
+            break;
+        }
+        CvApplyStep(grid, *step);
+        rating.Hardest = std::max(rating.Hardest, step->Technique);
+        ++rating.Steps;
+        if (Steps != nullptr) {
+            Steps->push_back(std::move(*step));
+        }
+    }
+    return rating;
+}
+
+std::string CvCellName(int Cell) {
+    return "r" + std::to_string(CvScreenRow(Cell)) + "c" + std::to_string(CvScreenColumn(Cell));
+}
+
+std::string CvUnitName(int Unit) {
+    if (Unit < 0 || Unit >= 27) {
+        return "the grid";
+    }
+    // The model's rows are the screen's columns and the other way round.
+    const int first = cvgrid::Units[Unit][0];
+    if (Unit < 9) {
+        return "column " + std::to_string(CvScreenColumn(first));
+    }
+    if (Unit < 18) {
+        return "row " + std::to_string(CvScreenRow(first));
+    }
+    return "region " + std::to_string(CvScreenRegion(first));
+}
+
+namespace cvtq {
+
+const TTables& Tables() {
+    static const TTables tables = [] {
+        TTables t;
+        for (int unit = 0; unit < 27; ++unit) {
+            for (const std::uint8_t cell : cvgrid::Units[unit]) {
+                t.Unit[unit].Add(cell);
+            }
+        }
+        for (int cell = 0; cell < 81; ++cell) {
+            t.Peers[cell] =
+                t.Unit[RowUnit(cell)] | t.Unit[ColUnit(cell)] | t.Unit[RegionUnit(cell)];
+            t.Peers[cell].Remove(cell);
+        }
+        return t;
+    }();
+    return tables;
+}
+
+TCellSet CellsWith(const TCvCandidateGrid& Grid, TCellSet Set, int Number) {
+    TCellSet result;
+    Set.ForEach([&](int cell) {
+        if ((Grid.Candidates[cell] & Bit(Number)) != 0) {
+            result.Add(cell);
+        }
+    });
+    return result;
+}
+
+TCellSet CommonPeers(const std::vector<std::uint8_t>& Cells) {
+    TCellSet result{~std::uint64_t{0}, (std::uint64_t{1} << 17) - 1};
+    for (const std::uint8_t cell : Cells) {
+        result = result & Tables().Peers[cell];
+    }
+    return result;
+}
+
+bool AddEliminations(const TCvCandidateGrid& Grid, TCvTechniqueStep& Step, TCellSet Targets,
+                     std::uint16_t Mask) {
+    // Most patterns asked about remove nothing: find that out first.
+    bool any = false;
+    Targets.ForEach([&](int cell) { any = any || (Grid.Candidates[cell] & Mask) != 0; });
+    if (!any) {
+        return false;
+    }
+    // In reading order on screen, so that explanations list cells as seen.
+    for (const int cell : CellOrder) {
+        if (!Targets.Has(cell)) {
+            continue;
+        }
+        const std::uint16_t hit = Grid.Candidates[cell] & Mask;
+        for (int n = 1; n <= 9; ++n) {
+            if ((hit & Bit(n)) != 0) {
+                Step.Eliminations.push_back(
+                    {static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(n)});
+                any = true;
+            }
+        }
+    }
+    return any;
+}
+
+namespace {
+
+std::string Joined(const std::vector<std::string>& Items, const char* Last = " and ") {
+    std::string text;
+    for (std::size_t i = 0; i < Items.size(); ++i) {
+        if (i > 0) {
+            text += i + 1 == Items.size() ? Last : ", ";
+        }
+        text += Items[i];
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string NumberList(std::uint16_t Mask, const char* Last) {
+    std::vector<std::string> items;
+    for (int n = 1; n <= 9; ++n) {
+        if ((Mask & Bit(n)) != 0) {
+            items.push_back(std::to_string(n));
+        }
+    }
+    return Joined(items, Last);
+}
+
+std::string CellList(const std::vector<std::uint8_t>& Cells) {
+    std::vector<std::uint8_t> sorted = Cells;
+    std::sort(sorted.begin(), sorted.end(), [](int A, int B) {
+        return CvScreenRow(A) != CvScreenRow(B) ? CvScreenRow(A) < CvScreenRow(B)
+                                                : CvScreenColumn(A) < CvScreenColumn(B);
+    });
+    std::vector<std::string> items;
+    for (const std::uint8_t cell : sorted) {
+        items.push_back(CvCellName(cell));
+    }
+    return Joined(items);
+}
+
+std::string UnitList(const std::vector<int>& Units) {
+    // Units of one kind read as "rows 2 and 6"; a mix names each one.
+    std::vector<std::string> items;
+    bool sameKind = !Units.empty();
+    for (const int unit : Units) {
+        const std::string name = CvUnitName(unit);
+        const auto blank = name.find(' ');
+        sameKind = sameKind && name.substr(0, blank) == CvUnitName(Units.front()).substr(0, blank);
+        items.push_back(name);
+    }
+    if (sameKind && Units.size() > 1) {
+        const std::string kind = items.front().substr(0, items.front().find(' '));
+        for (std::string& item : items) {
+            item = item.substr(item.find(' ') + 1);
+        }
+        return kind + "s " + Joined(items);
+    }
+    return Joined(items);
+}
+
+std::string EliminationText(const std::vector<TCvCandidate>& Eliminations) {
+    if (Eliminations.empty()) {
+        return {};
+    }
+    const bool oneNumber =
+        std::all_of(Eliminations.begin(), Eliminations.end(),
+                    [&](const TCvCandidate& e) { return e.Number == Eliminations.front().Number; });
+    if (oneNumber) {
+        std::vector<std::uint8_t> cells;
+        for (const TCvCandidate& e : Eliminations) {
+            cells.push_back(e.Cell);
+        }
+        return std::to_string(Eliminations.front().Number) + " is struck from " + CellList(cells);
+    }
+    // Grouped by cell, in the order the cells first appear.
+    std::vector<std::string> items;
+    std::vector<std::uint8_t> seen;
+    for (const TCvCandidate& e : Eliminations) {
+        if (std::find(seen.begin(), seen.end(), e.Cell) != seen.end()) {
+            continue;
+        }
+        seen.push_back(e.Cell);
+        std::uint16_t mask = 0;
+        for (const TCvCandidate& f : Eliminations) {
+            if (f.Cell == e.Cell) {
+                mask = static_cast<std::uint16_t>(mask | Bit(f.Number));
+            }
+        }
+        items.push_back(CvCellName(e.Cell) + " loses " + NumberList(mask));
+    }
+    std::string text;
+    for (const std::string& item : items) {
+        text += (text.empty() ? "" : "; ") + item;
+    }
+    return text;
+}
+
+std::string Capitalised(std::string Text) {
+    if (!Text.empty() && Text[0] >= 'a' && Text[0] <= 'z') {
+        Text[0] = static_cast<char>(Text[0] - 'a' + 'A');
+    }
+    return Text;
+}
+
+}  // namespace cvtq
