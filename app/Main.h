@@ -37,6 +37,7 @@
 #include "Settings.h"
 
 class QAction;
+class QLabel;
 class QIcon;
 class QActionGroup;
 class QMenu;
@@ -189,6 +190,7 @@ private:
     void aliExitExecute();
     void aliOptionsExecute();
     void aliHintExecute();
+    void aliExplainExecute();
     void aliRevealExecute();
     void aliShowAllMarksExecute();
     void aliClearMarksExecute();
@@ -221,6 +223,7 @@ private:
     void OnBusyChanged(bool Busy);
     void OnSetupChanged(bool On);
     void OnBookmarksChanged();
+    void OnHelpChanged();
     void OnClockChanged();
     void OnTimer();
     void UpdateCommands();
@@ -252,7 +255,9 @@ private:
     TCvGradient FGradient;
     TClientArea* FClient = nullptr;
     TCvSudokuGrid* FGrid = nullptr;
+    QLabel* lblExplain = nullptr;  // the step-by-step help's sentence, below the grid
     QString FStartFile;
+    QString FShownRating;
     QString FLastSavedTask;
     TBVLauncher FUpgradeLauncher;
     std::function<void()> FDocumentClassRegistrar;
@@ -302,6 +307,7 @@ private:
     QAction* aliSettingUp = nullptr;
     QAction* aliRestart = nullptr;
     QAction* aliHint = nullptr;
+    QAction* aliExplain = nullptr;
     QAction* aliSolvePuzzle = nullptr;
     QAction* actCheckSolution = nullptr;
     QAction* aliNew = nullptr;

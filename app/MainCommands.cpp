@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QTimer>
 
@@ -42,6 +43,7 @@ void TfmMain::ConnectGame() {
     connect(FGame, &TBVGame::BusyChanged, this, &TfmMain::OnBusyChanged);
     connect(FGame, &TBVGame::SetupChanged, this, &TfmMain::OnSetupChanged);
     connect(FGame, &TBVGame::BookmarksChanged, this, &TfmMain::OnBookmarksChanged);
+    connect(FGame, &TBVGame::HelpChanged, this, &TfmMain::OnHelpChanged);
     connect(FGame, &TBVGame::FileUsed, this, &TfmMain::AddRecentFile);
     connect(FGame, &TBVGame::Failed, this,
             [this](const QString& Message) { BVShowError(&FPrompter, this, Message); });
@@ -152,6 +154,22 @@ void TfmMain::aliHintExecute() {
     FGame->Hint();
 }
 
+void TfmMain::aliExplainExecute() {
+    FGame->Explain();
+}
+
+void TfmMain::OnHelpChanged() {
+    const TBVHelp& help = FGame->Help();
+    std::vector<int> candidateCells;
+    for (const TCvCandidate& c : help.Candidates) {
+        candidateCells.push_back(c.Cell);
+    }
+    FGrid->SetHelpCells(help.Cells, candidateCells);
+    lblExplain->setText(help.Text);
+    lblExplain->setVisible(!help.Text.isEmpty());
+    FormResize();
+}
+
 void TfmMain::aliRevealExecute() {
     FGame->Reveal(FGrid->Row(), FGrid->Col());
 }
@@ -237,6 +255,7 @@ void TfmMain::UpdateCommands() {
     const bool haveBookmarks = !FGame->BookmarkNames().isEmpty();
     aliGoToBookmark->setEnabled(idle && haveBookmarks);
     aliClearBookmarks->setEnabled(idle && haveBookmarks);
+    aliExplain->setEnabled(FGame->CanExplain());
     const bool assistance = EnableAssistance() && model.InitNumbers() > 0 && !FGame->InSetup();
     for (QAction* a : {aliReveal, aliHint, aliRestart, aliSolvePuzzle, aliCheckSolution}) {
         a->setVisible(assistance);

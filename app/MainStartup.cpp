@@ -120,7 +120,11 @@ TfmPreview& TfmMain::Preview() {
     if (fmPreview == nullptr) {
         fmPreview = new TfmPreview(this);
     }
-    fmPreview->SetTitle(TfmPreview::PuzzleTitleFor(FGame->FilePath(), FGame->PuzzleTitle()));
+    QString title = TfmPreview::PuzzleTitleFor(FGame->FilePath(), FGame->PuzzleTitle());
+    if (!FGame->Rating().isEmpty()) {
+        title += tr(" (rating %1)").arg(FGame->Rating());
+    }
+    fmPreview->SetTitle(title);
     fmPreview->DrawPuzzle(*FGrid);
     return *fmPreview;
 }

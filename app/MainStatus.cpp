@@ -98,6 +98,13 @@ void TfmMain::UpdateStatusBar() {
     sbMain->SetPanelText(0, QString::fromStdString(model.FilledNumbers()));
     sbMain->SetPanelText(1,
                          QStringLiteral("%1/%2").arg(model.InitNumbers()).arg(model.NumbersLeft()));
+    // The passing-message panel shows the puzzle's rating while nothing
+    // else speaks there.
+    const QString panel = sbMain->PanelText(2);
+    if (panel.isEmpty() || panel == FShownRating) {
+        sbMain->SetPanelText(2, FGame->Busy() || FGame->InSetup() ? QString() : FGame->Rating());
+    }
+    FShownRating = FGame->Rating();
 }
 
 void TfmMain::ResizeStatusPanels() {

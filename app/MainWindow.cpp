@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -87,6 +88,13 @@ TfmMain::TfmMain(TBVPrompter& Prompter, const std::filesystem::path& StockFolder
     FGrid->SetSudoku(&FGame->Sudoku());
     FGrid->move(16, 48);
     FGrid->setFocusPolicy(Qt::StrongFocus);
+    lblExplain = new QLabel(FClient);
+    lblExplain->setObjectName(QStringLiteral("lblExplain"));
+    lblExplain->setWordWrap(true);
+    lblExplain->setAlignment(Qt::AlignCenter);
+    lblExplain->setAutoFillBackground(true);
+    lblExplain->setMargin(4);
+    lblExplain->hide();
     connect(FGrid, &TCvSudokuGrid::MouseDown, this,
             [this](Qt::MouseButton Button, Qt::KeyboardModifiers, int, int) {
                 FGrid->update();  // the selection moved, whatever the click does next
@@ -226,6 +234,9 @@ void TfmMain::CreateActions() {
     aliRestart->setShortcut(QKeySequence(Qt::Key_F5));
     aliHint = NewAction("aliHint", tr("Hint"), &TfmMain::aliHintExecute);
     aliHint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    aliExplain = withTip(NewAction("aliExplain", tr("Explain"), &TfmMain::aliExplainExecute),
+                         tr("One more step of help with the grid as it stands"),
+                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
     aliSolvePuzzle =
         NewAction("aliSolvePuzzle", tr("Solve Puzzle"), &TfmMain::aliSolvePuzzleExecute);
     actCheckSolution =
@@ -243,7 +254,7 @@ void TfmMain::CreateActions() {
     aliReveal = NewAction("aliReveal", tr("Reveal"), &TfmMain::aliRevealExecute);
     // Shortcuts work wherever the focus is inside the window.
     addActions({aliGenerate, aliOpen, aliSave, aliPrintPreview, aliUndo, aliRedo, aliRestart,
-                aliHint, aliNew, aliHelp});
+                aliHint, aliExplain, aliNew, aliHelp});
 }
 
 void TfmMain::CreateMenus() {
@@ -307,6 +318,7 @@ void TfmMain::CreateMenus() {
     mmiTools = menu("mmiTools", tr("Tools"));
     mmiTools->addAction(aliRestart);
     mmiTools->addAction(aliHint);
+    mmiTools->addAction(aliExplain);
     mmiTools->addAction(aliSolvePuzzle);
     aliCheckSolution = NewMenuItem("aliCheckSolution", actCheckSolution->text(), actCheckSolution);
     mmiTools->addAction(aliCheckSolution);
@@ -421,6 +433,11 @@ void TfmMain::FormResize() {
         BVPlaceGrid(w, h, toolHeight, statusHeight, EdgeWidth, menuHeight, menuHeight);
     FGrid->SetCellSize(place.CellSize);
     FGrid->move(std::max(0, place.Left), std::max(0, place.Top - toolHeight));
+    // The help's sentence lies over the bottom of the client area, as wide
+    // as the grid.
+    const int labelHeight = lblExplain->heightForWidth(FGrid->width());
+    lblExplain->setGeometry(FGrid->x(), std::max(0, FClient->height() - labelHeight - 2),
+                            FGrid->width(), labelHeight);
     ResizeStatusPanels();
 }
 

@@ -8,6 +8,8 @@
 #include <new>
 
 #include "CvExceptions.h"
+#include "CvGridUnits.h"
+#include "CvSolutionCount.h"
 #include "CvSudokuBookmark.h"
 #include "SudokuWarehouse.h"
 
@@ -161,6 +163,7 @@ void TBVGame::SetLevel(TCvDifficulty Level) {
 
 void TBVGame::SetShowMarks(bool Show) {
     Attempt([&] { FSudoku->SetShowMarks(Show); });
+    ResetHelp();
     emit GridChanged();
 }
 
@@ -200,6 +203,7 @@ void TBVGame::SetCaption(const QString& Caption) {
 }
 
 void TBVGame::StartPuzzle(const TStart& Start) {
+    ResetHelp();
     FFilePath = Start.FilePath;
     FPuzzleTitle = Start.Title;
     for (int row = 1; row <= 9; ++row) {
@@ -222,6 +226,7 @@ void TBVGame::StartPuzzle(const TStart& Start) {
     if (Start.MarkSaved) {
         MarkSaved();
     }
+    RatePuzzle();
     SetCaption(Start.Caption);
     emit GridChanged();
     emit Started();
@@ -415,6 +420,7 @@ void TBVGame::RefreshMarks() {
 }
 
 void TBVGame::AfterChange(bool Refresh) {
+    ResetHelp();
     FSudoku->UpdateStatistics();
     if (Refresh) {
         RefreshMarks();
@@ -426,6 +432,7 @@ void TBVGame::AfterChange(bool Refresh) {
 }
 
 void TBVGame::AfterMove() {
+    ResetHelp();
     FSudoku->UpdateStatistics();
     FSudoku->RemoveFilledMarks();
     const bool full = FSudoku->NumbersLeft() == 0;
@@ -474,6 +481,16 @@ bool TBVGame::ClearCell(int Row, int Col) {
 
 bool TBVGame::Undo() {
     return !FBusy && Attempt([this] {
+        if (FMarksBeforeHelp && FSudoku->Step() == FStepAtHelp) {
+            // The last change was an explained elimination: it is undone as
+            // one step, its marks back as they were.
+            const auto marks = *FMarksBeforeHelp;
+            for (int i = 0; i < 81; ++i) {
+                FSudoku->GetCell(i / 9 + 1, i % 9 + 1).Marks = marks[static_cast<std::size_t>(i)];
+            }
+            AfterChange(false);
+            return;
+        }
         const int before = FSudoku->Step();
         FSudoku->Undo();
         if (FSudoku->Step() < before) {
@@ -511,6 +528,7 @@ bool TBVGame::Hint() {
     }
     const bool ok = Attempt([this] { FSudoku->Hint(); });
     // The hinted cell is drawn filled; repaint also when Hint raised.
+    ResetHelp();
     emit GridChanged();
     return ok;
 }
@@ -538,6 +556,7 @@ bool TBVGame::Solve() {
 bool TBVGame::ClearMarks() {
     return !FBusy && Attempt([this] {
         FSudoku->ClearMarks();
+        ResetHelp();
         emit GridChanged();
     });
 }
@@ -583,6 +602,178 @@ bool TBVGame::LoadSample() {
         FSudoku->LoadSample();
         AfterChange(false);
     });
+}
+
+// --- rating and step-by-step help ---------------------------------------------
+
+void TBVGame::RatePuzzle() {
+    FRating.clear();
+    if (InSetup() || !HasGivens()) {
+        return;
+    }
+    TCvGrid givens{};
+    for (int i = 0; i < 81; ++i) {
+        const TCvCellData& cell = FSudoku->GetCell(i / 9 + 1, i % 9 + 1);
+        if (cell.Origin == 0 && cell.Number >= 1 && cell.Number <= 9) {
+            givens[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(cell.Number);
+        }
+    }
+    // The uniqueness techniques argue from "one solution": a puzzle with
+    // several gets no rating rather than a wrong one.
+    if (CvGridBreaksRule(givens) || CvCountSolutions(givens, 2) != 1) {
+        return;
+    }
+    TCvTechniqueOptions options;
+    options.UniqueSolution = true;
+    FRating = QString::fromStdString(CvRatePuzzle(givens, options).Text());
+}
+
+void TBVGame::SetHelp(TBVHelp Help) {
+    FHelp = std::move(Help);
+    emit HelpChanged();
+}
+
+void TBVGame::ResetHelp() {
+    FMarksBeforeHelp.reset();
+    if (FHelp.Stage != 0) {
+        SetHelp({});
+    }
+}
+
+int TBVGame::WrongEntries(int& First) const {
+    int wrong = 0;
+    First = -1;
+    // Screen order: row by row from the top, each row left to right.
+    for (int y = 1; y <= 9; ++y) {
+        for (int x = 1; x <= 9; ++x) {
+            const TCvCellData& cell = FSudoku->GetCell(x, y);
+            if (cell.Solution == 0) {
+                continue;
+            }
+            const bool wrongNumber =
+                cell.Origin != 0 && cell.Number != 0 && cell.Number != cell.Solution;
+            const bool wrongMarks =
+                cell.Number == 0 && !cell.Marks.Empty() && !cell.Marks.Contains(cell.Solution);
+            if (wrongNumber || wrongMarks) {
+                if (wrong++ == 0) {
+                    First = (x - 1) * 9 + (y - 1);
+                }
+            }
+        }
+    }
+    return wrong;
+}
+
+bool TBVGame::Explain() {
+    if (!CanExplain()) {
+        return false;
+    }
+    return Attempt([this] {
+        int first = -1;
+        const int wrong = WrongEntries(first);
+        if (wrong > 0) {
+            if (FHelp.Stage == 0) {
+                SetHelp({1,
+                         wrong == 1 ? tr("1 number or mark on the grid is wrong.")
+                                    : tr("%1 numbers or marks on the grid are wrong.").arg(wrong),
+                         {},
+                         {}});
+                return;
+            }
+            const TCvCellData& cell = FSudoku->GetCell(first / 9 + 1, first % 9 + 1);
+            const QString name = QString::fromStdString(CvCellName(first));
+            SetHelp({2,
+                     cell.Number != 0 ? tr("The number in %1 is wrong.").arg(name)
+                                      : tr("The marks in %1 leave out its solution.").arg(name),
+                     {first},
+                     {}});
+            return;
+        }
+        bool marks = false;
+        for (int i = 0; i < 81 && !marks; ++i) {
+            const TCvCellData& cell = FSudoku->GetCell(i / 9 + 1, i % 9 + 1);
+            marks = cell.Number == 0 && !cell.Marks.Empty();
+        }
+        const TCvCandidateGrid grid = CvCandidatesFromModel(*FSudoku, marks);
+        TCvTechniqueOptions options;
+        options.UniqueSolution = !FRating.isEmpty();
+        const std::optional<TCvTechniqueStep> step = CvFindNextStep(grid, options);
+        if (!step) {
+            if (FSudoku->NumbersLeft() == 0) {
+                SetHelp({3, tr("The grid is full: there is nothing left to explain."), {}, {}});
+                return;
+            }
+            // Beyond the technique set: the plain hint shades the easiest cell.
+            FSudoku->Hint();
+            emit GridChanged();
+            SetHelp({3,
+                     tr("No technique of the set finds the next step here; the shaded cell "
+                        "has the fewest candidates."),
+                     {},
+                     {}});
+            return;
+        }
+        if (FHelp.Stage < 3) {
+            std::vector<int> cells;
+            if (step->Unit >= 0 && step->Unit < 27) {
+                for (std::uint8_t c : cvgrid::Units[static_cast<std::size_t>(step->Unit)]) {
+                    cells.push_back(c);
+                }
+            }
+            SetHelp({3,
+                     tr("Look at %1.").arg(QString::fromStdString(CvUnitName(step->Unit))),
+                     cells,
+                     {}});
+            return;
+        }
+        if (FHelp.Stage == 3) {
+            std::vector<int> cells(step->Cells.begin(), step->Cells.end());
+            std::vector<TCvCandidate> candidates = step->Candidates;
+            candidates.insert(candidates.end(), step->Eliminations.begin(),
+                              step->Eliminations.end());
+            SetHelp(
+                {4,
+                 QStringLiteral("%1: %2").arg(QString::fromLatin1(CvTechniqueName(step->Technique)),
+                                              QString::fromStdString(step->Explanation)),
+                 cells, candidates});
+            return;
+        }
+        MakeMove(*step, grid);
+    });
+}
+
+void TBVGame::MakeMove(const TCvTechniqueStep& Step, const TCvCandidateGrid& Grid) {
+    std::array<TCvNumberList, 81> before;
+    for (int i = 0; i < 81; ++i) {
+        before[static_cast<std::size_t>(i)] = FSudoku->GetCell(i / 9 + 1, i % 9 + 1).Marks;
+    }
+    for (const TCvCandidate& p : Step.Placements) {
+        FSudoku->SetNumber(p.Cell / 9 + 1, p.Cell % 9 + 1, p.Number, InSetup() ? 0 : 1);
+        FRedoable = 0;
+    }
+    for (const TCvCandidate& e : Step.Eliminations) {
+        const int row = e.Cell / 9 + 1;
+        const int col = e.Cell % 9 + 1;
+        TCvCellData& cell = FSudoku->GetCell(row, col);
+        if (cell.Number != 0) {
+            continue;
+        }
+        if (cell.Marks.Empty()) {
+            // A cell the player has not marked yet gets its candidates first,
+            // so that the elimination shows.
+            for (int n = 1; n <= 9; ++n) {
+                if ((Grid.Candidates[e.Cell] & (1u << (n - 1))) != 0) {
+                    cell.Marks.Add(n);
+                }
+            }
+        }
+        cell.Marks.Remove(e.Number);
+    }
+    AfterMove();
+    if (Step.Placements.empty()) {
+        FMarksBeforeHelp = before;
+        FStepAtHelp = FSudoku->Step();
+    }
 }
 
 // --- files -------------------------------------------------------------------------

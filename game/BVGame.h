@@ -28,11 +28,15 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <thread>
+#include <vector>
 
 #include "CvSudoku.h"
+#include "CvTechniques.h"
 
 class TBVSudokuWarehouse;
 class TCvSudokuBookmarks;
@@ -47,6 +51,17 @@ public:
     // The save dialog with Proposal preset; the full path chosen (".sud"
     // added, replacing an existing file confirmed), or empty when declined.
     virtual QString ChooseSaveFile(const QString& Proposal) = 0;
+};
+
+// What step-by-step help shows on the grid: a sentence, and the cells and
+// candidates it is about (cell index = (Row - 1) * 9 + (Col - 1)).
+struct TBVHelp {
+    // 0: no help showing; 1: wrong entries counted; 2: the first one shown;
+    // 3: where to look; 4: the technique; the move itself is made at once.
+    int Stage = 0;
+    QString Text;
+    std::vector<int> Cells;
+    std::vector<TCvCandidate> Candidates;
 };
 
 class TBVGame : public QObject {
@@ -81,7 +96,7 @@ public:
     bool ClockRunning() const { return FClockRunning; }
     // Sets the time played (a game taken up again goes on from its time).
     void SetElapsedMs(qint64 Ms);
-    bool CanUndo() const { return FSudoku->CanUndo(); }
+    bool CanUndo() const { return FSudoku->CanUndo() || FMarksBeforeHelp.has_value(); }
     // Only when a Redo would put a number back: after a new move, a restart
     // or a new puzzle there is nothing to redo.
     bool CanRedo() const { return FRedoable > 0 && FSudoku->CanRedo(); }
@@ -90,6 +105,11 @@ public:
     // The numbers the candidate rules leave for a cell (the number pop-up's
     // "Show Only Enabled"); after a contradiction, as far as they were found.
     TCvPossibleSet PossibleNumbers(int Row, int Col);
+    // The puzzle's rating from its givens ("4.2 · XY-Wing"); empty while
+    // there is none (an empty grid, set-up, a puzzle without one solution).
+    const QString& Rating() const { return FRating; }
+    // The step-by-step help showing now.
+    const TBVHelp& Help() const { return FHelp; }
     // Full and right: every cell holds its solution (or, with none stored,
     // the grid keeps the rules).
     bool Solved() const;
@@ -130,6 +150,12 @@ public:
     // True when every number on the grid is its cell's solution.
     bool CheckSolution() const { return FSudoku->CheckSolution(); }
     bool ClearMarks();
+    // Step-by-step help for the grid as the player has it: each call gives
+    // one more level (wrong entries first; then where to look, the
+    // technique, and last the move itself, made as one undoable step). Any
+    // other change to the grid starts again at the first level.
+    bool Explain();
+    bool CanExplain() const { return !FBusy && HasGivens() && !InSetup(); }
     bool AddBookmark(const QString& Name);
     bool GoToBookmark(const QString& Name);
     void ClearBookmarks();
@@ -170,6 +196,8 @@ signals:
     void Failed(const QString& Message);
     // The solver placed a number (Solve shows its progress).
     void NumberDiscovered(int Row, int Col);
+    // The step-by-step help changed (or went away).
+    void HelpChanged();
 
 private:
     struct TStart {
@@ -197,6 +225,14 @@ private:
     QByteArray Snapshot() const;
     void MarkSaved() { FSavedSnapshot = Snapshot(); }
     void SetCaption(const QString& Caption);
+    void RatePuzzle();
+    void SetHelp(TBVHelp Help);
+    // Counts the player's numbers that differ from their solution and the
+    // cells whose marks leave the solution out; the first such cell in
+    // screen order in First.
+    int WrongEntries(int& First) const;
+    void MakeMove(const TCvTechniqueStep& Step, const TCvCandidateGrid& Grid);
+    void ResetHelp();
 
     std::unique_ptr<TCvSudoku> FSudoku;
     std::unique_ptr<TCvSudokuBookmarks> FBookmarks;
@@ -211,6 +247,12 @@ private:
     qint64 FElapsedBefore = 0;
     bool FClockRunning = false;
     int FRedoable = 0;
+    QString FRating;
+    TBVHelp FHelp;
+    // Marks as they were before an explained elimination, for Undo; empty
+    // when the last change was anything else.
+    std::optional<std::array<TCvNumberList, 81>> FMarksBeforeHelp;
+    int FStepAtHelp = 0;
     bool FBusy = false;
     std::jthread FWorker;
 };

@@ -97,6 +97,23 @@ TCvSudokuGrid::TCvSudokuGrid(QWidget* AOwner) : QWidget(AOwner), FSudoku(&EmptyM
 
 TCvSudokuGrid::~TCvSudokuGrid() = default;
 
+void TCvSudokuGrid::SetHelpCells(const std::vector<int>& Cells,
+                                 const std::vector<int>& CandidateCells) {
+    FHelpCells.reset();
+    FHelpCandidateCells.reset();
+    for (int i : Cells) {
+        if (i >= 0 && i < 81) {
+            FHelpCells.set(static_cast<std::size_t>(i));
+        }
+    }
+    for (int i : CandidateCells) {
+        if (i >= 0 && i < 81) {
+            FHelpCandidateCells.set(static_cast<std::size_t>(i));
+        }
+    }
+    update();
+}
+
 void TCvSudokuGrid::SetSudoku(const TCvSudokuBase* Model) {
     FSudoku = Model != nullptr ? Model : &EmptyModel();
     update();
@@ -199,6 +216,8 @@ void TCvSudokuGrid::paintEvent(QPaintEvent*) {
     markFont.setUnderline(false);
     markFont.setStrikeOut(false);
 
+    QColor helpTint = palette().color(QPalette::Highlight);
+    helpTint.setAlpha(70);
     const int cs = FCellSize;
     for (int row = 1; row <= 9; ++row) {
         for (int col = 1; col <= 9; ++col) {
@@ -208,6 +227,12 @@ void TCvSudokuGrid::paintEvent(QPaintEvent*) {
 
             if (selected && !hintedEmpty) {
                 painter.fillRect(geo.Inner(row, col), BVColorToQColor(FSelectedCellColor));
+            }
+            const auto index = static_cast<std::size_t>((row - 1) * 9 + (col - 1));
+            if (FHelpCells.test(index)) {
+                // The help's tint lies over the fill and under the text, in
+                // the desktop's highlight colour so it reads on any palette.
+                painter.fillRect(geo.Inner(row, col), helpTint);
             }
 
             if (cell.Number != 0) {
@@ -280,6 +305,25 @@ void TCvSudokuGrid::paintEvent(QPaintEvent*) {
     for (int i = 0; i <= 9; ++i) {
         painter.fillRect(geo.LineStart(i), 0, geo.LineWidth(i), extent, lineColor);
         painter.fillRect(0, geo.LineStart(i), extent, geo.LineWidth(i), lineColor);
+    }
+
+    // The cells whose candidates the help names get a frame on top.
+    if (FHelpCandidateCells.any()) {
+        const QColor frame = palette().color(QPalette::Highlight);
+        const int w = std::max(2, qRound(2 * geo.Ratio()));
+        for (int row = 1; row <= 9; ++row) {
+            for (int col = 1; col <= 9; ++col) {
+                if (!FHelpCandidateCells.test(
+                        static_cast<std::size_t>((row - 1) * 9 + (col - 1)))) {
+                    continue;
+                }
+                const QRect inner = geo.Inner(row, col);
+                painter.fillRect(inner.left(), inner.top(), inner.width(), w, frame);
+                painter.fillRect(inner.left(), inner.bottom() - w + 1, inner.width(), w, frame);
+                painter.fillRect(inner.left(), inner.top(), w, inner.height(), frame);
+                painter.fillRect(inner.right() - w + 1, inner.top(), w, inner.height(), frame);
+            }
+        }
     }
 }
 

@@ -16,7 +16,9 @@
 
 #include <QString>
 #include <QWidget>
+#include <bitset>
 #include <memory>
+#include <vector>
 
 #include "CvColors.h"
 #include "CvSudoku.h"
@@ -58,6 +60,10 @@ public:
     TBVColor GridLineColor() const { return FGridLineColor; }
     void SetGridLineColor(TBVColor Value);
 
+    // Cells the step-by-step help is about (tinted) and cells holding the
+    // candidates it names (framed); index (Row - 1) * 9 + (Col - 1).
+    void SetHelpCells(const std::vector<int>& Cells, const std::vector<int>& CandidateCells);
+
     // The model's Edited flag.
     bool Edited() const { return FSudoku->Edited(); }
 
@@ -79,6 +85,8 @@ protected:
 
 private:
     const TCvSudokuBase* FSudoku;
+    std::bitset<81> FHelpCells;
+    std::bitset<81> FHelpCandidateCells;
     int FCol = 1;
     int FRow = 1;
     TBVColor FSelectedCellColor = bvcolor::clInfoBk;

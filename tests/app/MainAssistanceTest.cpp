@@ -1,4 +1,6 @@
 // Undo and redo, hint, reveal, marks, and bookmarks.
+#include <QLabel>
+
 #include "MainTestFixture.h"
 
 TEST_F(MainTest, UndoAndRedoFollowTheMoves) {
@@ -150,4 +152,29 @@ TEST_F(MainTest, BookmarkNamesAreProposedByCount) {
     Act("aliAddBookmark")->trigger();
     EXPECT_EQ(proposals, QStringList({"Bookmark0", "Bookmark1", "Bookmark0"}));
     Main.reset();
+}
+
+TEST_F(MainTest, ExplainWorksWithoutAssistanceAndShowsItsSentenceUnderTheGrid) {
+    Start();
+    Main->Game().Open(WritePuzzle("e.sud", MaskNearlyDone));
+    EXPECT_FALSE(Act("aliHint")->isVisible());
+    ASSERT_TRUE(Act("aliExplain")->isEnabled());
+    EXPECT_EQ(Act("aliExplain")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
+    QLabel* sentence = Find<QLabel>(QStringLiteral("lblExplain"));
+    EXPECT_FALSE(sentence->isVisible());
+
+    Act("aliExplain")->trigger();
+    EXPECT_TRUE(sentence->isVisible());
+    EXPECT_TRUE(sentence->text().startsWith("Look at ")) << sentence->text().toStdString();
+    Act("aliExplain")->trigger();
+    EXPECT_TRUE(sentence->text().contains("Full House")) << sentence->text().toStdString();
+    Act("aliExplain")->trigger();  // the move: one of the two empty cells is filled
+    EXPECT_FALSE(sentence->isVisible());
+    EXPECT_TRUE(Number(1, 1) != 0 || Number(1, 2) != 0);
+    EXPECT_TRUE(Prompter.Messages().isEmpty());
+
+    // Not while a puzzle is typed in.
+    Act("aliNew")->trigger();
+    Act("aliSettingUp")->trigger();
+    EXPECT_FALSE(Act("aliExplain")->isEnabled());
 }

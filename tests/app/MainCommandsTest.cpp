@@ -216,7 +216,9 @@ TEST_F(MainTest, NewPuzzleGeneratesWhenTheStockIsEmpty) {
     EXPECT_FALSE(Act("aliGenerate")->isEnabled());
     EXPECT_FALSE(Act("aliOpen")->isEnabled());
     ASSERT_TRUE(started.wait(30000));
-    EXPECT_EQ(Panel(2), "");
+    // The message gives way to the puzzle's rating.
+    EXPECT_FALSE(Main->Game().Rating().isEmpty());
+    EXPECT_EQ(Panel(2), Main->Game().Rating());
     EXPECT_TRUE(Act("aliGenerate")->isEnabled());
     EXPECT_TRUE(
         QRegularExpression("^Brevikon Sudoku Puzzle \\d{8}$").match(Main->windowTitle()).hasMatch())

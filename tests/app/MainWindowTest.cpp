@@ -35,8 +35,8 @@ TEST_F(MainTest, MenusHoldTheirCommandsInOrder) {
                            "&Clear Bookmarks", "-", "Clear &Marks"}));
     EXPECT_EQ(Entries(Menu("mmiView")), QStringList({"Auto Marks", "Show Timer", "Setup"}));
     EXPECT_EQ(Entries(Menu("mmiTools")),
-              QStringList({"Restart Puzzle", "Hint", "Solve Puzzle", "Check Solution", "Clear Grid",
-                           "-", "Options", "Check for Upgrade"}));
+              QStringList({"Restart Puzzle", "Hint", "Explain", "Solve Puzzle", "Check Solution",
+                           "Clear Grid", "-", "Options", "Check for Upgrade"}));
     EXPECT_EQ(Entries(Menu("mmiHelp")), QStringList({"Help", "About"}));
     EXPECT_EQ(Entries(Menu("pmMain")),
               QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "-", "Clear", "Reveal"}));

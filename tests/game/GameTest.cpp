@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <array>
 #include <deque>
 #include <filesystem>
 
@@ -374,6 +375,97 @@ TEST_F(GameTest, AbandoningAGenerationLeavesThePuzzleInPlay) {
     other->SetLevel(dlVeryHard);
     ASSERT_TRUE(other->NewPuzzle());
     other.reset();
+}
+
+namespace {
+
+// A puzzle given as most Sudoku programs write it: 81 characters row by row
+// from the top of the screen. The model's Row is the screen's column, so the
+// file's cell order is column by column of the screen.
+QString WriteScreenPuzzle(const QTemporaryDir& Dir, const QString& Name, const char* Line) {
+    const QString path = Dir.filePath(Name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    for (int row = 0; row < 9; ++row) {      // the model's Row: the screen's column
+        for (int col = 0; col < 9; ++col) {  // the model's Col: the screen's row
+            const char c = Line[col * 9 + row];
+            file.write(QByteArray("000000000") + (c == '.' ? '0' : c) + "000\r\n");
+        }
+    }
+    return path;
+}
+
+}  // namespace
+
+TEST_F(GameTest, ExplainCountsWrongEntriesThenShowsTheFirst) {
+    ASSERT_TRUE(Game.Open(WritePuzzle("p.sud", Mask(3))));
+    // A wrong number in (Row 1, Col 2), which the screen shows in row 2,
+    // column 1, and a cell whose marks leave out its solution.
+    ASSERT_TRUE(Game.EnterNumber(1, 2, SolutionAt(1, 2) % 9 + 1));
+    ASSERT_TRUE(Game.ToggleMark(2, 2, SolutionAt(2, 2) % 9 + 1));
+    ASSERT_TRUE(Game.Explain());
+    EXPECT_EQ(Game.Help().Stage, 1);
+    EXPECT_EQ(Game.Help().Text, "2 numbers or marks on the grid are wrong.");
+    EXPECT_TRUE(Game.Help().Cells.empty());
+    ASSERT_TRUE(Game.Explain());
+    EXPECT_EQ(Game.Help().Stage, 2);
+    EXPECT_EQ(Game.Help().Text, "The number in r2c1 is wrong.");
+    EXPECT_EQ(Game.Help().Cells, std::vector<int>({1}));
+    // A change to the grid starts again.
+    ASSERT_TRUE(Game.ClearCell(1, 2));
+    EXPECT_EQ(Game.Help().Stage, 0);
+    ASSERT_TRUE(Game.Explain());
+    EXPECT_EQ(Game.Help().Text, "1 number or mark on the grid is wrong.");
+}
+
+TEST_F(GameTest, ExplainNamesThePlaceThenTheTechniqueThenMakesTheMove) {
+    // Every cell given but the last two: a full house, rated as such.
+    Game.SetAssistance(false, dlHard, false);  // no filling of the last number
+    ASSERT_TRUE(Game.Open(WritePuzzle("near.sud", std::string(79, '#') + "..")));
+    EXPECT_EQ(Game.Rating(), QString::fromUtf8("1.0 \xC2\xB7 Full House"));
+    ASSERT_TRUE(Game.Explain());
+    EXPECT_EQ(Game.Help().Stage, 3);
+    EXPECT_TRUE(Game.Help().Text.startsWith("Look at ")) << Game.Help().Text.toStdString();
+    EXPECT_EQ(Game.Help().Cells.size(), 9u);
+    ASSERT_TRUE(Game.Explain());
+    EXPECT_EQ(Game.Help().Stage, 4);
+    EXPECT_TRUE(Game.Help().Text.startsWith("Full House: ")) << Game.Help().Text.toStdString();
+    const int left = Game.Sudoku().NumbersLeft();
+    ASSERT_TRUE(Game.Explain());
+    EXPECT_EQ(Game.Help().Stage, 0);
+    EXPECT_EQ(Game.Sudoku().NumbersLeft(), left - 1);
+    ASSERT_TRUE(Game.Undo());
+    EXPECT_EQ(Game.Sudoku().NumbersLeft(), left);
+    EXPECT_TRUE(Failures.isEmpty());
+}
+
+TEST_F(GameTest, AnExplainedEliminationIsOneUndoableStep) {
+    // A puzzle that soon needs more than singles: Explain until a step
+    // changes only marks, then Undo puts every mark back.
+    ASSERT_TRUE(Game.OpenGivens(WriteScreenPuzzle(
+        Temp, "hard.sud",
+        "4...3.......6..8..........1....5..9..8....6...7.2........1.27..5.3....4.9........")));
+    EXPECT_FALSE(Game.Rating().isEmpty());
+    bool eliminated = false;
+    for (int press = 0; press < 600 && !eliminated; ++press) {
+        const int left = Game.Sudoku().NumbersLeft();
+        std::array<TCvNumberList, 81> marks;
+        for (int i = 0; i < 81; ++i) {
+            marks[static_cast<std::size_t>(i)] = Game.Sudoku().GetCell(i / 9 + 1, i % 9 + 1).Marks;
+        }
+        const int stage = Game.Help().Stage;
+        ASSERT_TRUE(Game.Explain()) << Failures.join('\n').toStdString();
+        if (stage == 4 && Game.Sudoku().NumbersLeft() == left) {
+            eliminated = true;
+            ASSERT_TRUE(Game.CanUndo());
+            ASSERT_TRUE(Game.Undo());
+            for (int i = 0; i < 81; ++i) {
+                EXPECT_EQ(Game.Sudoku().GetCell(i / 9 + 1, i % 9 + 1).Marks,
+                          marks[static_cast<std::size_t>(i)]);
+            }
+        }
+    }
+    EXPECT_TRUE(eliminated);
 }
 
 int main(int argc, char** argv) {
