@@ -581,6 +581,10 @@ TEST_F(CheckVersionTest, RedirectsStayOnHttpsOrTheSite) {
         {"other site over http",
          "http://127.0.0.1:" + QByteArray::number(Other.Port()) + "/sudoku/versions.xml",
          "The web site redirected to \"http://127.0.0.1:"},
+        {"other site over http that cannot be reached",
+         "http://127.0.0.1:" + QByteArray::number(ClosedPort) + "/sudoku/versions.xml",
+         "The web site redirected to \"http://127.0.0.1:"},
+        {"server that drops the connection", "/sudoku/dropped.xml", "Connection closed"},
         {"https server that cannot be reached",
          "https://127.0.0.1:" + QByteArray::number(ClosedPort) + "/sudoku/versions.xml",
          "Connection refused"},
@@ -590,6 +594,7 @@ TEST_F(CheckVersionTest, RedirectsStayOnHttpsOrTheSite) {
         Prompter.Messages.clear();
         PublishList(Listed);
         Site.Routes[QStringLiteral("list.xml")] = {200, Listed};
+        Site.Routes[QStringLiteral("dropped.xml")] = {200, {}, TTestRoute::Drop};
         Site.Routes[QStringLiteral("versions.xml")] = {302, "moved", TTestRoute::Answer,
                                                        C.Location};
         TfrmCheckVersion& W = Open();
@@ -600,7 +605,10 @@ TEST_F(CheckVersionTest, RedirectsStayOnHttpsOrTheSite) {
             EXPECT_TRUE(Site.Requests.contains(QStringLiteral("list.xml")));
             continue;
         }
-        ASSERT_EQ(Prompter.Messages.size(), 1u);
+        EXPECT_EQ(Prompter.Messages.size(), 1u);
+        if (Prompter.Messages.size() != 1) {
+            continue;
+        }
         EXPECT_TRUE(Prompter.Messages[0].Details.startsWith(QLatin1String(C.Details)))
             << Prompter.Messages[0].Details.toStdString();
         EXPECT_FALSE(Prompter.Messages[0].Details.contains(QStringLiteral("302")));

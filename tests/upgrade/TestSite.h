@@ -22,6 +22,7 @@ struct TTestRoute {
     enum TMode {
         Answer,            // Content-Length and the whole body
         Silent,            // never answers
+        Drop,              // closes the connection without a word
         CutShort,          // Content-Length, then half the body and a dropped connection
         NoLength,          // no Content-Length: the body ends when the connection closes
         CutShortNoLength,  // no Content-Length, half the body, dropped connection
@@ -84,6 +85,10 @@ private:
         const TTestRoute Route =
             Known ? Routes[Name] : TTestRoute{404, "Not found", TTestRoute::Answer};
         if (Route.Mode == TTestRoute::Silent) {
+            return;
+        }
+        if (Route.Mode == TTestRoute::Drop) {
+            Socket->abort();
             return;
         }
         const bool Chunked = Route.Mode == TTestRoute::Chunked || Route.Mode == TTestRoute::Endless;
