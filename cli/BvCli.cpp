@@ -13,7 +13,6 @@
 #include <ctime>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <iomanip>
 #include <istream>
 #include <optional>
@@ -21,6 +20,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "CvExceptions.h"
+#include "CvFileIO.h"
 #include "CvSolutionCount.h"
 #include "CvSudoku.h"
 #include "SudokuWarehouse.h"
@@ -36,6 +37,12 @@ constexpr int ExitUsage = 2;
 // Generate fails now and then by design and is simply called again; this
 // bound only keeps a broken engine from hanging the tool.
 constexpr int MaxGenerateAttempts = 100000;
+
+// Limits on what solve reads: a puzzle line is 81 characters (164 with the
+// solution that generate prints), so a longer line is no puzzle; and no
+// input of puzzles comes near the total (about three million lines).
+constexpr std::size_t MaxLineLength = 4096;
+constexpr std::uint64_t MaxInputSize = std::uint64_t{256} << 20;
 
 const char* const MainHelp =
     "Usage: bvsudoku-cli COMMAND [OPTIONS]\n"
@@ -463,9 +470,83 @@ std::string SolvePuzzle(const TCvGrid& Grid, bool LogicOnly, TCvDifficulty Assis
     return GridLine(solution);
 }
 
-struct TPuzzleSource {
-    std::string Name;  // file name or "stdin"
-    std::istream* Stream = nullptr;
+// Reads the lines of a stream or of a regular file within MaxLineLength and
+// MaxInputSize; a read error, an overlong line or too much input raises a
+// plain error with the reason. Lines end at LF; the CR of CR LF stays.
+class TLineReader {
+public:
+    explicit TLineReader(std::istream& In) : FStream(&In) {}
+    explicit TLineReader(TCvInputFile& File) : FFile(&File) {}
+
+    // False at the end of the input.
+    bool Next(std::string& Line) {
+        for (;;) {
+            const std::size_t end = FBuffer.find('\n', FPos);
+            if (end != std::string::npos) {
+                Line.assign(FBuffer, FPos, end - FPos);
+                FPos = end + 1;
+                ++FLineNumber;
+                CheckLength(Line.size());
+                return true;
+            }
+            CheckLength(FBuffer.size() - FPos);
+            if (FEnd) {
+                if (FPos == FBuffer.size()) {
+                    return false;
+                }
+                Line.assign(FBuffer, FPos);
+                FPos = FBuffer.size();
+                ++FLineNumber;
+                return true;
+            }
+            Fill();
+        }
+    }
+    int LineNumber() const { return FLineNumber; }
+
+private:
+    void CheckLength(std::size_t Length) const {
+        if (Length > MaxLineLength) {
+            throw std::runtime_error("line " + std::to_string(FLineNumber + 1) +
+                                     " is longer than " + std::to_string(MaxLineLength) +
+                                     " characters; this is no list of puzzles");
+        }
+    }
+    void Fill() {
+        FBuffer.erase(0, FPos);
+        FPos = 0;
+        char block[64 * 1024];
+        std::size_t got = 0;
+        if (FFile != nullptr) {
+            try {
+                got = FFile->Read(block, sizeof block);
+            } catch (const ECvFileError& e) {
+                throw std::runtime_error(e.Reason);
+            }
+        } else {
+            FStream->read(block, sizeof block);
+            got = static_cast<std::size_t>(FStream->gcount());
+            if (FStream->bad()) {
+                throw std::runtime_error("cannot be read");
+            }
+        }
+        FEnd = got == 0;
+        FTotal += got;
+        if (FTotal > MaxInputSize) {
+            throw std::runtime_error("the input is larger than " +
+                                     std::to_string(MaxInputSize >> 20) +
+                                     " MiB; this is no list of puzzles");
+        }
+        FBuffer.append(block, got);
+    }
+
+    std::istream* FStream = nullptr;
+    TCvInputFile* FFile = nullptr;
+    std::string FBuffer;
+    std::size_t FPos = 0;
+    bool FEnd = false;
+    std::uint64_t FTotal = 0;
+    int FLineNumber = 0;
 };
 
 int RunSolve(const std::vector<std::string>& Args, std::istream& In, std::ostream& Out,
@@ -510,20 +591,32 @@ int RunSolve(const std::vector<std::string>& Args, std::istream& In, std::ostrea
             solveOne(input, grid);
             continue;
         }
-        std::ifstream file;
-        std::istream* stream = &In;
+        // A named file must be a regular file: a pipe would wait forever and
+        // a device may never end. Standard input is taken as it comes.
+        std::optional<TCvInputFile> file;
         const std::string name = input == "-" ? "stdin" : input;
         if (input != "-") {
-            file.open(input, std::ios::binary);
-            if (!file) {
-                Out << "error: " << input << ": cannot open the file\n";
+            try {
+                file.emplace(input);
+            } catch (const ECvFileError& e) {
+                Out << "error: " << input << ": " << e.Reason << '\n';
                 failed = true;
                 continue;
             }
-            stream = &file;
         }
+        TLineReader reader = file ? TLineReader(*file) : TLineReader(In);
         std::string line;
-        for (int number = 1; std::getline(*stream, line); ++number) {
+        for (;;) {
+            try {
+                if (!reader.Next(line)) {
+                    break;
+                }
+            } catch (const std::exception& e) {
+                Out << "error: " << name << ": " << e.what() << '\n';
+                failed = true;
+                break;
+            }
+            const int number = reader.LineNumber();
             while (!line.empty() &&
                    (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) {
                 line.pop_back();
