@@ -78,6 +78,8 @@ const char* const SolveHelp =
     "Reads puzzles from the files (standard input when none is given, or '-'):\n"
     "81-character lines ('#' starts a comment line) or .sud puzzle files.\n"
     "Prints one line per puzzle: its solution, or 'error: ' and the reason.\n"
+    "A named file must be a regular file; lines are at most 4096 characters\n"
+    "and the input at most 256 MiB.\n"
     "\n"
     "  --logic            use the logical solver only; a puzzle it cannot finish\n"
     "                     is an error\n"
