@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QStandardPaths>
 #include <QStringList>
+#include <csignal>
 
 #include "Application.h"
 #include "InstanceMarker.h"
@@ -17,6 +18,9 @@
 #include "Settings.h"
 
 int main(int argc, char** argv) {
+    // A save cut off by the file-size limit then fails with an error that is
+    // shown (its temporary file removed) instead of ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     TBVApplication app(argc, argv);
     app.setWindowIcon(BVProgramWindowIcon());
     TBVQtPrompter prompter;

@@ -13,7 +13,6 @@
 #include <ctime>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iomanip>
 #include <istream>
@@ -22,6 +21,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "CvExceptions.h"
+#include "CvFileIO.h"
 #include "CvSolutionCount.h"
 #include "CvSudoku.h"
 #include "CvTechniques.h"
@@ -38,6 +39,12 @@ constexpr int ExitUsage = 2;
 // Generate fails now and then by design and is simply called again; this
 // bound only keeps a broken engine from hanging the tool.
 constexpr int MaxGenerateAttempts = 100000;
+
+// Limits on what solve reads: a puzzle line is 81 characters (164 with the
+// solution that generate prints), so a longer line is no puzzle; and no
+// input of puzzles comes near the total (about three million lines).
+constexpr std::size_t MaxLineLength = 4096;
+constexpr std::uint64_t MaxInputSize = std::uint64_t{256} << 20;
 
 const char* const MainHelp =
     "Usage: bvsudoku-cli COMMAND [OPTIONS]\n"
@@ -78,6 +85,8 @@ const char* const SolveHelp =
     "Reads puzzles from the files (standard input when none is given, or '-'):\n"
     "81-character lines ('#' starts a comment line) or .sud puzzle files.\n"
     "Prints one line per puzzle: its solution, or 'error: ' and the reason.\n"
+    "A named file must be a regular file; lines are at most 4096 characters\n"
+    "and the input at most 256 MiB.\n"
     "\n"
     "  --logic            use the logical solver only; a puzzle it cannot finish\n"
     "                     is an error\n"
@@ -584,10 +593,152 @@ std::string SolvePuzzle(const TCvGrid& Grid, bool LogicOnly, TCvDifficulty Assis
     return GridLine(solution);
 }
 
-struct TPuzzleSource {
-    std::string Name;  // file name or "stdin"
-    std::istream* Stream = nullptr;
+// Reads the lines of a stream or of a regular file within MaxLineLength and
+// MaxInputSize; a read error, an overlong line or too much input raises a
+// plain error with the reason. Lines end at LF; the CR of CR LF stays.
+class TLineReader {
+public:
+    explicit TLineReader(std::istream& In) : FStream(&In) {}
+    explicit TLineReader(TCvInputFile& File) : FFile(&File) {}
+
+    // False at the end of the input.
+    bool Next(std::string& Line) {
+        for (;;) {
+            const std::size_t end = FBuffer.find('\n', FPos);
+            if (end != std::string::npos) {
+                Line.assign(FBuffer, FPos, end - FPos);
+                FPos = end + 1;
+                ++FLineNumber;
+                CheckLength(Line.size());
+                return true;
+            }
+            CheckLength(FBuffer.size() - FPos);
+            if (FEnd) {
+                if (FPos == FBuffer.size()) {
+                    return false;
+                }
+                Line.assign(FBuffer, FPos);
+                FPos = FBuffer.size();
+                ++FLineNumber;
+                return true;
+            }
+            Fill();
+        }
+    }
+    int LineNumber() const { return FLineNumber; }
+
+private:
+    void CheckLength(std::size_t Length) const {
+        if (Length > MaxLineLength) {
+            throw std::runtime_error("line " + std::to_string(FLineNumber + 1) +
+                                     " is longer than " + std::to_string(MaxLineLength) +
+                                     " characters; this is no list of puzzles");
+        }
+    }
+    void Fill() {
+        FBuffer.erase(0, FPos);
+        FPos = 0;
+        char block[64 * 1024];
+        std::size_t got = 0;
+        if (FFile != nullptr) {
+            try {
+                got = FFile->Read(block, sizeof block);
+            } catch (const ECvFileError& e) {
+                throw std::runtime_error(e.Reason);
+            }
+        } else {
+            FStream->read(block, sizeof block);
+            got = static_cast<std::size_t>(FStream->gcount());
+            if (FStream->bad()) {
+                throw std::runtime_error("cannot be read");
+            }
+        }
+        FEnd = got == 0;
+        FTotal += got;
+        if (FTotal > MaxInputSize) {
+            throw std::runtime_error("the input is larger than " +
+                                     std::to_string(MaxInputSize >> 20) +
+                                     " MiB; this is no list of puzzles");
+        }
+        FBuffer.append(block, got);
+    }
+
+    std::istream* FStream = nullptr;
+    TCvInputFile* FFile = nullptr;
+    std::string FBuffer;
+    std::size_t FPos = 0;
+    bool FEnd = false;
+    std::uint64_t FTotal = 0;
+    int FLineNumber = 0;
 };
+
+// Calls Fn for each puzzle of Inputs, as 'solve' and 'rate' read them: .sud
+// files by the model's loader, other files (or '-', standard input) as
+// 81-character lines, '#' lines and blank lines skipped, the first word of a
+// line taken, so that the output of 'generate' (puzzle, blank, solution) can
+// be fed back in. A named file must be a regular file (a pipe would wait
+// forever and a device may never end); lines and the whole input are capped.
+// Where names the puzzle ("file:line"); Error is set when it could not be read.
+void ForEachPuzzle(const std::vector<std::string>& Inputs, std::istream& In,
+                   const std::function<void(const std::string& Where, const TCvGrid& Grid,
+                                            const std::string& Error)>& Fn) {
+    for (const std::string& input : Inputs) {
+        if (input != "-" && fs::path(input).extension() == ".sud") {
+            TCvGrid grid{};
+            try {
+                grid = LoadPuzzleFile(input);
+            } catch (const std::exception& e) {
+                Fn(input, {}, e.what());
+                continue;
+            }
+            Fn(input, grid, {});
+            continue;
+        }
+        std::optional<TCvInputFile> file;
+        const std::string name = input == "-" ? "stdin" : input;
+        if (input != "-") {
+            try {
+                file.emplace(input);
+            } catch (const ECvFileError& e) {
+                Fn(input, {}, e.Reason);
+                continue;
+            }
+        }
+        TLineReader reader = file ? TLineReader(*file) : TLineReader(In);
+        std::string line;
+        for (;;) {
+            try {
+                if (!reader.Next(line)) {
+                    break;
+                }
+            } catch (const std::exception& e) {
+                Fn(name, {}, e.what());
+                break;
+            }
+            const int number = reader.LineNumber();
+            while (!line.empty() &&
+                   (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) {
+                line.pop_back();
+            }
+            const auto first = line.find_first_not_of(" \t");
+            if (first == std::string::npos || line[first] == '#') {
+                continue;
+            }
+            const auto end = line.find_first_of(" \t", first);
+            const std::string text =
+                line.substr(first, end == std::string::npos ? end : end - first);
+            const std::string where = name + ":" + std::to_string(number);
+            TCvGrid grid{};
+            try {
+                grid = ParsePuzzleText(text);
+            } catch (const std::exception& e) {
+                Fn(where, {}, e.what());
+                continue;
+            }
+            Fn(where, grid, {});
+        }
+    }
+}
 
 int RunSolve(const std::vector<std::string>& Args, std::istream& In, std::ostream& Out,
              std::ostream& Err) {
@@ -618,58 +769,15 @@ int RunSolve(const std::vector<std::string>& Args, std::istream& In, std::ostrea
         }
     };
 
-    for (const std::string& input : inputs) {
-        if (input != "-" && fs::path(input).extension() == ".sud") {
-            TCvGrid grid{};
-            try {
-                grid = LoadPuzzleFile(input);
-            } catch (const std::exception& e) {
-                Out << "error: " << input << ": " << e.what() << '\n';
-                failed = true;
-                continue;
-            }
-            solveOne(input, grid);
-            continue;
-        }
-        std::ifstream file;
-        std::istream* stream = &In;
-        const std::string name = input == "-" ? "stdin" : input;
-        if (input != "-") {
-            file.open(input, std::ios::binary);
-            if (!file) {
-                Out << "error: " << input << ": cannot open the file\n";
-                failed = true;
-                continue;
-            }
-            stream = &file;
-        }
-        std::string line;
-        for (int number = 1; std::getline(*stream, line); ++number) {
-            while (!line.empty() &&
-                   (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) {
-                line.pop_back();
-            }
-            const auto first = line.find_first_not_of(" \t");
-            if (first == std::string::npos || line[first] == '#') {
-                continue;
-            }
-            // The first word is the puzzle, so the output of 'generate'
-            // (puzzle, blank, solution) can be fed back in.
-            const auto end = line.find_first_of(" \t", first);
-            const std::string text =
-                line.substr(first, end == std::string::npos ? end : end - first);
-            const std::string where = name + ":" + std::to_string(number);
-            TCvGrid grid{};
-            try {
-                grid = ParsePuzzleText(text);
-            } catch (const std::exception& e) {
-                Out << "error: " << where << ": " << e.what() << '\n';
-                failed = true;
-                continue;
-            }
-            solveOne(where, grid);
-        }
-    }
+    ForEachPuzzle(inputs, In,
+                  [&](const std::string& Where, const TCvGrid& Grid, const std::string& Error) {
+                      if (!Error.empty()) {
+                          Out << "error: " << Where << ": " << Error << '\n';
+                          failed = true;
+                          return;
+                      }
+                      solveOne(Where, Grid);
+                  });
     if (options.Flag("--stats")) {
         times.Print(Err);
     }
@@ -677,54 +785,6 @@ int RunSolve(const std::vector<std::string>& Args, std::istream& In, std::ostrea
 }
 
 // --- rate -------------------------------------------------------------------------
-
-// Calls Fn for each puzzle of Inputs, read as 'solve' reads them: .sud files
-// by the model's loader, other files (or '-', standard input) as 81-character
-// lines, '#' lines and blank lines skipped, the first word of a line taken.
-// Where names the puzzle ("file:line"); Error is set when it could not be read.
-void ForEachPuzzle(const std::vector<std::string>& Inputs, std::istream& In,
-                   const std::function<void(const std::string& Where, const TCvGrid& Grid,
-                                            const std::string& Error)>& Fn) {
-    for (const std::string& input : Inputs) {
-        if (input != "-" && fs::path(input).extension() == ".sud") {
-            try {
-                const TCvGrid grid = LoadPuzzleFile(input);
-                Fn(input, grid, {});
-            } catch (const std::exception& e) {
-                Fn(input, {}, e.what());
-            }
-            continue;
-        }
-        std::ifstream file;
-        std::istream* stream = &In;
-        const std::string name = input == "-" ? "stdin" : input;
-        if (input != "-") {
-            file.open(input, std::ios::binary);
-            if (!file) {
-                Fn(input, {}, "cannot open the file");
-                continue;
-            }
-            stream = &file;
-        }
-        std::string line;
-        for (int number = 1; std::getline(*stream, line); ++number) {
-            const auto first = line.find_first_not_of(" \t\r");
-            if (first == std::string::npos || line[first] == '#') {
-                continue;
-            }
-            const auto end = line.find_first_of(" \t\r", first);
-            const std::string text =
-                line.substr(first, end == std::string::npos ? end : end - first);
-            const std::string where = name + ":" + std::to_string(number);
-            try {
-                const TCvGrid grid = ParsePuzzleText(text);
-                Fn(where, grid, {});
-            } catch (const std::exception& e) {
-                Fn(where, {}, e.what());
-            }
-        }
-    }
-}
 
 int RunRate(const std::vector<std::string>& Args, std::istream& In, std::ostream& Out) {
     const TOptions options = ParseOptions(Args, 1, {}, {"--explain"});

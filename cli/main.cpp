@@ -1,4 +1,5 @@
 // Entry point of bvsudoku-cli; the tool itself is BvCliMain.
+#include <csignal>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -7,6 +8,9 @@
 #include "BvCli.h"
 
 int main(int argc, char** argv) {
+    // A write cut off by the file-size limit then fails with an error that
+    // is reported (and its temporary file removed) instead of ending the tool.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         std::ios::sync_with_stdio(false);
         const std::vector<std::string> args(argv + 1, argv + argc);

@@ -1,31 +1,20 @@
 // Saving and loading puzzle files (format in CvSudokuFile.h).
 //
 // Loading is all-or-nothing: the file is read whole (up to a size cap),
-// parsed and checked, and only then are the cells written. Saving is atomic:
-// the text goes to a temporary file in the target's folder, which is renamed
-// over the target once it is complete, so a failed save leaves the old file
-// as it was.
+// parsed and checked, and only then are the cells written; a pipe, device or
+// folder is refused before anything is read. Saving is atomic: the text goes
+// to a temporary file in the target's folder, which is renamed over the
+// target once it is complete, so a failed save leaves the old file as it was
+// (CvFileIO.h).
 #include "CvSudokuFile.h"
 
 #include <algorithm>
-#include <atomic>
-#include <cerrno>
-#include <chrono>
 #include <climits>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <functional>
-#include <system_error>
-#include <thread>
 #include <vector>
 
-#if __has_include(<unistd.h>)
-#include <unistd.h>
-#define BV_HAVE_FSYNC 1
-#endif
-
 #include "CvExceptions.h"
+#include "CvFileIO.h"
 #include "CvSudoku.h"
 
 namespace fs = std::filesystem;
@@ -38,13 +27,6 @@ constexpr std::size_t MoveNoPos = 12;
 std::string TooLargeReason() {
     return "the file is larger than " + std::to_string(CvSudFileMaxSize / 1024) +
            " KiB and cannot be a puzzle";
-}
-
-std::string ErrnoText(int Err) {
-    if (Err == 0) {
-        return "unknown reason";
-    }
-    return std::generic_category().message(Err);
 }
 
 // Shows a character of a bad line in a message: printable ASCII as itself in
@@ -162,106 +144,6 @@ std::string ParseCellLine(std::string_view Line, TCvSudFileCell& Cell) {
     return {};
 }
 
-// Reads the whole file, refusing more than CvSudFileMaxSize bytes.
-std::string ReadPuzzleFile(const std::string& FileName) {
-    const fs::path path(FileName);
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) {
-        throw ECvFileError(FileName, 0, "cannot be opened: it is a folder");
-    }
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw ECvFileError(FileName, 0, "cannot be opened (" + ErrnoText(errno) + ")");
-    }
-    std::string text(CvSudFileMaxSize + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad()) {
-        throw ECvFileError(FileName, 0, "cannot be read (" + ErrnoText(errno) + ")");
-    }
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    if (text.size() > CvSudFileMaxSize) {
-        throw ECvFileError(FileName, 0, TooLargeReason());
-    }
-    return text;
-}
-
-// A name for the temporary file that is unlikely to be taken; creation with
-// exclusive mode catches the rare clash.
-std::string TempFileName() {
-    static std::atomic<std::uint64_t> counter{0};
-    std::uint64_t v =
-        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    v ^= (counter.fetch_add(1) + 1) * 0x9E3779B97F4A7C15ull;
-    v ^= std::hash<std::thread::id>{}(std::this_thread::get_id()) << 1;
-    static const char* const hex = "0123456789abcdef";
-    std::string name = ".bvsudoku-";
-    for (int i = 0; i < 12; ++i) {
-        name += hex[v & 0x0F];
-        v >>= 4;
-    }
-    return name + ".tmp";
-}
-
-// Writes Text to Target through a temporary file in the same folder that is
-// renamed over Target when complete. FileName is the name the player gave,
-// used in messages.
-void WriteFileAtomically(fs::path Target, const std::string& Text, const std::string& FileName) {
-    std::error_code ec;
-    // Saving through a symbolic link replaces the file it points to, not the
-    // link itself.
-    if (fs::is_symlink(Target, ec)) {
-        fs::path resolved = fs::canonical(Target, ec);
-        if (!ec) {
-            Target = resolved;
-        }
-    }
-    const fs::path folder = Target.parent_path();
-
-    fs::path temp;
-    std::FILE* file = nullptr;
-    for (int attempt = 0; attempt < 100 && file == nullptr; ++attempt) {
-        temp = folder / TempFileName();
-        errno = 0;
-        file = std::fopen(temp.string().c_str(), "wbx");
-        if (file == nullptr && errno != EEXIST) {
-            break;
-        }
-    }
-    if (file == nullptr) {
-        throw ECvFileError(FileName, 0, "cannot be saved (" + ErrnoText(errno) + ")");
-    }
-
-    int err = 0;
-    if (std::fwrite(Text.data(), 1, Text.size(), file) != Text.size() || std::fflush(file) != 0) {
-        err = errno;
-    }
-#ifdef BV_HAVE_FSYNC
-    // The rename below must not reach the disk before the data does.
-    if (err == 0 && ::fsync(fileno(file)) != 0) {
-        err = errno;
-    }
-#endif
-    if (std::fclose(file) != 0 && err == 0) {
-        err = errno == 0 ? EIO : errno;
-    }
-    if (err == 0) {
-        // Keep the access rights of the file being replaced.
-        const fs::file_status old = fs::status(Target, ec);
-        if (!ec && fs::is_regular_file(old)) {
-            fs::permissions(temp, old.permissions(), ec);
-        }
-        fs::rename(temp, Target, ec);
-        if (ec) {
-            err = ec.value();
-        }
-    }
-    if (err != 0) {
-        fs::remove(temp, ec);
-        throw ECvFileError(FileName, 0, "cannot be saved (" + ErrnoText(err) + ")");
-    }
-}
-
 }  // namespace
 
 TCvSudFileCells CvParseSudText(std::string_view Text, const std::string& FileName) {
@@ -319,6 +201,10 @@ std::string CvFormatSudText(const TCvSudokuBase& Sudoku) {
     return text;
 }
 
+std::string CvReadSudFile(const std::string& FileName) {
+    return TCvInputFile(FileName).ReadAll(CvSudFileMaxSize, TooLargeReason());
+}
+
 void TCvSudokuBase::SaveToFile(const std::string& FileName) {
     const fs::path given(FileName);
     const std::string name = given.filename().string();
@@ -329,11 +215,11 @@ void TCvSudokuBase::SaveToFile(const std::string& FileName) {
     if (name.find('.') == std::string::npos) {
         target += ".sud";
     }
-    WriteFileAtomically(fs::path(target), CvFormatSudText(*this), target);
+    CvReplaceFile(target, CvFormatSudText(*this), lpFollow);
 }
 
 void TCvSudokuBase::LoadFromFile(const std::string& FileName) {
-    const TCvSudFileCells loaded = CvParseSudText(ReadPuzzleFile(FileName), FileName);
+    const TCvSudFileCells loaded = CvParseSudText(CvReadSudFile(FileName), FileName);
 
     // Only now, with every line accepted, does the model change.
     int step = FStep;

@@ -49,5 +49,11 @@ inline constexpr std::size_t CvSudFileMaxSize = 64 * 1024;
 // characters 1-12, or a move number that is not a 32-bit decimal integer.
 TCvSudFileCells CvParseSudText(std::string_view Text, const std::string& FileName);
 
+// The text of the puzzle file FileName, for CvParseSudText: a file that is not
+// a regular file (a pipe, a device, a folder) is refused without waiting on
+// it, and one of more than CvSudFileMaxSize bytes without reading it all.
+// Throws ECvFileError naming FileName.
+std::string CvReadSudFile(const std::string& FileName);
+
 // The file text of the model's cells, every line ended by CR LF.
 std::string CvFormatSudText(const TCvSudokuBase& Sudoku);

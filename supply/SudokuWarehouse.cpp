@@ -4,7 +4,9 @@
 #include <system_error>
 
 #include "CvCells.h"
+#include "CvFileIO.h"
 #include "CvSudoku.h"
+#include "CvSudokuFile.h"
 
 #if defined(__linux__)
 #include <sys/resource.h>
@@ -17,8 +19,47 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A slot's file is written under this suffix and renamed into place.
+// Temporary files end in this; the engine writes a slot's file under a
+// random name with it and renames it into place. Older runs used
+// "<slot>.tmp"; both are cleaned up.
 constexpr const char* TempSuffix = ".tmp";
+
+// Nothing in the stock folder is followed: a link, like any other node that
+// is not a regular file, is no stocked puzzle.
+fs::file_type NodeType(const fs::path& Path) {
+    std::error_code ec;
+    return fs::symlink_status(Path, ec).type();
+}
+
+// True when the slot's file is a puzzle the game can take: a regular file
+// (not a link) that reads as a puzzle file and has at least one given.
+// Anything else at the slot's name but a folder is removed.
+bool CheckSlotFile(const fs::path& File) {
+    const fs::file_type type = NodeType(File);
+    if (type == fs::file_type::not_found || type == fs::file_type::none) {
+        return false;
+    }
+    if (type == fs::file_type::directory) {
+        return false;  // not ours to remove; the thread passes it over
+    }
+    bool sound = false;
+    if (type == fs::file_type::regular) {
+        try {
+            const TCvSudFileCells cells =
+                CvParseSudText(CvReadSudFile(File.string()), File.string());
+            for (const TCvSudFileCell& cell : cells) {
+                sound = sound || (cell.Origin == 0 && cell.Number >= 1 && cell.Number <= 9);
+            }
+        } catch (const std::exception&) {
+            sound = false;
+        }
+    }
+    if (!sound) {
+        std::error_code ec;
+        fs::remove(File, ec);  // unlinks a link itself, never its target
+    }
+    return sound;
+}
 
 // The lowest priority of the normal threads, short of idle: the stock fills
 // while the machine has time, and the game's own thread always comes first.
@@ -64,8 +105,8 @@ void TGenThread::Execute(std::stop_token Stop) {
             }
         }
     } catch (...) {
-        // A save that failed (folder missing or not writable) ends the run;
-        // its slot stays unmarked and the game generates in the foreground.
+        // Nothing is expected here (a failed save skips its slot), but an
+        // escaping exception would end the program.
     }
     if (!ended) {
         FOwner.EndRun();
@@ -82,7 +123,16 @@ bool TGenThread::FillEmptySlots(TCvSudokuBase& Sudoku, const std::stop_token& St
             if (flag.load(std::memory_order_acquire)) {
                 continue;
             }
+            std::error_code ec;
+            if (!fs::is_directory(FOwner.FFolder, ec)) {
+                return false;  // nowhere to write: the game generates in the foreground
+            }
             const std::string name = TBVSudokuWarehouse::SlotFileName(level, slot);
+            const fs::file_type type = NodeType(FOwner.FFolder / name);
+            if (type != fs::file_type::not_found && type != fs::file_type::regular &&
+                type != fs::file_type::symlink) {
+                continue;  // a folder (or the like) that no save can replace
+            }
             FOwner.SetGenFileName(name);
             const auto difficulty = static_cast<TCvDifficulty>(level);
             Sudoku.SetDifficultyLevel(difficulty);
@@ -101,15 +151,14 @@ bool TGenThread::FillEmptySlots(TCvSudokuBase& Sudoku, const std::stop_token& St
                     }
                 }
             }
-            const fs::path target = FOwner.FFolder / name;
-            const fs::path temp = FOwner.FFolder / (name + TempSuffix);
+            // The engine writes under a random temporary name, created
+            // exclusively, and renames it over the slot's name: a link there
+            // is replaced, never written through. A slot that cannot be
+            // written stays empty and the others are still filled.
             try {
-                Sudoku.SaveToFile(temp.string());
-                fs::rename(temp, target);
-            } catch (...) {
-                std::error_code ec;
-                fs::remove(temp, ec);
-                throw;
+                CvReplaceFile((FOwner.FFolder / name).string(), CvFormatSudText(Sudoku), lpReplace);
+            } catch (const std::exception&) {
+                continue;
             }
             flag.store(true, std::memory_order_release);
         }
@@ -126,18 +175,21 @@ TBVSudokuWarehouse::TBVSudokuWarehouse(fs::path Folder, int ACapacity)
           static_cast<std::size_t>(LevelCount * (ACapacity > 0 ? ACapacity : 0)))) {
     std::error_code ec;
     fs::create_directories(FFolder, ec);
-    // Temporary files left by a run that was killed while saving.
+    // Temporary files left by a run that was killed while saving, and links
+    // planted under such names.
     for (fs::directory_iterator it(FFolder, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code entryError;
-        if (it->path().extension() == TempSuffix && it->is_regular_file(entryError)) {
+        const fs::file_type type = it->symlink_status(entryError).type();
+        if (it->path().extension() == TempSuffix &&
+            (type == fs::file_type::regular || type == fs::file_type::symlink)) {
             fs::remove(it->path(), entryError);
         }
     }
+    // Only a slot whose file is a sound puzzle counts; a bad one is removed
+    // so that the thread refills it.
     for (int level = 0; level < LevelCount; ++level) {
         for (int slot = 0; slot < FCapacity; ++slot) {
-            std::error_code existsError;
-            const bool present =
-                fs::is_regular_file(FFolder / SlotFileName(level, slot), existsError);
+            const bool present = CheckSlotFile(FFolder / SlotFileName(level, slot));
             Flag(level, slot).store(present, std::memory_order_relaxed);
         }
     }
@@ -227,8 +279,7 @@ fs::path TBVSudokuWarehouse::TakePuzzle(TCvDifficulty Level) {
             continue;
         }
         const fs::path file = FFolder / SlotFileName(Level, slot);
-        std::error_code ec;
-        if (fs::is_regular_file(file, ec)) {
+        if (NodeType(file) == fs::file_type::regular) {
             return file;
         }
     }

@@ -6,7 +6,9 @@
 // hard one with four slots per level. A slot's flag says that its file is
 // complete. The generator thread writes a file under a temporary name, renames
 // it into place and only then sets the flag; the owner clears a flag before it
-// reads the file, so it never sees a half-written puzzle.
+// reads the file, so it never sees a half-written puzzle. Nothing in the
+// folder is followed: a link at a slot's name is no puzzle, and the thread
+// replaces it rather than writing through it.
 //
 // The owner (one thread, the game's user-interface thread) calls every method.
 // At most one generator thread works on the slots: StartGenerator while one
@@ -46,7 +48,8 @@ public:
 
 private:
     void Execute(std::stop_token Stop);
-    // One pass over all slots; false when it stopped on a stop request.
+    // One pass over all slots; false when it stopped on a stop request or
+    // found no folder to write in.
     bool FillEmptySlots(TCvSudokuBase& Sudoku, const std::stop_token& Stop);
 
     TBVSudokuWarehouse& FOwner;
@@ -67,9 +70,12 @@ public:
 
     // Opens the stock in Folder, which is created when missing, with
     // ACapacity slots per level. Leftover temporary files are removed and each
-    // slot is marked when its file exists. Failures to create or clean the
-    // folder are ignored: the stock then stays empty and the thread's saves
-    // fail, so the game generates in the foreground.
+    // slot is marked when its file is a sound puzzle (a regular file that
+    // reads as a puzzle with givens); anything else at a slot's name but a
+    // folder is removed. Failures to create or clean the folder are ignored:
+    // the stock then stays empty and the thread ends at once, so the game
+    // generates in the foreground. A slot the thread cannot write is left
+    // empty and the others are still filled.
     TBVSudokuWarehouse(std::filesystem::path Folder, int ACapacity);
     ~TBVSudokuWarehouse();
     TBVSudokuWarehouse(const TBVSudokuWarehouse&) = delete;
@@ -92,8 +98,9 @@ public:
     // Waits until the generator thread has ended.
     void WaitForGenerator();
 
-    // The file of the first marked slot of Level whose file exists, with the
-    // folder; empty when there is none. Every marked slot visited is unmarked.
+    // The file of the first marked slot of Level whose file exists (a regular
+    // file, not a link), with the folder; empty when there is none. Every
+    // marked slot visited is unmarked.
     std::filesystem::path TakePuzzle(TCvDifficulty Level);
     // Deletes a taken puzzle's file; a failure is ignored.
     void RemovePuzzle(const std::filesystem::path& FileName);

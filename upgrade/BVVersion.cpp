@@ -290,6 +290,28 @@ TBVVersion::TBVVersion(const QString& VersionText) {
     FBuild = ToInt32(Parts[3]);
 }
 
+TBVVersion TBVVersion::FromReleaseNumber(const QString& Text) {
+    const QStringList Parts = Text.split(u'.');
+    std::int32_t Values[4] = {};
+    bool Valid = Parts.size() == 4;
+    for (qsizetype I = 0; Valid && I < 4; ++I) {
+        const QString& Part = Parts[I];
+        Valid = !Part.isEmpty() && Part.size() <= 5;
+        for (const QChar C : Part) {
+            Valid = Valid && C >= u'0' && C <= u'9';
+        }
+        if (Valid) {
+            Values[I] = Part.toInt();
+            Valid = Values[I] <= 65535;
+        }
+    }
+    if (!Valid) {
+        throw std::runtime_error(
+            "it is not four numbers from 0 to 65535 joined by \".\" (such as 1.0.0.11).");
+    }
+    return TBVVersion(Values[0], Values[1], Values[2], Values[3]);
+}
+
 TBVVersion::TBVVersion(std::int32_t Major, std::int32_t Minor, std::int32_t Release,
                        std::int32_t Build)
     : FMinor(Minor), FRelease(Release), FMajor(Major), FBuild(Build) {}

@@ -21,6 +21,14 @@ public:
     explicit TBVVersion(const QString& VersionText);
     TBVVersion(std::int32_t Major, std::int32_t Minor, std::int32_t Release, std::int32_t Build);
 
+    // A release number as the web site publishes it: exactly four decimal
+    // numbers from 0 to 65535 joined by ".", nothing else (no sign, no "$"
+    // or "0x", no blanks, no fifth part), the range of the program file's
+    // version record. Raises std::runtime_error saying what a release
+    // number is. Text from outside is read with this, never with the loose
+    // constructor above.
+    static TBVVersion FromReleaseNumber(const QString& Text);
+
     std::int32_t Major() const { return FMajor; }
     std::int32_t Minor() const { return FMinor; }
     std::int32_t Release() const { return FRelease; }

@@ -6,6 +6,7 @@
 #include "UpgradePrompter.h"
 #include "VersionsList.h"
 
+#include <sys/stat.h>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -19,14 +20,18 @@
 #include <QNetworkRequest>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QVBoxLayout>
+
 #include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <cstdio>
+#include <cstring>
 
 const char* const TfrmCheckVersion::Caption = "Brevikon Sudoku Upgrade";
 const char* const TfrmCheckVersion::TextConnecting = "Connecting to web site...";
@@ -50,6 +55,13 @@ namespace {
 const QString ListResource = QStringLiteral("versions.xml");
 const QString SetupResource = QStringLiteral("BrevikonSudokuSetup.exe");
 const QString SignatureSuffix = QStringLiteral(".sig");
+
+// A reply that we cut short for a reason of our own carries it here.
+constexpr const char* ProblemProperty = "bvProblem";
+// Qt keeps at most this much of a reply in memory before it stops reading
+// from the network; the handlers drain it into memory (small files) or into
+// the temporary file (the setup).
+constexpr qint64 ReplyBufferSize = 256 * 1024;
 
 QString Sentence(const QString& Phrase) {
     if (Phrase.isEmpty()) {
@@ -88,13 +100,22 @@ TfrmCheckVersion::TfrmCheckVersion(TBVUpgradeConfig Config, TBVUpgradePrompter& 
       FConfig(std::move(Config)),
       FPrompter(Prompter),
       FLauncher(Launcher),
-      FNetwork(new QNetworkAccessManager(this)) {
+      FNetwork(new QNetworkAccessManager(this)),
+      FProgressWindow(new QTimer(this)),
+      FDeadline(new QTimer(this)) {
+    connect(FProgressWindow, &QTimer::timeout, this, &TfrmCheckVersion::ProgressWindowEnded);
+    FDeadline->setSingleShot(true);
+    connect(FDeadline, &QTimer::timeout, this, [this] {
+        DownloadFailed(QStringLiteral("The download took longer than %1 seconds.")
+                           .arg(FDeadline->interval() / 1000.0));
+    });
     BuildControls();
     FormCreate();
 }
 
 TfrmCheckVersion::~TfrmCheckVersion() {
     Abandon(FListReply);
+    Abandon(FListSignatureReply);
     Abandon(FSetupReply);
     Abandon(FSignatureReply);
 }
@@ -230,12 +251,39 @@ QNetworkReply* TfrmCheckVersion::Get(const QString& Resource) {
     Request.setRawHeader("Pragma", "no-cache");
     Request.setHeader(QNetworkRequest::UserAgentHeader,
                       QByteArray("BrevikonSudokuUpgrade/" BV_VERSION_STRING));
-    // Redirects may stay on https or move up to it, never down to plain http.
+    // Redirects go to https or stay on the site itself (RedirectAllowed).
     Request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
     Request.setMaximumRedirectsAllowed(5);
     Request.setTransferTimeout(FConfig.TransferTimeoutMs);
-    return FNetwork->get(Request);
+    QNetworkReply* Reply = FNetwork->get(Request);
+    Reply->setReadBufferSize(ReplyBufferSize);
+    connect(Reply, &QNetworkReply::redirected, this, [this, Reply](const QUrl& Target) {
+        if (RedirectAllowed(Reply->request().url(), Target)) {
+            emit Reply->redirectAllowed();
+            return;
+        }
+        Reply->setProperty(ProblemProperty,
+                           QStringLiteral("The web site redirected to \"%1\", which is neither "
+                                          "an https address nor on the web site itself.")
+                               .arg(Target.toDisplayString()));
+        Reply->abort();
+    });
+    return Reply;
+}
+
+bool TfrmCheckVersion::RedirectAllowed(const QUrl& From, const QUrl& To) const {
+    // https protects the rest of the way whatever the host; plain http may
+    // only move within the origin the player configured.
+    if (To.scheme().compare(u"https", Qt::CaseInsensitive) == 0) {
+        return true;
+    }
+    auto DefaultPort = [](const QUrl& Url) {
+        return Url.port(Url.scheme().compare(u"https", Qt::CaseInsensitive) == 0 ? 443 : 80);
+    };
+    return To.scheme().compare(From.scheme(), Qt::CaseInsensitive) == 0 &&
+           To.host().compare(From.host(), Qt::CaseInsensitive) == 0 &&
+           DefaultPort(To) == DefaultPort(From);
 }
 
 void TfrmCheckVersion::StartCheck() {
@@ -264,6 +312,9 @@ void TfrmCheckVersion::StartCheck() {
 }
 
 std::optional<QString> TfrmCheckVersion::ReplyProblem(QNetworkReply* Reply) {
+    if (const QVariant Ours = Reply->property(ProblemProperty); Ours.isValid()) {
+        return Ours.toString();
+    }
     switch (Reply->error()) {
         case QNetworkReply::InsecureRedirectError:
             return QStringLiteral("The web site redirected to an unprotected (http) address.");
@@ -273,6 +324,14 @@ std::optional<QString> TfrmCheckVersion::ReplyProblem(QNetworkReply* Reply) {
             return QStringLiteral("The web site stopped answering.");
         default:
             break;
+    }
+    // Not reaching a server (a redirect's target included) is the failure to
+    // report; a status seen on the way there, such as the redirect's own
+    // 302, is not. Error codes 201-299 and 401-499 stand for HTTP statuses.
+    const int Error = Reply->error();
+    const bool StatusError = (Error >= 201 && Error <= 299) || (Error >= 401 && Error <= 499);
+    if (Error != QNetworkReply::NoError && !StatusError) {
+        return Reply->errorString() + u'.';
     }
     const QVariant Status = Reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (Status.isValid() && (Status.toInt() < 200 || Status.toInt() > 299)) {
@@ -307,12 +366,58 @@ void TfrmCheckVersion::ListFinished() {
         return;
     }
     FListData += Reply->readAll();
+
+    FListSignatureData.clear();
+    FListSignature.reset();
+    FListSignatureReply = Get(ListResource + SignatureSuffix);
+    connect(FListSignatureReply, &QNetworkReply::readyRead, this, [this] {
+        FListSignatureData += FListSignatureReply->readAll();
+        if (FListSignatureData.size() > FConfig.SignatureLimit) {
+            FListSignatureReply->abort();
+        }
+    });
+    connect(FListSignatureReply, &QNetworkReply::finished, this,
+            &TfrmCheckVersion::ListSignatureFinished);
+}
+
+void TfrmCheckVersion::ListSignatureFinished() {
+    QNetworkReply* Reply = FListSignatureReply;
+    FListSignatureReply = nullptr;
+    if (Reply == nullptr) {
+        return;
+    }
+    Reply->deleteLater();
+    FListSignatureData += Reply->readAll();
+    const int Status = Reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (FListSignatureData.size() > FConfig.SignatureLimit) {
+        FListSignature = FListSignatureData;  // refused as malformed
+    } else if (Status == 404 || Status == 410) {
+        FListSignature.reset();  // refused as unsigned
+    } else if (const auto Problem = ReplyProblem(Reply)) {
+        CheckFailed(QLatin1String(TextCannotReadList),
+                    QStringLiteral("The signature of the list of versions could not be "
+                                   "downloaded: ") +
+                        *Problem);
+        return;
+    } else {
+        FListSignature = FListSignatureData;
+    }
     grbrMainDoneStream(FListData);
 }
 
 void TfrmCheckVersion::grbrMainDoneStream(const QByteArray& Data) {
+    // Only a list the publisher signed says what to offer: an unsigned one
+    // could name any version and any file.
+    const TBVSignatureCheck Check = BVCheckSignature(Data, FListSignature, FConfig.PublicKey,
+                                                     QStringLiteral("the list of versions"));
+    if (!Check.Valid) {
+        CheckFailed(QLatin1String(TextCannotReadList), Sentence(Check.Problem));
+        return;
+    }
     try {
-        SetWebVersion(BVReadVersionsList(Data));
+        TBVRelease Release = BVReadVersionsList(Data);
+        FRelease = Release;
+        SetWebVersion(Release.Version);
     } catch (const std::exception& E) {
         CheckFailed(QLatin1String(TextCannotReadList), QString::fromUtf8(E.what()));
     }
@@ -332,6 +437,7 @@ void TfrmCheckVersion::SetWebVersion(const TBVVersion& Value) {
 void TfrmCheckVersion::CheckFailed(const QString& Text, const QString& Details) {
     tmrMain->stop();
     Abandon(FListReply);
+    Abandon(FListSignatureReply);
     FPrompter.Message(this, QMessageBox::Warning, QLatin1String(Caption), Text, Details);
     close();
 }
@@ -367,8 +473,45 @@ QString TfrmCheckVersion::GetMyDocumentsFolder() const {
     return QDir::homePath();
 }
 
+QString TfrmCheckVersion::SetupTarget(const QString& FileName, QString& Problem) {
+    auto Kind = [](mode_t Mode) {
+        if (S_ISDIR(Mode)) {
+            return QStringLiteral("a folder");
+        }
+        if (S_ISFIFO(Mode)) {
+            return QStringLiteral("a named pipe");
+        }
+        if (S_ISCHR(Mode) || S_ISBLK(Mode)) {
+            return QStringLiteral("a device");
+        }
+        return QStringLiteral("not a regular file");
+    };
+    struct stat Info {};
+    if (::lstat(QFile::encodeName(FileName).constData(), &Info) != 0) {
+        return FileName;  // a new file (or a folder that fails later, by name)
+    }
+    QString Target = FileName;
+    if (S_ISLNK(Info.st_mode)) {
+        // Saving through a link updates the file it points to, as editors do.
+        Target = QFileInfo(FileName).canonicalFilePath();
+        if (Target.isEmpty() || ::stat(QFile::encodeName(Target).constData(), &Info) != 0) {
+            Problem = QStringLiteral("it is a symbolic link to a file that cannot be reached");
+            return {};
+        }
+        if (!S_ISREG(Info.st_mode)) {
+            Problem = QStringLiteral("it is a symbolic link to %1 (\"%2\")")
+                          .arg(Kind(Info.st_mode), QDir::toNativeSeparators(Target));
+            return {};
+        }
+    } else if (!S_ISREG(Info.st_mode)) {
+        Problem = QStringLiteral("it is %1").arg(Kind(Info.st_mode));
+        return {};
+    }
+    return Target;
+}
+
 void TfrmCheckVersion::butDownloadClick() {
-    if (FSetupReply || FSetupFile) {
+    if (FSetupReply || FSignatureReply || FSetupFile || !FRelease) {
         return;
     }
     QString FileName = FPrompter.SaveFileName(
@@ -380,18 +523,38 @@ void TfrmCheckVersion::butDownloadClick() {
     if (QFileInfo(FileName).suffix().isEmpty()) {
         FileName += QStringLiteral(".exe");
     }
-
-    // The setup goes to a temporary file beside the chosen one and replaces
-    // it only once it arrived whole: a failed download leaves that path as it was.
-    auto File = std::make_unique<QSaveFile>(FileName);
-    if (!File->open(QIODevice::WriteOnly)) {
+    auto Refuse = [this, &FileName](const QString& Reason) {
         SetLabelColor(lblResult, true);
         lblResult->setText(
-            QStringLiteral("Download failed: The setup file cannot be saved as \"%1\" (%2).")
-                .arg(QDir::toNativeSeparators(FileName), File->errorString()));
+            QStringLiteral("Download failed: The setup file cannot be saved as \"%1\": %2.")
+                .arg(QDir::toNativeSeparators(FileName), Reason));
+    };
+    QString Problem;
+    const QString Target = SetupTarget(FileName, Problem);
+    if (Target.isEmpty()) {
+        Refuse(Problem);
+        return;
+    }
+    if (FRelease->Size > FConfig.SetupLimit) {
+        SetLabelColor(lblResult, true);
+        lblResult->setText(QStringLiteral("Download failed: The setup file is larger than %1.")
+                               .arg(Size(FConfig.SetupLimit)));
+        return;
+    }
+
+    // The setup goes to a temporary file beside the chosen one, created
+    // exclusively under a random name, and takes the chosen name only once
+    // it arrived whole and checked out: a failed download leaves that name
+    // as it was.
+    const QFileInfo TargetInfo(Target);
+    auto File = std::make_unique<QTemporaryFile>(
+        TargetInfo.dir().filePath(u'.' + TargetInfo.fileName() + QStringLiteral(".XXXXXX")));
+    if (!File->open()) {
+        Refuse(File->errorString());
         return;
     }
     FSetupFileName = FileName;
+    FSetupTarget = Target;
     FSetupFile = std::move(File);
     FSetupBytes = 0;
     FTransferProblem.clear();
@@ -408,26 +571,56 @@ void TfrmCheckVersion::butDownloadClick() {
     pbMain->show();
 
     FSetupReply = Get(SetupResource);
-    connect(FSetupReply, &QNetworkReply::readyRead, this, [this] {
+    QNetworkReply* Reply = FSetupReply;
+    connect(Reply, &QNetworkReply::readyRead, this, [this, Reply] {
         if (!FTransferProblem.isEmpty()) {
             return;
         }
-        const QByteArray Block = FSetupReply->readAll();
+        // Counted as it arrives: whatever the headers announce (or leave
+        // out), no more than the signed size is taken in.
+        const QByteArray Block = Reply->readAll();
         FSetupBytes += Block.size();
+        FWindowBytes += Block.size();
         if (FSetupBytes > FConfig.SetupLimit) {
             FTransferProblem =
                 QStringLiteral("The setup file is larger than %1.").arg(Size(FConfig.SetupLimit));
+        } else if (FSetupBytes > FRelease->Size) {
+            FTransferProblem = QStringLiteral(
+                                   "The web site sent more than the %1 bytes the "
+                                   "list of versions gives for the setup file.")
+                                   .arg(FRelease->Size);
         } else if (FSetupFile->write(Block) != Block.size()) {
             FTransferProblem = QStringLiteral("The setup file cannot be written (%1).")
                                    .arg(FSetupFile->errorString());
         }
         if (!FTransferProblem.isEmpty()) {
-            FSetupReply->abort();
+            Reply->abort();
         }
     });
-    connect(FSetupReply, &QNetworkReply::downloadProgress, this,
-            &TfrmCheckVersion::grbrMainProgress);
-    connect(FSetupReply, &QNetworkReply::finished, this, &TfrmCheckVersion::SetupFinished);
+    connect(Reply, &QNetworkReply::downloadProgress, this, &TfrmCheckVersion::grbrMainProgress);
+    connect(Reply, &QNetworkReply::finished, this, &TfrmCheckVersion::SetupFinished);
+
+    // A transfer that trickles or drags on fails instead of running forever.
+    const qint64 DeadlineMs = qint64(FConfig.DeadlineBaseMs) +
+                              FRelease->Size * 1000 / std::max<qint64>(FConfig.DeadlineMinRate, 1);
+    FDeadline->start(int(std::min<qint64>(DeadlineMs, INT_MAX)));
+    StartProgressWindow();
+}
+
+void TfrmCheckVersion::StartProgressWindow() {
+    FWindowBytes = 0;
+    FProgressWindow->start(FConfig.StallWindowMs);
+}
+
+void TfrmCheckVersion::ProgressWindowEnded() {
+    if (FWindowBytes < FConfig.StallMinBytes) {
+        DownloadFailed(QStringLiteral("The download made no progress: less than %1 arrived in %2 "
+                                      "seconds.")
+                           .arg(Size(FConfig.StallMinBytes))
+                           .arg(FConfig.StallWindowMs / 1000.0));
+        return;
+    }
+    FWindowBytes = 0;
 }
 
 void TfrmCheckVersion::grbrMainProgress(qint64 Received, qint64 Total) {
@@ -437,11 +630,14 @@ void TfrmCheckVersion::grbrMainProgress(qint64 Received, qint64 Total) {
         FSetupReply->abort();
         return;
     }
+    if (Total <= 0 && FRelease) {
+        Total = FRelease->Size;  // not announced: the signed size is known anyway
+    }
     if (Total > 0) {
         pbMain->setRange(0, int(std::min<qint64>(Total, INT_MAX)));
         pbMain->setValue(int(std::clamp<qint64>(Received, 0, std::min<qint64>(Total, INT_MAX))));
     } else {
-        pbMain->setRange(0, 0);  // size not announced: a busy bar
+        pbMain->setRange(0, 0);  // size unknown: a busy bar
     }
 }
 
@@ -456,35 +652,36 @@ void TfrmCheckVersion::SetupFinished() {
         DownloadFailed(FTransferProblem);
         return;
     }
+    // Any network error is a failure: a connection that drops without a
+    // Content-Length looks like a normal end otherwise.
     if (const auto Problem = ReplyProblem(Reply)) {
         DownloadFailed(*Problem);
         return;
     }
-    const QVariant Announced = Reply->header(QNetworkRequest::ContentLengthHeader);
-    if (Announced.isValid() && Announced.toLongLong() != FSetupBytes) {
+    if (FSetupBytes != FRelease->Size) {
         DownloadFailed(QStringLiteral("The transfer ended early (%1 of %2 bytes).")
                            .arg(FSetupBytes)
-                           .arg(Announced.toLongLong()));
+                           .arg(FRelease->Size));
         return;
     }
-    if (!FSetupFile->commit()) {
-        DownloadFailed(
-            QStringLiteral("The setup file cannot be saved as \"%1\" (%2).")
-                .arg(QDir::toNativeSeparators(FSetupFileName), FSetupFile->errorString()));
+    if (!FSetupFile->flush()) {
+        DownloadFailed(QStringLiteral("The setup file cannot be written (%1).")
+                           .arg(FSetupFile->errorString()));
         return;
     }
-    FSetupFile.reset();
 
-    // The signature is small; it is checked when the player asks to upgrade.
     FSignatureData.clear();
     FSignatureReply = Get(SetupResource + SignatureSuffix);
     connect(FSignatureReply, &QNetworkReply::readyRead, this, [this] {
-        FSignatureData += FSignatureReply->readAll();
+        const QByteArray Block = FSignatureReply->readAll();
+        FSignatureData += Block;
+        FWindowBytes += Block.size();
         if (FSignatureData.size() > FConfig.SignatureLimit) {
             FSignatureReply->abort();
         }
     });
     connect(FSignatureReply, &QNetworkReply::finished, this, &TfrmCheckVersion::SignatureFinished);
+    StartProgressWindow();
 }
 
 void TfrmCheckVersion::SignatureFinished() {
@@ -506,6 +703,37 @@ void TfrmCheckVersion::SignatureFinished() {
     } else {
         FSignature = FSignatureData;
     }
+    PlaceVerifiedSetup();
+}
+
+void TfrmCheckVersion::PlaceVerifiedSetup() {
+    FProgressWindow->stop();
+    FDeadline->stop();
+    const TBVSignatureCheck Check =
+        FSignature ? BVCheckSetupFile(FSetupFile->fileName(), FRelease->Size, FRelease->Sha256,
+                                      FSignature, FConfig.PublicKey)
+                   : TBVSignatureCheck{false, FSignatureProblem};
+    if (!Check.Valid) {
+        DownloadFailed(QStringLiteral("The setup file failed verification: ") + Check.Problem +
+                       u'.');
+        FPrompter.Message(this, QMessageBox::Warning, QLatin1String(Caption),
+                          QLatin1String(TextVerifyFailed), Sentence(Check.Problem));
+        return;
+    }
+    // The chosen name may have changed into something else meanwhile.
+    QString Problem;
+    const bool StillFits = SetupTarget(FSetupFileName, Problem) == FSetupTarget;
+    FSetupFile->close();
+    const QByteArray From = QFile::encodeName(FSetupFile->fileName());
+    const QByteArray To = QFile::encodeName(FSetupTarget);
+    if (!StillFits || std::rename(From.constData(), To.constData()) != 0) {
+        const QString Reason = StillFits ? QString::fromLocal8Bit(std::strerror(errno)) : Problem;
+        DownloadFailed(QStringLiteral("The setup file cannot be saved as \"%1\": %2.")
+                           .arg(QDir::toNativeSeparators(FSetupFileName), Reason));
+        return;
+    }
+    FSetupFile->setAutoRemove(false);
+    FSetupFile.reset();
     grbrMainDoneFile();
 }
 
@@ -522,8 +750,11 @@ void TfrmCheckVersion::grbrMainDoneFile() {
 void TfrmCheckVersion::DownloadFailed(const QString& Reason) {
     Abandon(FSetupReply);
     Abandon(FSignatureReply);
-    FSetupFile.reset();  // discards the partial download
+    FProgressWindow->stop();
+    FDeadline->stop();
+    FSetupFile.reset();  // removes the temporary file
     FSetupFileName.clear();
+    FSetupTarget.clear();
     tmrMain->stop();
     pbMain->hide();
     SetLabelColor(lblResult, true);
@@ -544,10 +775,11 @@ void TfrmCheckVersion::butUpgradeClick() {
                           QLatin1String(TextCloseGame), QString());
         return;
     }
+    // Checked again: the file may have been changed since it was downloaded.
     const TBVSignatureCheck Check =
-        FSignature ? BVCheckSetupSignature(FSetupFileName, FSignature, FConfig.PublicKey,
-                                           FConfig.SetupLimit)
-                   : TBVSignatureCheck{false, FSignatureProblem};
+        FRelease ? BVCheckSetupFile(FSetupFileName, FRelease->Size, FRelease->Sha256, FSignature,
+                                    FConfig.PublicKey)
+                 : TBVSignatureCheck{false, QStringLiteral("no signed release was offered")};
     if (!Check.Valid) {
         FPrompter.Message(this, QMessageBox::Warning, QLatin1String(Caption),
                           QLatin1String(TextVerifyFailed), Sentence(Check.Problem));
@@ -581,7 +813,10 @@ void TfrmCheckVersion::closeEvent(QCloseEvent* Event) {
     // Closing ends the program in any state: transfers are abandoned and a
     // partial setup file is discarded.
     tmrMain->stop();
+    FProgressWindow->stop();
+    FDeadline->stop();
     Abandon(FListReply);
+    Abandon(FListSignatureReply);
     Abandon(FSetupReply);
     Abandon(FSignatureReply);
     FSetupFile.reset();

@@ -3,11 +3,19 @@
 // tells whether a newer release exists, downloads its setup program to a
 // file of the player's choice and starts it once its signature checks out.
 //
+// What is offered is signed: the list (versions.xml) is trusted only with a
+// valid publisher's signature (versions.xml.sig), and gives the size and
+// SHA-256 of the release's setup program. The setup streams into a temporary
+// file beside the chosen one, under a size cap, a no-progress limit and a
+// deadline; only once its size, hash and own signature check out does it
+// take the chosen name. Anything less leaves that name as it was.
+//
 // States: checking (0) -> result shown -> downloading (1) -> downloaded.
 // A failed download goes back to the result with Download enabled again.
 #pragma once
 
 #include "BVVersion.h"
+#include "VersionsList.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -24,7 +32,7 @@ class QNetworkAccessManager;
 class QNetworkReply;
 class QProgressBar;
 class QPushButton;
-class QSaveFile;
+class QTemporaryFile;
 class QTimer;
 class TBVLauncher;
 class TBVUpgradePrompter;
@@ -42,6 +50,14 @@ struct TBVUpgradeConfig {
     qint64 ListLimit = 1 << 20;      // bytes
     qint64 SetupLimit = qint64(512) << 20;
     qint64 SignatureLimit = 4096;
+    // The setup download fails when fewer than StallMinBytes arrive in any
+    // StallWindowMs (a trickle is no progress), and when it takes longer
+    // than DeadlineBaseMs plus one second per DeadlineMinRate bytes of the
+    // setup's signed size.
+    int StallWindowMs = 30'000;
+    qint64 StallMinBytes = 1024;
+    int DeadlineBaseMs = 60'000;
+    qint64 DeadlineMinRate = 16 * 1024;  // bytes per second
 
     // The settings key under "Software\Brevikon\Sudoku" and its default.
     static constexpr const char* SiteSetting = "Update Site";
@@ -61,6 +77,8 @@ public:
     ~TfrmCheckVersion() override;
 
     const std::optional<TBVVersion>& WebVersion() const { return FWebVersion; }
+    // The release the signed list offers; empty until a list checked out.
+    const std::optional<TBVRelease>& Release() const { return FRelease; }
     void SetWebVersion(const TBVVersion& Value);
 
     std::uint8_t State() const { return FState; }
@@ -73,6 +91,7 @@ public:
     // Handlers; public so that tests can drive the window step by step.
     void FormCreate();
     void tmrMainTimer();
+    // The list and its signature have arrived: checked, then read.
     void grbrMainDoneStream(const QByteArray& Data);
     void butDownloadClick();
     void grbrMainProgress(qint64 Received, qint64 Total);
@@ -111,14 +130,23 @@ private:
     void StartCheck();
     QNetworkReply* Get(const QString& Resource);
     void ListFinished();
+    void ListSignatureFinished();
     void SetupFinished();
     void SignatureFinished();
+    void PlaceVerifiedSetup();
+    void StartProgressWindow();
+    void ProgressWindowEnded();
     void CheckFailed(const QString& Text, const QString& Details);
     void DownloadFailed(const QString& Reason);
     void Abandon(QPointer<QNetworkReply>& Reply);
     void SetLabelColor(QLabel* Label, bool Visible);
     QUrl ResourceUrl(const QString& Resource) const;
+    bool RedirectAllowed(const QUrl& From, const QUrl& To) const;
     static std::optional<QString> ReplyProblem(QNetworkReply* Reply);
+    // The file a setup saved as FileName ends up in: FileName, or the
+    // regular file a link there points to; empty with Problem set when
+    // FileName is a folder, a pipe, a device or a link to none of these.
+    static QString SetupTarget(const QString& FileName, QString& Problem);
 
     TBVUpgradeConfig FConfig;
     TBVUpgradePrompter& FPrompter;
@@ -133,12 +161,20 @@ private:
 
     QNetworkAccessManager* FNetwork;
     QPointer<QNetworkReply> FListReply;
+    QPointer<QNetworkReply> FListSignatureReply;
     QPointer<QNetworkReply> FSetupReply;
     QPointer<QNetworkReply> FSignatureReply;
     QByteArray FListData;
+    QByteArray FListSignatureData;
+    std::optional<QByteArray> FListSignature;
+    std::optional<TBVRelease> FRelease;
     QString FTransferProblem;  // set when we cut a transfer short
-    std::unique_ptr<QSaveFile> FSetupFile;
+    std::unique_ptr<QTemporaryFile> FSetupFile;
+    QString FSetupTarget;  // where the verified setup goes
     qint64 FSetupBytes = 0;
+    qint64 FWindowBytes = 0;  // arrived since the progress window began
+    QTimer* FProgressWindow;
+    QTimer* FDeadline;
     QByteArray FSignatureData;
     std::optional<QByteArray> FSignature;
     QString FSignatureProblem;  // why there is no signature

@@ -3,7 +3,7 @@
 #include <QXmlStreamReader>
 #include <optional>
 
-TBVVersion BVReadVersionsList(const QByteArray& Xml, const QString& Product) {
+TBVRelease BVReadVersionsList(const QByteArray& Xml, const QString& Product) {
     auto Fail = [](const QString& Reason) { return std::runtime_error(Reason.toStdString()); };
 
     // The whole document is read, not just up to the entry: a list that is
@@ -11,18 +11,18 @@ TBVVersion BVReadVersionsList(const QByteArray& Xml, const QString& Product) {
     QXmlStreamReader Reader(Xml);
     int Depth = 0;
     bool HasRoot = false;
-    std::optional<QString> VersionText;
+    std::optional<QXmlStreamAttributes> Entry;
     while (!Reader.atEnd()) {
         const QXmlStreamReader::TokenType Token = Reader.readNext();
         if (Token == QXmlStreamReader::StartElement) {
             ++Depth;
             if (Depth == 1) {
                 HasRoot = Reader.name() == u"versions";
-            } else if (Depth == 2 && HasRoot && !VersionText) {
+            } else if (Depth == 2 && HasRoot && !Entry) {
                 const QXmlStreamAttributes Attributes = Reader.attributes();
                 if (Attributes.hasAttribute(QStringLiteral("product")) &&
                     Attributes.value(QStringLiteral("product")) == Product) {
-                    VersionText = Attributes.value(QStringLiteral("version")).toString();
+                    Entry = Attributes;
                 }
             }
         } else if (Token == QXmlStreamReader::EndElement) {
@@ -37,13 +37,41 @@ TBVVersion BVReadVersionsList(const QByteArray& Xml, const QString& Product) {
     if (!HasRoot) {
         throw Fail(QStringLiteral("The list of versions has no root element \"versions\"."));
     }
-    if (!VersionText) {
+    if (!Entry) {
         throw Fail(QStringLiteral("The list of versions has no entry for \"%1\".").arg(Product));
     }
+
+    const QString VersionText = Entry->value(QStringLiteral("version")).toString();
+    TBVRelease Release{TBVVersion(0, 0, 0, 0), 0, {}};
     try {
-        return TBVVersion(*VersionText);
+        Release.Version = TBVVersion::FromReleaseNumber(VersionText);
     } catch (const std::exception& E) {
         throw Fail(QStringLiteral("The version \"%1\" listed for \"%2\" is not valid: %3")
-                       .arg(*VersionText, Product, QString::fromUtf8(E.what())));
+                       .arg(VersionText, Product, QString::fromUtf8(E.what())));
     }
+
+    // Digits only: no sign, no blanks, no "0x" that a looser reading would take.
+    const QString SizeText = Entry->value(QStringLiteral("size")).toString();
+    bool SizeValid = !SizeText.isEmpty() && SizeText.size() <= 15;
+    for (const QChar C : SizeText) {
+        SizeValid = SizeValid && C >= u'0' && C <= u'9';
+    }
+    Release.Size = SizeValid ? SizeText.toLongLong() : 0;
+    if (Release.Size <= 0) {
+        throw Fail(QStringLiteral("The size \"%1\" listed for the setup of \"%2\" is not valid.")
+                       .arg(SizeText, Product));
+    }
+    const QString HashText = Entry->value(QStringLiteral("sha256")).toString();
+    bool HashValid = HashText.size() == 64;
+    for (const QChar C : HashText) {
+        HashValid = HashValid && ((C >= u'0' && C <= u'9') || (C >= u'a' && C <= u'f') ||
+                                  (C >= u'A' && C <= u'F'));
+    }
+    if (!HashValid) {
+        throw Fail(QStringLiteral("The SHA-256 \"%1\" listed for the setup of \"%2\" is not 64 "
+                                  "hexadecimal digits.")
+                       .arg(HashText.left(80), Product));
+    }
+    Release.Sha256 = QByteArray::fromHex(HashText.toLatin1());
+    return Release;
 }

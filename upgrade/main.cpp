@@ -6,7 +6,12 @@
 #include <QApplication>
 #include <QNetworkProxyFactory>
 
+#include <csignal>
+
 int main(int argc, char** argv) {
+    // A write cut off by the file-size limit then fails with an error that
+    // is reported and cleaned up after, instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication App(argc, argv);
     QApplication::setApplicationName(QStringLiteral("BrevikonSudokuUpgrade"));
     QApplication::setOrganizationName(QStringLiteral("Brevikon"));

@@ -10,8 +10,14 @@
 #include "BvCli.h"
 #include "CvSolutionCount.h"
 #include "CvSudoku.h"
+#include "FifoGuard.h"
 
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <streambuf>
 
 namespace fs = std::filesystem;
 
@@ -143,7 +149,8 @@ TEST_F(Cli, SolveReadsLinesAndReportsEachFailure) {
 
     const TRun missing = RunCli({"solve", (FFolder / "none.txt").string()});
     EXPECT_EQ(missing.Status, 1);
-    EXPECT_NE(missing.Out.find("cannot open the file"), std::string::npos);
+    EXPECT_EQ(missing.Out, "error: " + (FFolder / "none.txt").string() +
+                               ": cannot be opened (No such file or directory)\n");
 }
 
 TEST_F(Cli, CheckTellsRulesAndSolutions) {
@@ -208,6 +215,105 @@ TEST_F(Cli, StockFillsAFolder) {
     EXPECT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(run.Out.rfind("stocked 5 of 5 slots in ", 0), 0u) << run.Out;
     EXPECT_TRUE(fs::exists(FFolder / "500.sud"));
+}
+
+// solve takes lists of puzzles, nothing else: a named pipe, a device or a
+// folder is refused before reading, an endless line and a failing read are
+// errors, and each makes the exit status 1.
+TEST_F(Cli, SolveRefusesWhatIsNotAListOfPuzzles) {
+    fs::create_directories(FFolder);
+    const fs::path fifo = FFolder / "puzzles.txt";
+    ASSERT_TRUE(BVMakeFifo(fifo));
+    const struct {
+        const char* name;
+        std::string input;
+        std::string expected;
+    } files[] = {
+        {"pipe", fifo.string(),
+         "error: " + fifo.string() +
+             ": cannot be opened: it is a named pipe, not a regular file\n"},
+        {"device", "/dev/zero",
+         "error: /dev/zero: cannot be opened: it is a device, not a regular file\n"},
+        {"folder", FFolder.string(),
+         "error: " + FFolder.string() + ": cannot be opened: it is a folder\n"},
+    };
+    for (const auto& c : files) {
+        TRun run;
+        EXPECT_TRUE(BVFinishesWithoutWaitingOn(fifo, [&] {
+            run = RunCli({"solve", c.input});
+        })) << c.name;
+        EXPECT_EQ(run.Status, 1) << c.name;
+        EXPECT_EQ(run.Out, c.expected) << c.name;
+    }
+
+    // Standard input may be a pipe, but not an endless line.
+    const TRun endless = RunCli({"solve"}, SinglesPuzzle + "\n" + std::string(100'000, '\0'));
+    EXPECT_EQ(endless.Status, 1);
+    EXPECT_EQ(endless.Out, SinglesSolution +
+                               "\nerror: stdin: line 2 is longer than 4096 characters; this is no "
+                               "list of puzzles\n");
+
+    // A read that fails half-way is reported, not taken for the end.
+    struct TFailingBuffer : std::streambuf {
+        int_type underflow() override { throw std::ios_base::failure("read error"); }
+    } failing;
+    std::istream in(&failing);
+    std::ostringstream out, err;
+    EXPECT_EQ(BvCliMain({"solve"}, in, out, err), 1);
+    EXPECT_EQ(out.str(), "error: stdin: cannot be read\n");
+}
+
+// check and solve read a named pipe given as a puzzle file without waiting on it.
+TEST_F(Cli, PuzzleFileThatIsAPipeIsRefusedAtOnce) {
+    fs::create_directories(FFolder);
+    const fs::path fifo = FFolder / "puzzle.sud";
+    ASSERT_TRUE(BVMakeFifo(fifo));
+    const std::string reason = "Puzzle file \"" + fifo.string() +
+                               "\": cannot be opened: it is a named pipe, not a regular file";
+    TRun check;
+    EXPECT_TRUE(BVFinishesWithoutWaitingOn(fifo, [&] {
+        check = RunCli({"check", fifo.string()});
+    }));
+    EXPECT_EQ(check.Status, 1);
+    EXPECT_EQ(check.Out, "error: " + reason + "\n");
+    TRun solve;
+    EXPECT_TRUE(BVFinishesWithoutWaitingOn(fifo, [&] {
+        solve = RunCli({"solve", fifo.string()});
+    }));
+    EXPECT_EQ(solve.Status, 1);
+    EXPECT_EQ(solve.Out, "error: " + fifo.string() + ": " + reason + "\n");
+}
+
+// The tool ignores SIGXFSZ: a write cut off by the file-size limit is an
+// error it reports (exit 1), and the temporary file is gone.
+TEST_F(Cli, FileSizeLimitIsAnErrorNotASignal) {
+    fs::create_directories(FFolder);
+    int output[2];
+    ASSERT_EQ(::pipe(output), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit small{100, 100};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        ::dup2(output[1], STDERR_FILENO);
+        const std::string out = FFolder.string();
+        ::execl(BV_CLI_EXE, BV_CLI_EXE, "generate", "--seed", "1", "--out", out.c_str(),
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(output[1]);
+    std::string err;
+    char block[512];
+    for (ssize_t got; (got = ::read(output[0], block, sizeof block)) > 0;) {
+        err.append(block, static_cast<std::size_t>(got));
+    }
+    ::close(output[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_NE(err.find("cannot be saved (File too large)"), std::string::npos) << err;
+    EXPECT_TRUE(fs::is_empty(FFolder));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // values accepted, and refused files, which must leave the model as it was.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <climits>
@@ -15,6 +17,7 @@
 #include "CvExceptions.h"
 #include "CvSudoku.h"
 #include "CvSudokuFile.h"
+#include "FifoGuard.h"
 
 namespace fs = std::filesystem;
 
@@ -409,6 +412,104 @@ TEST_F(FileTest, SaveIntoAMissingFolderOrOverAFolderFails) {
     EXPECT_THROW(s.SaveToFile(PathOf("taken.sud")), ECvFileError);
     EXPECT_TRUE(fs::is_directory(Dir / "taken.sud" / "inside"));
     EXPECT_EQ(FilesInDir(), (std::vector<std::string>{"taken.sud"}));
+}
+
+// Pipes and devices are refused before a byte is read, and at once: opening
+// a pipe for reading would wait for a writer that never comes. A folder and
+// links to any of these are refused the same way; the message names the file.
+TEST_F(FileTest, LoadRefusesPipesAndDevicesWithoutWaiting) {
+    ASSERT_TRUE(BVMakeFifo(Dir / "pipe.sud"));
+    fs::create_symlink(Dir / "pipe.sud", Dir / "link-to-pipe.sud");
+    fs::create_symlink("/dev/zero", Dir / "zero.sud");
+    const struct {
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {PathOf("pipe.sud"), "cannot be opened: it is a named pipe, not a regular file"},
+        {PathOf("link-to-pipe.sud"), "cannot be opened: it is a named pipe, not a regular file"},
+        {"/dev/null", "cannot be opened: it is a device, not a regular file"},
+        {PathOf("zero.sud"), "cannot be opened: it is a device, not a regular file"},
+    };
+    for (const auto& c : cases) {
+        TCvSudoku s;
+        TCvSudoku before;
+        PrepareSudCheckModel(s);
+        PrepareSudCheckModel(before);
+        std::string message;
+        EXPECT_TRUE(BVFinishesWithoutWaitingOn(Dir / "pipe.sud", [&] {
+            try {
+                s.LoadFromFile(c.path);
+            } catch (const ECvFileError& e) {
+                message = e.what();
+            }
+        })) << c.path;
+        EXPECT_EQ(message, "Puzzle file \"" + c.path + "\": " + c.reason);
+        EXPECT_EQ(DescribeModelDifference(s, before), "") << c.path;
+    }
+}
+
+// Saving through a link updates the regular file it points to (see above);
+// any other target, or a link to one, is refused by name and left as it is.
+TEST_F(FileTest, SaveRefusesTargetsThatAreNotRegularFiles) {
+    ASSERT_TRUE(BVMakeFifo(Dir / "pipe.sud"));
+    fs::create_symlink(Dir / "pipe.sud", Dir / "to-pipe.sud");
+    // A socket stands for a device: a test must never risk a real device node.
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = PathOf("socket.sud");
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    socketPath.copy(address.sun_path, socketPath.size());
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ::close(sock);
+    fs::create_symlink(Dir / "socket.sud", Dir / "to-socket.sud");
+    fs::create_symlink(Dir / "gone.sud", Dir / "dangling.sud");
+    const struct {
+        std::string name;
+        std::string reason;
+    } cases[] = {
+        {"pipe.sud", "cannot be saved: it is a named pipe, not a regular file"},
+        {"to-pipe.sud",
+         "cannot be saved: it is a symbolic link to a named pipe (\"" + PathOf("pipe.sud") + "\")"},
+        {"socket.sud", "cannot be saved: it is a socket, not a regular file"},
+        {"to-socket.sud",
+         "cannot be saved: it is a symbolic link to a socket (\"" + PathOf("socket.sud") + "\")"},
+        {"dangling.sud",
+         "cannot be saved: it is a symbolic link to a file that cannot be reached (No such "
+         "file or directory)"},
+    };
+    TCvSudoku s;
+    s.LoadSample();
+    for (const auto& c : cases) {
+        std::string message;
+        EXPECT_TRUE(BVFinishesWithoutWaitingOn(Dir / "pipe.sud", [&] {
+            try {
+                s.SaveToFile(PathOf(c.name));
+            } catch (const ECvFileError& e) {
+                message = e.what();
+            }
+        })) << c.name;
+        EXPECT_EQ(message, "Puzzle file \"" + PathOf(c.name) + "\": " + c.reason);
+    }
+    EXPECT_TRUE(fs::is_fifo(Dir / "pipe.sud"));
+    EXPECT_TRUE(fs::is_socket(Dir / "socket.sud"));
+    EXPECT_TRUE(fs::is_symlink(Dir / "to-pipe.sud"));
+    EXPECT_TRUE(fs::is_symlink(Dir / "dangling.sud"));
+    EXPECT_FALSE(fs::exists(Dir / "gone.sud"));
+    EXPECT_EQ(FilesInDir(), (std::vector<std::string>{"dangling.sud", "pipe.sud", "socket.sud",
+                                                      "to-pipe.sud", "to-socket.sud"}));
+}
+
+// A saved new file gets the rights any new file gets (0666 less the umask).
+TEST_F(FileTest, NewFileGetsTheUsualRights) {
+    const mode_t mask = ::umask(022);
+    TCvSudoku s;
+    s.SaveToFile(PathOf("new.sud"));
+    ::umask(mask);
+    EXPECT_EQ(fs::status(Dir / "new.sud").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                  fs::perms::others_read);
+    EXPECT_EQ(FilesInDir(), (std::vector<std::string>{"new.sud"}));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -18,6 +19,7 @@
 #include "CvSudoku.h"
 #include "SudokuWarehouse.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -37,9 +39,18 @@ protected:
     fs::path Slot(int Level, int Slot) const {
         return FFolder / TBVSudokuWarehouse::SlotFileName(Level, Slot);
     }
-    void Touch(const fs::path& File) const {
+    // Writes Text to File, creating its folder.
+    static void Write(const fs::path& File, const std::string& Text) {
         fs::create_directories(File.parent_path());
-        std::ofstream(File) << "placeholder\n";
+        std::ofstream(File, std::ios::binary) << Text;
+    }
+    // A stocked puzzle as far as the stock can tell: a puzzle file with a given.
+    static void Touch(const fs::path& File) {
+        std::string text = "0000000005500\r\n";
+        for (int i = 1; i < 81; ++i) {
+            text += "0000000000010\r\n";
+        }
+        Write(File, text);
     }
     bool AnyTemporaryFile() const {
         for (const auto& entry : fs::directory_iterator(FFolder)) {
@@ -123,7 +134,7 @@ TEST_F(Warehouse, OpensWhatIsOnDiskAndHandsOutSlotsInOrder) {
     Touch(Slot(3, 0));
     Touch(Slot(3, 1));
     Touch(Slot(3, 3));
-    Touch(FFolder / "402.sud.tmp");  // left by a run that was killed
+    Write(FFolder / "402.sud.tmp", "half a puzzle");  // left by a run that was killed
     TBVSudokuWarehouse warehouse(FFolder, 4);
     EXPECT_FALSE(fs::exists(FFolder / "402.sud.tmp"));
     EXPECT_TRUE(warehouse.Stock(dlHard, 0));
@@ -227,7 +238,7 @@ TEST_F(Warehouse, FreeingStopsTheThreadPromptly) {
 
 // A folder that cannot be written ends the thread quietly; nothing is marked.
 TEST_F(Warehouse, AFolderThatCannotBeWrittenLeavesTheStockEmpty) {
-    Touch(FFolder / "file");
+    Write(FFolder / "file", "a plain file");
     const fs::path folder = FFolder / "file" / "stock";  // below a plain file
     TBVSudokuWarehouse warehouse(folder, 1);
     TBVSudokuWarehouse::TTestHooks hooks;
@@ -240,6 +251,95 @@ TEST_F(Warehouse, AFolderThatCannotBeWrittenLeavesTheStockEmpty) {
     warehouse.StartGenerator();  // a new run after a failed one
     warehouse.WaitForGenerator();
     EXPECT_FALSE(warehouse.GeneratorRunning());
+}
+
+// Only slot files that hold a puzzle count as stocked. Garbage, an empty
+// file, and anything that is not a regular file (a link, even to a sound
+// puzzle, or a named pipe, which must not be waited on) is removed so that
+// the thread refills the slot; a folder is left where it is.
+TEST_F(Warehouse, OnlySoundSlotFilesCount) {
+    const fs::path outside = FFolder.string() + "-outside.sud";
+    Touch(outside);
+    Touch(Slot(0, 0));
+    Write(Slot(0, 1), "placeholder\n");
+    Write(Slot(1, 0), "");
+    std::string noGivens;
+    for (int i = 0; i < 81; ++i) {
+        noGivens += "0000000000010\r\n";
+    }
+    Write(Slot(1, 1), noGivens);
+    fs::create_symlink(outside, Slot(2, 0));
+    ASSERT_EQ(::mkfifo(Slot(2, 1).c_str(), 0600), 0);
+    fs::create_directories(Slot(3, 0) / "inside");
+
+    TBVSudokuWarehouse warehouse(FFolder, 2);
+    std::vector<std::string> stocked;
+    for (int level = 0; level < 5; ++level) {
+        for (int slot = 0; slot < 2; ++slot) {
+            if (warehouse.Stock(static_cast<TCvDifficulty>(level), slot)) {
+                stocked.push_back(TBVSudokuWarehouse::SlotFileName(level, slot));
+            }
+        }
+    }
+    EXPECT_EQ(stocked, std::vector<std::string>{"100.sud"});
+    for (const fs::path& removed : {Slot(0, 1), Slot(1, 0), Slot(1, 1), Slot(2, 0), Slot(2, 1)}) {
+        EXPECT_FALSE(fs::exists(fs::symlink_status(removed))) << removed;
+    }
+    EXPECT_TRUE(fs::is_directory(Slot(3, 0) / "inside"));
+    EXPECT_TRUE(fs::is_regular_file(outside));
+    fs::remove(outside);
+}
+
+// A slot the thread cannot write (here a folder stands at its name) is
+// passed over; every other slot is still filled.
+TEST_F(Warehouse, ASlotThatCannotBeWrittenIsSkipped) {
+    fs::create_directories(Slot(0, 0) / "inside");
+    TBVSudokuWarehouse warehouse(FFolder, 1);
+    TBVSudokuWarehouse::TTestHooks hooks;
+    hooks.Seed = 5;
+    warehouse.SetTestHooks(std::move(hooks));
+    warehouse.StartGenerator();
+    warehouse.WaitForGenerator();
+    EXPECT_FALSE(warehouse.Stock(dlVeryEasy, 0));
+    for (int level = 1; level < 5; ++level) {
+        EXPECT_TRUE(warehouse.Stock(static_cast<TCvDifficulty>(level), 0)) << level;
+    }
+    EXPECT_TRUE(fs::is_directory(Slot(0, 0) / "inside"));
+    EXPECT_FALSE(AnyTemporaryFile());
+}
+
+// Links planted in the stock folder are never followed: not under the
+// temporary names an older stock used, not at a slot's name while the
+// thread fills it, and not by TakePuzzle.
+TEST_F(Warehouse, PlantedLinksAreNeverFollowed) {
+    const fs::path victim = FFolder.string() + "-victim.txt";
+    Write(victim, "precious");
+    TBVSudokuWarehouse warehouse(FFolder, 1);
+    for (int level = 0; level < 5; ++level) {
+        fs::create_symlink(victim, FFolder / (TBVSudokuWarehouse::SlotFileName(level, 0) + ".tmp"));
+    }
+    TBVSudokuWarehouse::TTestHooks hooks;
+    hooks.Seed = 9;
+    hooks.BeforeGenerate = [&](TCvDifficulty Level, int, const std::stop_token&) {
+        if (Level == dlHard) {
+            fs::create_symlink(victim, Slot(3, 0));
+        }
+    };
+    warehouse.SetTestHooks(std::move(hooks));
+    warehouse.StartGenerator();
+    warehouse.WaitForGenerator();
+    for (int level = 0; level < 5; ++level) {
+        EXPECT_TRUE(warehouse.Stock(static_cast<TCvDifficulty>(level), 0)) << level;
+    }
+    EXPECT_FALSE(fs::is_symlink(Slot(3, 0)));
+    std::ifstream in(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "precious");
+
+    // A stocked slot swapped for a link is not handed out.
+    fs::remove(Slot(1, 0));
+    fs::create_symlink(Slot(2, 0), Slot(1, 0));
+    EXPECT_TRUE(warehouse.TakePuzzle(dlEasy).empty());
+    fs::remove(victim);
 }
 
 }  // namespace

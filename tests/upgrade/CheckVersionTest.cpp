@@ -7,14 +7,21 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QLabel>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <optional>
+
+#include <sys/stat.h>
+#include <csignal>
 
 namespace {
 
@@ -25,8 +32,12 @@ const QString Installed = QStringLiteral(BV_VERSION_STRING);
 QByteArray List(const QByteArray& Entries) {
     return "<?xml version=\"1.0\"?>\n<versions>" + Entries + "</versions>\n";
 }
-QByteArray Entry(const QByteArray& Product, const QByteArray& Version) {
-    return "<product product=\"" + Product + "\" version=\"" + Version + "\"/>";
+// An entry of the list; unless a setup is given, for a setup of one byte.
+QByteArray Entry(const QByteArray& Product, const QByteArray& Version,
+                 const QByteArray& Setup = "x") {
+    return "<product product=\"" + Product + "\" version=\"" + Version + "\" size=\"" +
+           QByteArray::number(Setup.size()) + "\" sha256=\"" +
+           QCryptographicHash::hash(Setup, QCryptographicHash::Sha256).toHex() + "\"/>";
 }
 
 QByteArray ReadFile(const QString& Path) {
@@ -50,6 +61,8 @@ protected:
         Config.PublicKey = Key.Public();
         Config.CheckTimeoutMs = 10'000;
         Config.TransferTimeoutMs = 5'000;
+        Config.StallWindowMs = 2'000;
+        Config.DeadlineBaseMs = 8'000;
         // A setup large enough to arrive in several blocks.
         for (int I = 0; I < 300'000; ++I) {
             Setup += char('A' + I % 23);
@@ -58,10 +71,35 @@ protected:
 
     QString Docs() const { return Dir.filePath(QStringLiteral("Documents")); }
 
+    // Serves List as the publisher's signed list of versions.
+    void PublishList(const QByteArray& Body) {
+        Site.Routes[QStringLiteral("versions.xml")] = {200, Body};
+        Site.Routes[QStringLiteral("versions.xml.sig")] = {200, Key.Sign(Body)};
+    }
+    // A release as the publisher puts it on the site: the signed list naming
+    // Version with the setup's size and hash, the setup and its signature.
     void Publish(const QByteArray& Version) {
-        Site.Routes[QStringLiteral("versions.xml")] = {200, List(Entry("Sudoku", Version))};
+        PublishList(List(Entry("Sudoku", Version, Setup)));
         Site.Routes[QStringLiteral("BrevikonSudokuSetup.exe")] = {200, Setup};
         Site.Routes[QStringLiteral("BrevikonSudokuSetup.exe.sig")] = {200, Key.Sign(Setup)};
+    }
+    QString Target() const { return Dir.filePath(QStringLiteral("Documents/Setup.exe")); }
+    // Everything in the documents folder, hidden files included.
+    QStringList DocumentsFiles() const {
+        return QDir(Docs()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    }
+    // Expects the download to have failed with a text starting with Reason,
+    // leaving the file at Target() as it was.
+    void ExpectFailedDownload(const QString& Reason, const QByteArray& OldTarget) {
+        TfrmCheckVersion& W = *Window;
+        EXPECT_TRUE(W.lblResult->text().startsWith(QStringLiteral("Download failed: ") + Reason))
+            << W.lblResult->text().toStdString();
+        EXPECT_TRUE(W.butDownload->isEnabled());
+        EXPECT_FALSE(W.butUpgrade->isVisible());
+        EXPECT_FALSE(W.tmrMain->isActive());
+        EXPECT_EQ(ReadFile(Target()), OldTarget);
+        EXPECT_EQ(DocumentsFiles(), QStringList{QStringLiteral("Setup.exe")});
+        EXPECT_TRUE(Launcher.Started.isEmpty());
     }
 
     TfrmCheckVersion& Open() {
@@ -170,8 +208,31 @@ TEST_F(CheckVersionTest, ReadsTheListOfVersions) {
          false, "The list of versions is not well-formed XML"},
         {"no root", 200, "<list>" + Entry("Sudoku", "1.0.0.11") + "</list>", nullptr, false,
          "The list of versions has no root element \"versions\"."},
-        {"bad version", 200, List(Entry("Sudoku", "1.0.0")), nullptr, false,
-         "The version \"1.0.0\" listed for \"Sudoku\" is not valid: Wrong version string."},
+        {"three-part version", 200, List(Entry("Sudoku", "1.0.0")), nullptr, false,
+         "The version \"1.0.0\" listed for \"Sudoku\" is not valid: it is not four numbers from "
+         "0 to 65535 joined by \".\" (such as 1.0.0.11)."},
+        // Only four plain decimal numbers of the version record's range.
+        {"hexadecimal part", 200, List(Entry("Sudoku", "1.0.0.0x10")), nullptr, false,
+         "The version \"1.0.0.0x10\" listed"},
+        {"Pascal hexadecimal", 200, List(Entry("Sudoku", "$2.0.0.0")), nullptr, false,
+         "The version \"$2.0.0.0\" listed"},
+        {"plus sign", 200, List(Entry("Sudoku", "1.0.0.+11")), nullptr, false,
+         "The version \"1.0.0.+11\" listed"},
+        {"negative part", 200, List(Entry("Sudoku", "2.0.0.-1")), nullptr, false,
+         "The version \"2.0.0.-1\" listed"},
+        {"five parts", 200, List(Entry("Sudoku", "1.0.0.11.1")), nullptr, false,
+         "The version \"1.0.0.11.1\" listed"},
+        {"part over 65535", 200, List(Entry("Sudoku", "1.0.0.65536")), nullptr, false,
+         "The version \"1.0.0.65536\" listed"},
+        {"blanks", 200, List(Entry("Sudoku", "1 0 0 11")), nullptr, false,
+         "The version \"1 0 0 11\" listed"},
+        {"largest parts", 200, List(Entry("Sudoku", "65535.65535.65535.65535")),
+         "65535.65535.65535.65535", true, nullptr},
+        {"no setup size", 200, List("<product product=\"Sudoku\" version=\"1.0.0.11\"/>"), nullptr,
+         false, "The size \"\" listed for the setup of \"Sudoku\" is not valid."},
+        {"bad setup hash", 200,
+         List("<product product=\"Sudoku\" version=\"1.0.0.11\" size=\"1\" sha256=\"abc\"/>"),
+         nullptr, false, "The SHA-256 \"abc\" listed for the setup of \"Sudoku\" is not 64"},
         {"error status", 500, List(Entry("Sudoku", "1.0.0.11")), nullptr, false,
          "The web site answered with status 500"},
         {"not found", 404, "<html>gone</html>", nullptr, false,
@@ -181,7 +242,8 @@ TEST_F(CheckVersionTest, ReadsTheListOfVersions) {
     for (const TListCase& C : Cases) {
         SCOPED_TRACE(C.Name);
         Prompter.Messages.clear();
-        Site.Routes[QStringLiteral("versions.xml")] = {C.Status, C.Body};
+        PublishList(C.Body);
+        Site.Routes[QStringLiteral("versions.xml")].Status = C.Status;
         TfrmCheckVersion& W = Open();
         WaitForCheck();
         if (C.Web != nullptr) {
@@ -316,46 +378,280 @@ TEST_F(CheckVersionTest, DownloadsVerifiesAndStartsTheSetup) {
     QTest::mouseClick(W.butUpgrade, Qt::LeftButton);
     ASSERT_EQ(Prompter.Messages.size(), 2u);
     EXPECT_EQ(Prompter.Messages[1].Text, QStringLiteral("The setup program could not be started."));
+
+    // It is checked again when the player asks: changed since, it is not started.
+    Launcher.Succeeds = true;
+    Launcher.Started.clear();
+    QByteArray Changed = Setup;
+    Changed[0] = 'Z';
+    WriteFile(Target, Changed);
+    QTest::mouseClick(W.butUpgrade, Qt::LeftButton);
+    EXPECT_TRUE(Launcher.Started.isEmpty());
+    ASSERT_EQ(Prompter.Messages.size(), 3u);
+    EXPECT_EQ(Prompter.Messages[2].Text,
+              QStringLiteral("The setup file failed verification and was not started."));
 }
 
-TEST_F(CheckVersionTest, UnverifiedSetupIsNeverStarted) {
+// The list decides what is offered, so only the publisher's signed list is
+// read at all; an old list, replayed, offers nothing older than installed.
+TEST_F(CheckVersionTest, OffersOnlyWhatThePublisherSigned) {
+    const QByteArray Newer = List(Entry("Sudoku", "1.0.0.11", Setup));
     const struct {
         const char* Name;
         std::optional<QByteArray> Signature;  // nullopt: not published
         bool KeyBuiltIn;
-        const char* Details;
+        QByteArray Body;
+        const char* Details;  // nullptr: the list is read
+        bool Download;
     } Cases[] = {
-        {"wrong signature", TTestKey().Sign(Setup), true,
-         "Its signature does not match; the file may have been altered."},
-        {"signature of other content", Key.Sign(Setup + "x"), true,
-         "Its signature does not match; the file may have been altered."},
-        {"missing signature", std::nullopt, true, "The web site publishes no signature for it."},
-        {"malformed signature", QByteArray("not a signature"), true, "Its signature is malformed."},
-        {"no publisher key", Key.Sign(Setup), false,
-         "This upgrade program was built without the publisher's key."},
+        {"valid", Key.Sign(Newer), true, Newer, nullptr, true},
+        {"version not newer", Key.Sign(List(Entry("Sudoku", "1.0.0.9", Setup))), true,
+         List(Entry("Sudoku", "1.0.0.9", Setup)), nullptr, false},
+        {"wrong key", TTestKey().Sign(Newer), true, Newer,
+         "The signature of the list of versions does not match; it may have been altered.", false},
+        {"list altered after signing", Key.Sign(List(Entry("Sudoku", "1.0.0.9", Setup))), true,
+         Newer, "The signature of the list of versions does not match; it may have been altered.",
+         false},
+        {"unsigned", std::nullopt, true, Newer,
+         "The web site publishes no signature for the list of versions.", false},
+        {"malformed signature", QByteArray("not a signature"), true, Newer,
+         "The signature of the list of versions is malformed.", false},
+        {"no publisher key", Key.Sign(Newer), false, Newer,
+         "This upgrade program was built without the publisher's key.", false},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Name);
         Prompter.Messages.clear();
         Config.PublicKey = C.KeyBuiltIn ? Key.Public() : QByteArray();
-        const QString Target = Dir.filePath(QStringLiteral("Documents/%1.exe").arg(C.Name));
+        Site.Routes[QStringLiteral("versions.xml")] = {200, C.Body};
+        if (C.Signature) {
+            Site.Routes[QStringLiteral("versions.xml.sig")] = {200, *C.Signature};
+        } else {
+            Site.Routes.remove(QStringLiteral("versions.xml.sig"));
+        }
+        TfrmCheckVersion& W = Open();
+        WaitForCheck();
+        if (C.Details == nullptr) {
+            EXPECT_TRUE(Prompter.Messages.empty());
+            EXPECT_EQ(W.butDownload->isVisible(), C.Download);
+            ASSERT_TRUE(W.Release());
+            EXPECT_EQ(W.Release()->Size, Setup.size());
+            EXPECT_EQ(W.Release()->Sha256,
+                      QCryptographicHash::hash(Setup, QCryptographicHash::Sha256));
+            continue;
+        }
+        EXPECT_FALSE(W.isVisible());
+        ASSERT_EQ(Prompter.Messages.size(), 1u);
+        EXPECT_EQ(Prompter.Messages[0].Text,
+                  QStringLiteral("Cannot read the latest version from the web site."));
+        EXPECT_EQ(Prompter.Messages[0].Details, QLatin1String(C.Details));
+        EXPECT_FALSE(W.WebVersion());
+    }
+}
+
+// The setup must be the one the signed list names, byte for byte, and carry
+// its own valid signature; otherwise the download fails, the player is told,
+// and whatever was at the chosen name stays as it was.
+TEST_F(CheckVersionTest, UnverifiedSetupNeverTakesTheChosenName) {
+    QByteArray Older = Setup;  // same size, other content: an older, signed setup
+    Older[1000] = 'z';
+    const struct {
+        const char* Name;
+        QByteArray Served;
+        std::optional<QByteArray> Signature;  // nullopt: not published
+        const char* Reason;                   // after "Download failed: "
+        const char* Details;                  // of the warning; nullptr: none
+    } Cases[] = {
+        {"other content, validly signed", Older, Key.Sign(Older),
+         "The setup file failed verification: its SHA-256 is not the one the list of versions "
+         "gives",
+         "Its SHA-256 is not the one the list of versions gives; the file may have been altered."},
+        {"shorter than signed", Setup.left(Setup.size() - 10),
+         Key.Sign(Setup.left(Setup.size() - 10)),
+         "The transfer ended early (299990 of 300000 bytes).", nullptr},
+        {"longer than signed", Setup + "tail", Key.Sign(Setup + "tail"),
+         "The web site sent more than the 300000 bytes the list of versions gives", nullptr},
+        {"wrong signature", Setup, TTestKey().Sign(Setup),
+         "The setup file failed verification: its signature does not match",
+         "Its signature does not match; the file may have been altered."},
+        {"signature of other content", Setup, Key.Sign(Setup + "x"),
+         "The setup file failed verification: its signature does not match",
+         "Its signature does not match; the file may have been altered."},
+        {"missing signature", Setup, std::nullopt,
+         "The setup file failed verification: the web site publishes no signature for it.",
+         "The web site publishes no signature for it."},
+        {"malformed signature", Setup, QByteArray("not a signature"),
+         "The setup file failed verification: its signature is malformed.",
+         "Its signature is malformed."},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        Prompter.Messages.clear();
+        WriteFile(Target(), "the setup of last year");
         Publish("1.0.0.11");
+        Site.Routes[QStringLiteral("BrevikonSudokuSetup.exe")] = {200, C.Served};
         if (C.Signature) {
             Site.Routes[QStringLiteral("BrevikonSudokuSetup.exe.sig")] = {200, *C.Signature};
         } else {
             Site.Routes.remove(QStringLiteral("BrevikonSudokuSetup.exe.sig"));
         }
-        DownloadTo(Target);
-        ASSERT_TRUE(Window->butUpgrade->isVisible());
-        QTest::mouseClick(Window->butUpgrade, Qt::LeftButton);
-        EXPECT_TRUE(Launcher.Started.isEmpty());
+        DownloadTo(Target());
+        ExpectFailedDownload(QLatin1String(C.Reason), "the setup of last year");
+        if (C.Details == nullptr) {
+            EXPECT_TRUE(Prompter.Messages.empty());
+            continue;
+        }
         ASSERT_EQ(Prompter.Messages.size(), 1u);
         EXPECT_EQ(Prompter.Messages[0].Icon, QMessageBox::Warning);
         EXPECT_EQ(Prompter.Messages[0].Text,
                   QStringLiteral("The setup file failed verification and was not started."));
         EXPECT_EQ(Prompter.Messages[0].Details, QLatin1String(C.Details));
-        EXPECT_FALSE(QFile(Target).permissions() & QFileDevice::ExeOwner);
     }
+}
+
+// Bytes are counted as they arrive: without a Content-Length, a stream that
+// never ends is cut off at the signed size (and never held in memory).
+TEST_F(CheckVersionTest, EndlessStreamIsCutOffAtTheSignedSize) {
+    WriteFile(Target(), "old");
+    Publish("1.0.0.11");
+    Site.Routes[QStringLiteral("BrevikonSudokuSetup.exe")] = {200, {}, TTestRoute::Endless};
+    DownloadTo(Target());
+    ExpectFailedDownload(
+        QStringLiteral("The web site sent more than the 300000 bytes the list of versions gives "
+                       "for the setup file."),
+        "old");
+
+    // A chunked transfer of the right file is fine.
+    Site.Routes[QStringLiteral("BrevikonSudokuSetup.exe")] = {200, Setup, TTestRoute::Chunked};
+    Prompter.SaveAnswers << Target();
+    QTest::mouseClick(Window->butDownload, Qt::LeftButton);
+    WaitForDownload();
+    EXPECT_TRUE(Window->butUpgrade->isVisible()) << Window->lblResult->text().toStdString();
+    EXPECT_EQ(ReadFile(Target()), Setup);
+}
+
+// A transfer that trickles in makes no progress; one that drags on past the
+// deadline its signed size allows fails as well.
+TEST_F(CheckVersionTest, TricklingOrDraggingDownloadFails) {
+    const struct {
+        const char* Name;
+        int Bytes, EveryMs;
+        int DeadlineBaseMs;
+        const char* Reason;
+    } Cases[] = {
+        {"trickle", 10, 20, 10'000,
+         "The download made no progress: less than 1.00 KiB arrived in 0.3 seconds."},
+        // 300000 bytes at 4 MiB/s: 71 ms, and 100 ms to start with.
+        {"too slow overall", 4096, 20, 100, "The download took longer than 0.171 seconds."},
+    };
+    Config.StallWindowMs = 300;
+    Config.DeadlineMinRate = 4 << 20;
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        Config.DeadlineBaseMs = C.DeadlineBaseMs;
+        WriteFile(Target(), "old");
+        Publish("1.0.0.11");
+        TTestRoute Route{200, Setup, TTestRoute::Trickle};
+        Route.TrickleBytes = C.Bytes;
+        Route.TrickleMs = C.EveryMs;
+        Site.Routes[QStringLiteral("BrevikonSudokuSetup.exe")] = Route;
+        DownloadTo(Target());
+        ExpectFailedDownload(QLatin1String(C.Reason), "old");
+    }
+}
+
+// Redirects go to https or stay on the configured site; one to a server that
+// cannot be reached reports that, not the redirect's status.
+TEST_F(CheckVersionTest, RedirectsStayOnHttpsOrTheSite) {
+    TTestSite Other;
+    const QByteArray Listed = List(Entry("Sudoku", "1.0.0.11", Setup));
+    Other.Routes[QStringLiteral("versions.xml")] = {200, Listed};
+    quint16 ClosedPort = 0;
+    {
+        QTcpServer Probe;
+        ASSERT_TRUE(Probe.listen(QHostAddress::LocalHost));
+        ClosedPort = Probe.serverPort();
+    }
+    const struct {
+        const char* Name;
+        QByteArray Location;
+        const char* Details;  // nullptr: the list is read
+    } Cases[] = {
+        {"same site", "/sudoku/current/list.xml", nullptr},
+        {"other site over http",
+         "http://127.0.0.1:" + QByteArray::number(Other.Port()) + "/sudoku/versions.xml",
+         "The web site redirected to \"http://127.0.0.1:"},
+        {"other site over http that cannot be reached",
+         "http://127.0.0.1:" + QByteArray::number(ClosedPort) + "/sudoku/versions.xml",
+         "The web site redirected to \"http://127.0.0.1:"},
+        {"server that drops the connection", "/sudoku/dropped.xml", "Connection closed"},
+        {"https server that cannot be reached",
+         "https://127.0.0.1:" + QByteArray::number(ClosedPort) + "/sudoku/versions.xml",
+         "Connection refused"},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        Prompter.Messages.clear();
+        PublishList(Listed);
+        Site.Routes[QStringLiteral("list.xml")] = {200, Listed};
+        Site.Routes[QStringLiteral("dropped.xml")] = {200, {}, TTestRoute::Drop};
+        Site.Routes[QStringLiteral("versions.xml")] = {302, "moved", TTestRoute::Answer,
+                                                       C.Location};
+        TfrmCheckVersion& W = Open();
+        WaitForCheck();
+        if (C.Details == nullptr) {
+            EXPECT_TRUE(Prompter.Messages.empty());
+            EXPECT_TRUE(W.butDownload->isVisible());
+            EXPECT_TRUE(Site.Requests.contains(QStringLiteral("list.xml")));
+            continue;
+        }
+        EXPECT_EQ(Prompter.Messages.size(), 1u);
+        if (Prompter.Messages.size() != 1) {
+            continue;
+        }
+        EXPECT_TRUE(Prompter.Messages[0].Details.startsWith(QLatin1String(C.Details)))
+            << Prompter.Messages[0].Details.toStdString();
+        EXPECT_FALSE(Prompter.Messages[0].Details.contains(QStringLiteral("302")));
+    }
+    EXPECT_TRUE(Other.Requests.isEmpty());
+}
+
+// A chosen name that is a link to a regular file updates that file; any other
+// non-regular name is refused by name before anything is downloaded.
+TEST_F(CheckVersionTest, SetupIsSavedThroughLinksButNeverOverSpecialFiles) {
+    Publish("1.0.0.11");
+    const QString Real = Dir.filePath(QStringLiteral("real.exe"));
+    WriteFile(Real, "old");
+    const QString Link = Dir.filePath(QStringLiteral("Documents/link.exe"));
+    ASSERT_TRUE(QFile::link(Real, Link));
+    DownloadTo(Link);
+    EXPECT_TRUE(Window->butUpgrade->isVisible()) << Window->lblResult->text().toStdString();
+    EXPECT_EQ(ReadFile(Real), Setup);
+    EXPECT_TRUE(QFileInfo(Link).isSymLink());
+
+    const QString Pipe = Dir.filePath(QStringLiteral("Documents/pipe.exe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Pipe).constData(), 0600), 0);
+    const QString Folder = Dir.filePath(QStringLiteral("Documents/folder.exe"));
+    QDir().mkpath(Folder);
+    const struct {
+        QString Name;
+        QString Reason;
+    } Cases[] = {
+        {Pipe, QStringLiteral("it is a named pipe.")},
+        {Folder, QStringLiteral("it is a folder.")},
+    };
+    for (const auto& C : Cases) {
+        Open();
+        WaitForCheck();
+        Prompter.SaveAnswers << C.Name;
+        QTest::mouseClick(Window->butDownload, Qt::LeftButton);
+        EXPECT_EQ(Window->lblResult->text(),
+                  QStringLiteral("Download failed: The setup file cannot be saved as \"%1\": %2")
+                      .arg(C.Name, C.Reason));
+        EXPECT_TRUE(Window->butDownload->isEnabled());
+    }
+    EXPECT_EQ(QFileInfo(Pipe).isFile(), false);
+    EXPECT_TRUE(QFileInfo(Folder).isDir());
 }
 
 TEST_F(CheckVersionTest, FailedDownloadLosesNothingAndCanBeRetried) {
@@ -366,6 +662,10 @@ TEST_F(CheckVersionTest, FailedDownloadLosesNothingAndCanBeRetried) {
         const char* Reason;
     } Cases[] = {
         {"interrupted", {200, Setup, TTestRoute::CutShort}, qint64(1) << 30, ""},
+        {"interrupted without Content-Length",
+         {200, Setup, TTestRoute::CutShortNoLength},
+         qint64(1) << 30,
+         ""},
         {"error status",
          {404, "<html>missing</html>"},
          qint64(1) << 30,
@@ -443,6 +743,52 @@ TEST(ProcessLauncher, StartsAProgramWithoutShellAndReportsFailure) {
 
     EXPECT_FALSE(Launcher.Start(Dir.filePath(QStringLiteral("missing")), Error));
     EXPECT_FALSE(Error.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// A write cut off by the file-size limit must fail with an error the checker
+// reports, not end it by SIGXFSZ with a temporary file left behind: the
+// program ignores that signal from the start.
+TEST(UpgradeProgram, IgnoresTheFileSizeSignal) {
+    QTemporaryDir Home;
+    QTcpServer Probe;  // a site on this machine that answers nothing
+    ASSERT_TRUE(Probe.listen(QHostAddress::LocalHost));
+    QDir(Home.path()).mkpath(QStringLiteral(".config/Brevikon"));
+    WriteFile(Home.filePath(QStringLiteral(".config/Brevikon/Sudoku.conf")),
+              "[General]\nUpdate%20Site=http://127.0.0.1:" +
+                  QByteArray::number(Probe.serverPort()) + "/sudoku/\n");
+    QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+    Environment.insert(QStringLiteral("HOME"), Home.path());
+    Environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Home.filePath(QStringLiteral(".config")));
+    Environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess Checker;
+    Checker.setProcessEnvironment(Environment);
+    Checker.start(QStringLiteral(BV_UPGRADE_EXE), {});
+    ASSERT_TRUE(Checker.waitForStarted(5000));
+
+    // The signals a process ignores are a hexadecimal mask in its status.
+    const QString Status = QStringLiteral("/proc/%1/status").arg(Checker.processId());
+    quint64 Ignored = 0;
+    const bool Seen = QTest::qWaitFor(
+        [&] {
+            QFile File(Status);
+            if (!File.open(QIODevice::ReadOnly)) {
+                return false;
+            }
+            for (const QByteArray& Line : File.readAll().split('\n')) {
+                if (Line.startsWith("SigIgn:")) {
+                    Ignored = Line.mid(7).trimmed().toULongLong(nullptr, 16);
+                }
+            }
+            return (Ignored & (quint64(1) << (SIGXFSZ - 1))) != 0;
+        },
+        5000);
+    Checker.kill();
+    Checker.waitForFinished(5000);
+    EXPECT_TRUE(Seen) << "SigIgn: " << std::hex << Ignored;
 }
 
 }  // namespace

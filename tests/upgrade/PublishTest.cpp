@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -59,10 +60,18 @@ TEST_F(PublishReleaseTest, WritesWhatTheCheckerAccepts) {
     EXPECT_TRUE(Run.Output.contains(QString::fromLatin1(Key.Public().toHex())));
 
     const QDir Out(Site());
-    EXPECT_EQ(
-        Out.entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot),
-        (QStringList{"BrevikonSudokuSetup.exe", "BrevikonSudokuSetup.exe.sig", "versions.xml"}));
-    EXPECT_EQ(BVReadVersionsList(Read(Out.filePath("versions.xml"))).AsText(), "1.0.0.11");
+    EXPECT_EQ(Out.entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot),
+              (QStringList{"BrevikonSudokuSetup.exe", "BrevikonSudokuSetup.exe.sig", "versions.xml",
+                           "versions.xml.sig"}));
+    const QByteArray List = Read(Out.filePath("versions.xml"));
+    const TBVRelease Release = BVReadVersionsList(List);
+    EXPECT_EQ(Release.Version.AsText(), "1.0.0.11");
+    EXPECT_EQ(Release.Size, Read(SetupFile()).size());
+    EXPECT_EQ(Release.Sha256,
+              QCryptographicHash::hash(Read(SetupFile()), QCryptographicHash::Sha256));
+    const TBVSignatureCheck ListCheck = BVCheckSignature(
+        List, Read(Out.filePath("versions.xml.sig")), Key.Public(), "the list of versions");
+    EXPECT_TRUE(ListCheck.Valid) << ListCheck.Problem.toStdString();
     EXPECT_EQ(Read(Out.filePath("BrevikonSudokuSetup.exe")), Read(SetupFile()));
     const TBVSignatureCheck Check = BVCheckSetupSignature(
         Out.filePath("BrevikonSudokuSetup.exe"), Read(Out.filePath("BrevikonSudokuSetup.exe.sig")),
