@@ -26,38 +26,8 @@ namespace {
 
 constexpr std::uint16_t AllNumbers = TCvPossibleSet::AllNumbers;
 
-// Row, column and region of every cell index 0..80.
-struct TCellUnits {
-    std::uint8_t Row;
-    std::uint8_t Col;
-    std::uint8_t Region;
-};
-
-constexpr std::array<TCellUnits, 81> MakeCellUnits() {
-    std::array<TCellUnits, 81> units{};
-    for (int i = 0; i < 81; ++i) {
-        units[static_cast<std::size_t>(i)] = {
-            static_cast<std::uint8_t>(i / 9), static_cast<std::uint8_t>(i % 9),
-            static_cast<std::uint8_t>(((i / 9) / 3) * 3 + (i % 9) / 3)};
-    }
-    return units;
-}
-
-constexpr auto CellUnits = MakeCellUnits();
-
+using cvgrid::Tables;
 using cvgrid::Units;
-
-// Number of possibles in a 9-bit set (a table: the library's population count
-// is a function call on processors without such an instruction).
-constexpr std::array<std::uint8_t, 512> MakeCounts() {
-    std::array<std::uint8_t, 512> counts{};
-    for (std::size_t m = 1; m < 512; ++m) {
-        counts[m] = static_cast<std::uint8_t>(counts[m & (m - 1)] + 1);
-    }
-    return counts;
-}
-
-constexpr auto Counts = MakeCounts();
 
 // A grid as numbers plus, per unit, the set of numbers it holds: the
 // candidates of a cell are what none of its three units holds. Units 0..8 are
@@ -69,8 +39,8 @@ public:
         FEmpty = 0;
         FHeld.fill(0);
         for (int i = 0; i < 81; ++i) {
-            const TCellUnits& u = CellUnits[static_cast<std::size_t>(i)];
-            int n = Sudoku.GetCell(u.Row + 1, u.Col + 1).Number;
+            const auto& u = Tables.UnitsOf[static_cast<std::size_t>(i)];
+            int n = Sudoku.GetCell(i / 9 + 1, i % 9 + 1).Number;
             if (n < 1 || n > 9) {
                 n = 0;
             }
@@ -80,7 +50,7 @@ public:
                 continue;
             }
             const auto bit = TCvPossibleSet::Bit(n);
-            if (((FHeld[u.Row] | FHeld[9u + u.Col] | FHeld[18u + u.Region]) & bit) != 0) {
+            if (((FHeld[u[0]] | FHeld[u[1]] | FHeld[u[2]]) & bit) != 0) {
                 return false;
             }
             Hold(u, bit);
@@ -92,14 +62,13 @@ public:
     int Number(int Index) const { return FNumbers[static_cast<std::size_t>(Index)]; }
 
     std::uint16_t Candidates(int Index) const {
-        const TCellUnits& u = CellUnits[static_cast<std::size_t>(Index)];
-        return static_cast<std::uint16_t>(
-            ~(FHeld[u.Row] | FHeld[9u + u.Col] | FHeld[18u + u.Region]) & AllNumbers);
+        const auto& u = Tables.UnitsOf[static_cast<std::size_t>(Index)];
+        return static_cast<std::uint16_t>(~(FHeld[u[0]] | FHeld[u[1]] | FHeld[u[2]]) & AllNumbers);
     }
 
     // Places the one number in Bit, which must be a candidate of the cell.
     void Place(int Index, std::uint16_t Bit) {
-        const TCellUnits& u = CellUnits[static_cast<std::size_t>(Index)];
+        const auto& u = Tables.UnitsOf[static_cast<std::size_t>(Index)];
         FNumbers[static_cast<std::size_t>(Index)] =
             static_cast<std::uint8_t>(std::countr_zero(Bit) + 1);
         Hold(u, Bit);
@@ -181,7 +150,7 @@ public:
                 continue;
             }
             const std::uint16_t cand = Candidates(i);
-            const int count = Counts[cand];
+            const int count = cvgrid::BitCount(cand);
             if (count < best) {
                 best = count;
                 choice.Index = i;
@@ -195,10 +164,10 @@ public:
     }
 
 private:
-    void Hold(const TCellUnits& u, std::uint16_t Bit) {
-        FHeld[u.Row] = static_cast<std::uint16_t>(FHeld[u.Row] | Bit);
-        FHeld[9u + u.Col] = static_cast<std::uint16_t>(FHeld[9u + u.Col] | Bit);
-        FHeld[18u + u.Region] = static_cast<std::uint16_t>(FHeld[18u + u.Region] | Bit);
+    void Hold(const std::array<std::uint8_t, 3>& u, std::uint16_t Bit) {
+        for (const std::uint8_t unit : u) {
+            FHeld[unit] = static_cast<std::uint16_t>(FHeld[unit] | Bit);
+        }
     }
 
     std::array<std::uint8_t, 81> FNumbers{};
@@ -213,8 +182,7 @@ private:
 }  // namespace
 
 bool BreaksRule(const TCvSudokuBase& Sudoku) {
-    TFastGrid grid;
-    return !grid.Load(Sudoku);
+    return static_cast<bool>(CvFindBrokenRule(Sudoku.Numbers()));
 }
 
 // --- TCvSolveItem -----------------------------------------------------------
@@ -282,7 +250,7 @@ void TCvSolveItem::SetGuessCell(const TCvGuessChoice& Choice) {
     GuessCell->CopyFrom(cell);
     GuessRow = Choice.Index / 9 + 1;
     GuessCol = Choice.Index % 9 + 1;
-    GuessIndex = Counts[Choice.Possibles] - 1;
+    GuessIndex = cvgrid::BitCount(Choice.Possibles) - 1;
 }
 
 // --- TCvSolveItems ----------------------------------------------------------
