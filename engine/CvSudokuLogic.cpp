@@ -1,9 +1,11 @@
 // The logical solver (naked and hidden singles), the hint, the reveal of one
 // cell and the count of empty cells.
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <stdexcept>
 
+#include "CvGridUnits.h"
 #include "CvSudoku.h"
 
 namespace {
@@ -13,28 +15,206 @@ namespace {
 constexpr std::array<std::array<int, 2>, 9> RegionsByColumnBand{
     {{1, 1}, {4, 1}, {7, 1}, {1, 4}, {4, 4}, {7, 4}, {1, 7}, {4, 7}, {7, 7}}};
 
-bool IsSingle(TCvPossibleSet Set) {
-    const std::uint16_t m = Set.Mask();
-    return m != 0 && (m & (m - 1)) == 0;
+using cvgrid::Tables;
+
+bool IsSingle(std::uint16_t Mask) {
+    return Mask != 0 && (Mask & (Mask - 1)) == 0;
+}
+
+std::uint16_t Bit(int Number) {
+    return TCvPossibleSet::Bit(Number);
 }
 
 // Counts, over the empty cells of a unit, in how many cells each number is
 // possible, as far as "none", "one" or "more" (two bit sets).
 class TUnitCount {
 public:
-    void Add(const TCvCellData& Cell) {
-        if (Cell.Number == 0) {
-            const std::uint16_t m = Cell.Possibles.Mask();
-            FTwice = static_cast<std::uint16_t>(FTwice | (FOnce & m));
-            FOnce = static_cast<std::uint16_t>(FOnce | m);
-        }
+    void Add(std::uint16_t Possibles) {
+        FTwice = static_cast<std::uint16_t>(FTwice | (FOnce & Possibles));
+        FOnce = static_cast<std::uint16_t>(FOnce | Possibles);
     }
     // Number is possible in exactly one cell.
-    bool Once(int Number) const { return ((FOnce & ~FTwice) & TCvPossibleSet::Bit(Number)) != 0; }
+    bool Once(int Number) const { return ((FOnce & ~FTwice) & Bit(Number)) != 0; }
 
 private:
     std::uint16_t FOnce = 0;
     std::uint16_t FTwice = 0;
+};
+
+// The possibles that SolveLogic reads, and the computations of them that it
+// asks for (Calc), with exactly the results and exceptions of CalcPossibles
+// at those points.
+//
+// At the plain assistance levels (0 and 4) the possibles of a cell are the
+// numbers none of its three units holds, so they are kept as the numbers
+// each unit holds, brought up to date by every placement, instead of being
+// computed anew for all 81 cells; a computation then only has to look at the
+// peers of the cells filled since the last one, because nothing else can have
+// lost a possible. The cells' Possibles fields are written once, when the run
+// ends, as the last computation would have left them: filled cells empty,
+// every other cell with the numbers its units held then. At the other levels,
+// and once an event handler has changed the grid or the level, every
+// computation is CalcPossibles itself.
+class TLogicPossibles {
+public:
+    explicit TLogicPossibles(TCvSudokuBase& Sudoku)
+        : FSudoku(Sudoku),
+          FCells(&Sudoku.GetCell(1, 1)),
+          FIncremental(Sudoku.AssistanceLevel() == dlVeryEasy ||
+                       Sudoku.AssistanceLevel() >= dlVeryHard) {
+        if (!FIncremental) {
+            return;
+        }
+        for (std::size_t i = 0; i < 81; ++i) {
+            const int n = FCells[i].Number;
+            FNumbers[i] = n;
+            if (n != 0) {
+                FFilled[i / 64] |= std::uint64_t{1} << (i % 64);
+            }
+            if (n >= 1 && n <= 9) {
+                for (const std::uint8_t unit : Tables.UnitsOf[i]) {
+                    FHeld[unit] = static_cast<std::uint16_t>(FHeld[unit] | Bit(n));
+                }
+            }
+        }
+        // The first computation looks at every cell.
+        FTouched[0] = ~std::uint64_t{0};
+        FTouched[1] = (std::uint64_t{1} << 17) - 1;
+    }
+    ~TLogicPossibles() { Settle(); }
+    TLogicPossibles(const TLogicPossibles&) = delete;
+    TLogicPossibles& operator=(const TLogicPossibles&) = delete;
+
+    // CalcPossibles, unless nothing has been placed since the last one: its
+    // result (possibles and exceptions alike) would be the same.
+    void Calc() {
+        if (FCurrent) {
+            return;
+        }
+        FCurrent = true;
+        if (!FIncremental) {
+            FSudoku.CalcPossibles();
+            return;
+        }
+        if (Contradiction()) {
+            // CalcPossibles raises what it finds, as it always did.
+            FIncremental = false;
+            FPending = false;
+            FSudoku.CalcPossibles();
+            return;
+        }
+        FCalcHeld = FHeld;
+        FCalcFilled = FFilled;
+        FTouched = {0, 0};
+        FPending = true;
+    }
+
+    // The possibles of the empty cell Index (0..80) as the last Calc left them.
+    std::uint16_t Possibles(std::size_t Index) const {
+        if (!FIncremental) {
+            return FCells[Index].Possibles.Mask();
+        }
+        const auto& units = Tables.UnitsOf[Index];
+        return static_cast<std::uint16_t>(
+            ~(FCalcHeld[units[0]] | FCalcHeld[units[1]] | FCalcHeld[units[2]]) &
+            TCvPossibleSet::AllNumbers);
+    }
+
+    // SetNumber has put a number into the empty cell Index.
+    void Placed(std::size_t Index) {
+        FCurrent = false;
+        if (!FIncremental) {
+            return;
+        }
+        const int n = FCells[Index].Number;
+        FNumbers[Index] = n;
+        FFilled[Index / 64] |= std::uint64_t{1} << (Index % 64);
+        if (n >= 1 && n <= 9) {
+            for (const std::uint8_t unit : Tables.UnitsOf[Index]) {
+                FHeld[unit] = static_cast<std::uint16_t>(FHeld[unit] | Bit(n));
+            }
+        }
+        FTouched[0] |= Tables.PeersLo[Index];
+        FTouched[1] |= Tables.PeersHi[Index];
+    }
+
+    // An event handler has run; it may have changed the grid or the level.
+    void HandlerRan() {
+        if (!FIncremental) {
+            return;
+        }
+        bool same =
+            FSudoku.AssistanceLevel() == dlVeryEasy || FSudoku.AssistanceLevel() >= dlVeryHard;
+        for (std::size_t i = 0; i < 81 && same; ++i) {
+            same = FCells[i].Number == FNumbers[i];
+        }
+        if (!same) {
+            Settle();
+            FIncremental = false;
+        }
+    }
+
+    // Writes the possibles of the last computation into the cells.
+    void Settle() {
+        if (!FIncremental || !FPending) {
+            return;
+        }
+        FPending = false;
+        for (std::size_t i = 0; i < 81; ++i) {
+            if ((FCalcFilled[i / 64] >> (i % 64) & 1u) != 0) {
+                FCells[i].Possibles.Clear();
+            } else {
+                FCells[i].Possibles = TCvPossibleSet(Possibles(i));
+            }
+        }
+    }
+
+private:
+    std::uint16_t Candidates(std::size_t Index) const {
+        const auto& units = Tables.UnitsOf[Index];
+        return static_cast<std::uint16_t>(~(FHeld[units[0]] | FHeld[units[1]] | FHeld[units[2]]) &
+                                          TCvPossibleSet::AllNumbers);
+    }
+
+    // What CalcPossibles checks: an empty cell without possibles, or two
+    // empty cells of one row or column with the same single possible. Only a
+    // cell that lost possibles since the last computation can be either, and
+    // a pair has at least one such cell.
+    bool Contradiction() const {
+        for (std::size_t w = 0; w < 2; ++w) {
+            std::uint64_t cells = FTouched[w] & ~FFilled[w];
+            while (cells != 0) {
+                const auto i = static_cast<std::size_t>(std::countr_zero(cells)) + 64 * w;
+                cells &= cells - 1;
+                const std::uint16_t cand = Candidates(i);
+                if (cand == 0) {
+                    return true;
+                }
+                if (IsSingle(cand)) {
+                    for (std::size_t line = 0; line < 2; ++line) {
+                        for (const std::uint8_t other : Tables.Units[Tables.UnitsOf[i][line]]) {
+                            if (other != i && FNumbers[other] == 0 && Candidates(other) == cand) {
+                                return true;
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        return false;
+    }
+
+    TCvSudokuBase& FSudoku;
+    TCvCellData* FCells;  // the model's 81 cells, row by row
+    bool FIncremental;
+    bool FCurrent = false;  // nothing placed since the last Calc
+    bool FPending = false;  // the cells do not show the last Calc's possibles yet
+    std::array<int, 81> FNumbers{};
+    std::array<std::uint16_t, 27> FHeld{};      // the numbers each unit holds now
+    std::array<std::uint16_t, 27> FCalcHeld{};  // ... and at the last Calc
+    std::array<std::uint64_t, 2> FFilled{};     // cells that hold a number now
+    std::array<std::uint64_t, 2> FCalcFilled{};
+    std::array<std::uint64_t, 2> FTouched{};  // cells that may have lost possibles
 };
 
 }  // namespace
@@ -43,44 +223,44 @@ private:
 // until the grid is full or a pass finds nothing. Every number goes in through
 // SetNumber with Origin 2, so it is a move and is checked like any other.
 //
-// Each step starts from freshly computed possibles. The computation depends
-// only on the numbers in the grid and the assistance level, so while nothing
-// has been placed since the last computation its result (possibles and
-// exceptions alike) would be the same, and it is not repeated.
+// Each step starts from freshly computed possibles (TLogicPossibles::Calc):
+// the computation depends only on the numbers in the grid and the assistance
+// level, so while nothing has been placed since the last computation it is
+// not repeated. Between computations the steps read the possibles as they
+// were computed, even for cells whose peers have been filled since.
 void TCvSudokuBase::SolveLogic() {
-    bool possiblesCurrent = false;
-    auto calc = [&] {
-        if (!possiblesCurrent) {
-            CalcPossibles();
-            possiblesCurrent = true;
-        }
-    };
+    TLogicPossibles possibles(*this);
     // Places a number; false when an event handler asked to stop.
-    auto place = [&](int Row, int Col, int Number, bool Notify) {
-        SetNumber(Row, Col, Number, 2);
-        possiblesCurrent = false;
+    auto place = [&](std::size_t Index, int Number, bool Notify) {
+        const int row = static_cast<int>(Index / 9) + 1;
+        const int col = static_cast<int>(Index % 9) + 1;
+        SetNumber(row, col, Number, 2);
+        possibles.Placed(Index);
         if (Notify && FOnNumberDiscovered) {
             bool bContinue = true;
-            FOnNumberDiscovered(Row, Col, GetCell(Row, Col).Number, bContinue);
+            FOnNumberDiscovered(row, col, FCells[Index].Number, bContinue);
+            possibles.HandlerRan();
             return bContinue;
         }
         return true;
     };
+    const auto empty = [this](std::size_t Index) { return FCells[Index].Number == 0; };
 
     while (EmptyCount() > 0) {
         int found = 0;
 
         // Naked singles of one computation; singles that arise from these
         // placements wait for the next step.
-        calc();
-        for (int r = 1; r <= 9; ++r) {
-            for (int c = 1; c <= 9; ++c) {
-                const TCvCellData& cell = GetCell(r, c);
-                if (cell.Number == 0 && IsSingle(cell.Possibles)) {
-                    ++found;
-                    if (!place(r, c, cell.Possibles[0], true)) {
-                        return;
-                    }
+        possibles.Calc();
+        for (std::size_t i = 0; i < 81; ++i) {
+            if (!empty(i)) {
+                continue;
+            }
+            const std::uint16_t mask = possibles.Possibles(i);
+            if (IsSingle(mask)) {
+                ++found;
+                if (!place(i, std::countr_zero(mask) + 1, true)) {
+                    return;
                 }
             }
         }
@@ -88,25 +268,24 @@ void TCvSudokuBase::SolveLogic() {
         // Hidden singles by row, then by column. The counts of a line are
         // not recomputed after a placement in it; a cell filled for a smaller
         // number is no longer empty and is passed over.
-        for (int byCol = 0; byCol < 2; ++byCol) {
-            for (int line = 1; line <= 9; ++line) {
-                auto cellAt = [&](int k) -> TCvCellData& {
-                    return byCol != 0 ? GetCell(k, line) : GetCell(line, k);
-                };
-                calc();
+        for (std::size_t byCol = 0; byCol < 2; ++byCol) {
+            for (std::size_t line = 0; line < 9; ++line) {
+                const auto& cells = Tables.Units[byCol * 9 + line];
+                possibles.Calc();
                 TUnitCount count;
-                for (int k = 1; k <= 9; ++k) {
-                    count.Add(cellAt(k));
+                for (const std::uint8_t i : cells) {
+                    if (empty(i)) {
+                        count.Add(possibles.Possibles(i));
+                    }
                 }
                 for (int n = 1; n <= 9; ++n) {
                     if (!count.Once(n)) {
                         continue;
                     }
-                    for (int k = 1; k <= 9; ++k) {
-                        const TCvCellData& cell = cellAt(k);
-                        if (cell.Number == 0 && cell.Possibles.Contains(n)) {
+                    for (const std::uint8_t i : cells) {
+                        if (empty(i) && (possibles.Possibles(i) & Bit(n)) != 0) {
                             ++found;
-                            if (!place(cell.Row, cell.Col, n, true)) {
+                            if (!place(i, n, true)) {
                                 return;
                             }
                             break;
@@ -118,26 +297,24 @@ void TCvSudokuBase::SolveLogic() {
 
         // Hidden singles by region; these placements raise no event.
         for (const auto& [r0, c0] : RegionsByColumnBand) {
-            calc();
+            const auto& cells =
+                Tables.Units[static_cast<std::size_t>(18 + (r0 - 1) + (c0 - 1) / 3)];
+            possibles.Calc();
             TUnitCount count;
-            for (int r = r0; r < r0 + 3; ++r) {
-                for (int c = c0; c < c0 + 3; ++c) {
-                    count.Add(GetCell(r, c));
+            for (const std::uint8_t i : cells) {
+                if (empty(i)) {
+                    count.Add(possibles.Possibles(i));
                 }
             }
             for (int n = 1; n <= 9; ++n) {
                 if (!count.Once(n)) {
                     continue;
                 }
-                bool placed = false;
-                for (int r = r0; r < r0 + 3 && !placed; ++r) {
-                    for (int c = c0; c < c0 + 3 && !placed; ++c) {
-                        const TCvCellData& cell = GetCell(r, c);
-                        if (cell.Number == 0 && cell.Possibles.Contains(n)) {
-                            ++found;
-                            place(r, c, n, false);
-                            placed = true;
-                        }
+                for (const std::uint8_t i : cells) {
+                    if (empty(i) && (possibles.Possibles(i) & Bit(n)) != 0) {
+                        ++found;
+                        place(i, n, false);
+                        break;
                     }
                 }
             }
@@ -147,6 +324,7 @@ void TCvSudokuBase::SolveLogic() {
             break;
         }
     }
+    possibles.Settle();
     if (FShowMarks) {
         UpdateMarks();
     }
