@@ -1,6 +1,29 @@
 #include "CvGridUnits.h"
 
 TCvBrokenRule CvFindBrokenRule(const TCvGrid& Grid) {
+    // Nearly every grid asked about keeps the rules, and one pass with the
+    // numbers each unit holds tells; only a broken grid is looked at again,
+    // unit by unit, to find where.
+    std::array<unsigned, 9> rows{};
+    std::array<unsigned, 9> cols{};
+    std::array<unsigned, 9> regions{};
+    unsigned repeated = 0;
+    for (std::size_t r = 0; r < 9; ++r) {
+        for (std::size_t c = 0; c < 9; ++c) {
+            const unsigned number = Grid[r * 9 + c];
+            // Bit 0 stands for an empty cell and is never looked at; a
+            // number above 9 lands in bit 10 or higher, which always counts.
+            const unsigned bit = (1u << (number < 16 ? number : 15)) & ~1u;
+            unsigned& region = regions[(r / 3) * 3 + c / 3];
+            repeated |= ((rows[r] | cols[c] | region) & bit) | (bit & ~0x3FEu);
+            rows[r] |= bit;
+            cols[c] |= bit;
+            region |= bit;
+        }
+    }
+    if (!repeated) {
+        return {};
+    }
     for (std::size_t u = 0; u < 27; ++u) {
         // Where each number was seen first in the unit, as a unit position + 1.
         std::array<std::uint8_t, 10> seenAt{};

@@ -78,23 +78,34 @@ bool Search(const TState& S, std::array<TGuess, 81>& Path, int Depth, int& Lengt
 // fails as well. So the search visits the same guesses in the same order and
 // ends at the same first solution.
 void SearchCompact(TCvSudokuBase& Sudoku) {
-    TCvSudokuBase first;
-    first.Assign(Sudoku);
-    first.SolveLogic();
-    if (first.EmptyCount() == 0) {
-        // Only a contradictory puzzle gets here: the lower assistance level
-        // found what the puzzle's own level did not.
-        if (BreaksRule(first)) {
-            NoSolution();
+    TCvGrid grid;
+    const TCvDifficulty level = Sudoku.AssistanceLevel();
+    if (!Sudoku.OnNumberDiscovered() && (level == dlVeryEasy || level >= dlVeryHard)) {
+        // The puzzle's own logic has just run at a plain level to a pass that
+        // found nothing, with nothing watching it; on the same grid the
+        // snapshot's logic would compute the same possibles, place nothing
+        // and raise nothing.
+        grid = Sudoku.Numbers();
+    } else {
+        TCvSudokuBase first;
+        first.Assign(Sudoku);
+        first.SolveLogic();
+        if (first.EmptyCount() == 0) {
+            // Only a contradictory puzzle gets here: the lower assistance
+            // level found what the puzzle's own level did not.
+            if (BreaksRule(first)) {
+                NoSolution();
+            }
+            return;
         }
-        return;
+        grid = first.Numbers();
     }
     // The first level's logic has placed every single, so loading places
     // nothing more unless the grid is contradictory.
     TState start;
     std::array<TGuess, 81> path{};
     int length = 0;
-    if (!start.Load(first.Numbers()) || !Search(start, path, 0, length)) {
+    if (!start.Load(grid) || !Search(start, path, 0, length)) {
         NoSolution();
     }
     for (int k = 0; k < length; ++k) {
