@@ -218,17 +218,6 @@ TCvDifficulty ParseAssistance(const TOptions& Options) {
 
 // --- grids and timing -----------------------------------------------------------
 
-TCvGrid NumbersOf(const TCvSudokuBase& Sudoku) {
-    TCvGrid grid{};
-    for (int r = 1; r <= 9; ++r) {
-        for (int c = 1; c <= 9; ++c) {
-            grid[static_cast<std::size_t>((r - 1) * 9 + c - 1)] =
-                static_cast<std::uint8_t>(Sudoku.GetCell(r, c).Number);
-        }
-    }
-    return grid;
-}
-
 std::string GridLine(const TCvGrid& Grid) {
     std::string line(81, '.');
     for (std::size_t i = 0; i < 81; ++i) {
@@ -262,69 +251,7 @@ TCvGrid ParsePuzzleText(const std::string& Text) {
 TCvGrid LoadPuzzleFile(const std::string& FileName) {
     TCvSudoku sudoku;
     sudoku.LoadFromFile(FileName);
-    TCvGrid grid{};
-    for (int r = 1; r <= 9; ++r) {
-        for (int c = 1; c <= 9; ++c) {
-            const TCvCellData& cell = sudoku.GetCell(r, c);
-            if (cell.Origin == 0) {
-                grid[static_cast<std::size_t>((r - 1) * 9 + c - 1)] =
-                    static_cast<std::uint8_t>(cell.Number);
-            }
-        }
-    }
-    return grid;
-}
-
-void SetGivens(TCvSudokuBase& Sudoku, const TCvGrid& Grid) {
-    Sudoku.ClearCells();
-    for (int r = 1; r <= 9; ++r) {
-        for (int c = 1; c <= 9; ++c) {
-            TCvCellData& cell = Sudoku.GetCell(r, c);
-            cell.Number = Grid[static_cast<std::size_t>((r - 1) * 9 + c - 1)];
-            cell.Origin = cell.Number != 0 ? 0 : 1;
-        }
-    }
-}
-
-// Names the first rule a grid breaks, or returns an empty text.
-std::string BrokenRule(const TCvGrid& Grid) {
-    const auto at = [&Grid](int Row, int Col) {
-        return Grid[static_cast<std::size_t>((Row - 1) * 9 + Col - 1)];
-    };
-    for (int r = 1; r <= 9; ++r) {
-        for (int c1 = 1; c1 <= 9; ++c1) {
-            for (int c2 = c1 + 1; c2 <= 9; ++c2) {
-                if (at(r, c1) != 0 && at(r, c1) == at(r, c2)) {
-                    return "Row " + std::to_string(r) + " holds " + std::to_string(at(r, c1)) +
-                           " twice";
-                }
-            }
-        }
-    }
-    for (int c = 1; c <= 9; ++c) {
-        for (int r1 = 1; r1 <= 9; ++r1) {
-            for (int r2 = r1 + 1; r2 <= 9; ++r2) {
-                if (at(r1, c) != 0 && at(r1, c) == at(r2, c)) {
-                    return "Column " + std::to_string(c) + " holds " + std::to_string(at(r1, c)) +
-                           " twice";
-                }
-            }
-        }
-    }
-    for (int box = 0; box < 9; ++box) {
-        const int r0 = (box / 3) * 3 + 1;
-        const int c0 = (box % 3) * 3 + 1;
-        for (int i = 0; i < 9; ++i) {
-            for (int j = i + 1; j < 9; ++j) {
-                const int a = at(r0 + i / 3, c0 + i % 3);
-                if (a != 0 && a == at(r0 + j / 3, c0 + j % 3)) {
-                    return "the region of Row " + std::to_string(r0) + " Col " +
-                           std::to_string(c0) + " holds " + std::to_string(a) + " twice";
-                }
-            }
-        }
-    }
-    return {};
+    return sudoku.Givens();
 }
 
 // Per-puzzle times: wall clock, and the processor time of this process (the
@@ -548,14 +475,7 @@ int RunGenerate(const std::vector<std::string>& Args, std::ostream& Out, std::os
             }
             Out << file.string() << '\n';
         } else {
-            TCvGrid solution{};
-            for (int r = 1; r <= 9; ++r) {
-                for (int c = 1; c <= 9; ++c) {
-                    solution[static_cast<std::size_t>((r - 1) * 9 + c - 1)] =
-                        static_cast<std::uint8_t>(sudoku.GetCell(r, c).Solution);
-                }
-            }
-            Out << GridLine(NumbersOf(sudoku)) << ' ' << GridLine(solution) << '\n';
+            Out << GridLine(sudoku.Numbers()) << ' ' << GridLine(sudoku.Solutions()) << '\n';
         }
     }
     if (options.Flag("--stats")) {
@@ -568,15 +488,15 @@ int RunGenerate(const std::vector<std::string>& Args, std::ostream& Out, std::os
 
 // Solves one puzzle; returns the solution line or throws with the reason.
 std::string SolvePuzzle(const TCvGrid& Grid, bool LogicOnly, TCvDifficulty Assistance) {
-    if (const std::string rule = BrokenRule(Grid); !rule.empty()) {
-        throw std::runtime_error("the puzzle breaks a rule: " + rule);
+    if (const TCvBrokenRule broken = CvFindBrokenRule(Grid)) {
+        throw std::runtime_error("the puzzle breaks a rule: " + broken.Text());
     }
     if (std::all_of(Grid.begin(), Grid.end(), [](std::uint8_t n) { return n == 0; })) {
         throw std::runtime_error("the puzzle is empty");
     }
     TCvSudoku sudoku;
     sudoku.SetAssistanceLevel(Assistance);
-    SetGivens(sudoku, Grid);
+    sudoku.SetGivens(Grid);
     if (LogicOnly) {
         sudoku.SolveLogic();
         if (const int open = sudoku.EmptyCount(); open > 0) {
@@ -586,7 +506,7 @@ std::string SolvePuzzle(const TCvGrid& Grid, bool LogicOnly, TCvDifficulty Assis
     } else {
         sudoku.Solve();
     }
-    const TCvGrid solution = NumbersOf(sudoku);
+    const TCvGrid solution = sudoku.Numbers();
     if (sudoku.EmptyCount() != 0 || CvGridBreaksRule(solution)) {
         throw std::runtime_error("No solution");
     }
@@ -849,8 +769,8 @@ int RunCheck(const std::vector<std::string>& Args, std::ostream& Out) {
         return ExitFailed;
     }
     Out << "puzzle: " << GridLine(grid) << '\n';
-    const std::string rule = BrokenRule(grid);
-    Out << "rules: " << (rule.empty() ? "kept" : "broken: " + rule) << '\n';
+    const TCvBrokenRule broken = CvFindBrokenRule(grid);
+    Out << "rules: " << (broken ? "broken: " + broken.Text() : "kept") << '\n';
     TCvGrid solution{};
     const int count = CvCountSolutions(grid, 2, &solution);
     Out << "solutions: " << (count == 0 ? "none" : count == 1 ? "one" : "several") << '\n';

@@ -10,10 +10,10 @@
 #include <cstdint>
 #include <memory>
 
-using TCvGrid = std::array<std::uint8_t, 81>;
+#include "CvGridUnits.h"
 
 // True when two cells of one row, column or region hold the same number, or
-// a cell holds something other than 0..9.
+// a cell holds something other than 0..9 (CvFindBrokenRule says where).
 bool CvGridBreaksRule(const TCvGrid& Grid);
 
 // Counts the solutions of Grid and stops as soon as Limit of them have been

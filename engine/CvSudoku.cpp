@@ -61,6 +61,44 @@ void TCvSudokuBase::AssignPuzzle(const TCvSudokuBase& Source) {
     UpdateStatistics();
 }
 
+TCvGrid TCvSudokuBase::Numbers() const {
+    TCvGrid grid{};
+    for (std::size_t i = 0; i < FCells.size(); ++i) {
+        const int n = FCells[i].Number;
+        grid[i] = static_cast<std::uint8_t>(n >= 0 && n <= 9 ? n : 255);
+    }
+    return grid;
+}
+
+TCvGrid TCvSudokuBase::Givens() const {
+    TCvGrid grid{};
+    for (std::size_t i = 0; i < FCells.size(); ++i) {
+        if (FCells[i].Origin == 0) {
+            const int n = FCells[i].Number;
+            grid[i] = static_cast<std::uint8_t>(n >= 0 && n <= 9 ? n : 255);
+        }
+    }
+    return grid;
+}
+
+TCvGrid TCvSudokuBase::Solutions() const {
+    TCvGrid grid{};
+    for (std::size_t i = 0; i < FCells.size(); ++i) {
+        const int n = FCells[i].Solution;
+        grid[i] = static_cast<std::uint8_t>(n >= 0 && n <= 9 ? n : 255);
+    }
+    return grid;
+}
+
+void TCvSudokuBase::SetGivens(const TCvGrid& Grid) {
+    for (std::size_t i = 0; i < FCells.size(); ++i) {
+        if (Grid[i] != 0) {
+            FCells[i].Number = Grid[i];
+            FCells[i].Origin = 0;
+        }
+    }
+}
+
 void TCvSudokuBase::ClearCells() {
     FStep = 0;
     for (TCvCellData& cell : FCells) {

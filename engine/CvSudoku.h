@@ -16,6 +16,7 @@
 #include <string>
 #include <utility>
 
+#include "CvGridUnits.h"
 #include "CvRandom.h"
 #include "CvSudokuTypes.h"
 
@@ -69,6 +70,18 @@ public:
     const std::string& PuzzleTitle() const { return FPuzzleTitle; }
 
     // --- grid, statistics and sample (CvSudoku.cpp) ------------------------
+    // The cells' numbers as a plain grid, row by row. A number outside 0..9
+    // (only a caller that writes cells directly can leave one) comes out as
+    // 255, so that the rule check reports it.
+    TCvGrid Numbers() const;
+    // The numbers of the given cells (Origin 0); 0 for every other cell.
+    TCvGrid Givens() const;
+    // The cells' solutions (0 where none is stored).
+    TCvGrid Solutions() const;
+    // Every cell that holds a number in Grid takes it as a given (Origin 0);
+    // the other cells are left as they are. After ClearCells this sets up a
+    // new puzzle.
+    void SetGivens(const TCvGrid& Grid);
     void ClearCells();
     void ClearMarks();
     void StoreSolution();

@@ -15,39 +15,33 @@
 
 namespace {
 
+using cvgrid::Tables;
 using cvgrid::Units;
-
-constexpr int RegionOf(int Index) {
-    return ((Index / 9) / 3) * 3 + (Index % 9) / 3;
-}
 
 }  // namespace
 
 void TCvSudokuBase::CalcPossibles() {
-    std::array<std::uint16_t, 9> rowMask{};
-    std::array<std::uint16_t, 9> colMask{};
-    std::array<std::uint16_t, 9> regionMask{};
-    for (int i = 0; i < 81; ++i) {
-        const int n = FCells[static_cast<std::size_t>(i)].Number;
+    std::array<std::uint16_t, 27> unitMask{};  // the numbers each unit holds
+    for (std::size_t i = 0; i < 81; ++i) {
+        const int n = FCells[i].Number;
         if (n >= 1 && n <= 9) {
             const auto bit = TCvPossibleSet::Bit(n);
-            rowMask[static_cast<std::size_t>(i / 9)] |= bit;
-            colMask[static_cast<std::size_t>(i % 9)] |= bit;
-            regionMask[static_cast<std::size_t>(RegionOf(i))] |= bit;
+            for (const std::uint8_t unit : Tables.UnitsOf[i]) {
+                unitMask[unit] |= bit;
+            }
         }
     }
     // A number the row, the column or the region already holds is excluded:
     // the same three tests as IsInRow, IsInCol and IsInRegion, for all nine
     // numbers at once.
-    for (int i = 0; i < 81; ++i) {
-        TCvCellData& cell = FCells[static_cast<std::size_t>(i)];
+    for (std::size_t i = 0; i < 81; ++i) {
+        TCvCellData& cell = FCells[i];
         if (cell.Number != 0) {
             cell.Possibles.Clear();
             continue;
         }
-        const auto used = rowMask[static_cast<std::size_t>(i / 9)] |
-                          colMask[static_cast<std::size_t>(i % 9)] |
-                          regionMask[static_cast<std::size_t>(RegionOf(i))];
+        const auto& units = Tables.UnitsOf[i];
+        const auto used = unitMask[units[0]] | unitMask[units[1]] | unitMask[units[2]];
         cell.Possibles =
             TCvPossibleSet(static_cast<std::uint16_t>(~used & TCvPossibleSet::AllNumbers));
     }

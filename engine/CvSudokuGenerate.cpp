@@ -197,11 +197,7 @@ void TCvSudokuBase::Generate() {
         }
         TCvGrid solution{};
         if (fast) {
-            TCvGrid seed{};
-            for (std::size_t i = 0; i < FCells.size(); ++i) {
-                seed[i] = static_cast<std::uint8_t>(FCells[i].Number);
-            }
-            if (!CvSolveInSolverOrder(seed, solution)) {
+            if (!CvSolveInSolverOrder(Numbers(), solution)) {
                 throw std::runtime_error("No solution");
             }
             for (std::size_t i = 0; i < FCells.size(); ++i) {
@@ -211,9 +207,7 @@ void TCvSudokuBase::Generate() {
             }
         } else {
             Solve();
-            for (std::size_t i = 0; i < FCells.size(); ++i) {
-                solution[i] = static_cast<std::uint8_t>(FCells[i].Number);
-            }
+            solution = Numbers();
             // The backtracking solver does not notice two equal numbers in one
             // region, so a seed row that filling made contradictory could end
             // in a broken grid. Such a grid must never become a puzzle.
@@ -365,12 +359,7 @@ void TCvSudokuBase::Generate() {
         }
 
         if (!failed) {
-            for (int i = 0; i < cells.Clues.Count(); ++i) {
-                const TCvCell& clue = cells.Clues[i];
-                TCvCellData& cell = GetCell(clue.Row, clue.Col);
-                cell.Number = clue.Number;
-                cell.Origin = 0;
-            }
+            SetGivens(GridOf(cells.Clues));
             std::string title;
             for (int i = 0; i < cells.Clues.Count() && i < 8; ++i) {
                 title += std::to_string(cells.Clues[i].Number);

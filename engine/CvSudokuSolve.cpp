@@ -20,201 +20,104 @@
 #include <stdexcept>
 
 #include "CvExceptions.h"
-#include "CvGridUnits.h"
+#include "CvGridSearch.h"
 
 namespace {
 
-constexpr std::uint16_t AllNumbers = TCvPossibleSet::AllNumbers;
-
-// Row, column and region of every cell index 0..80.
-struct TCellUnits {
-    std::uint8_t Row;
-    std::uint8_t Col;
-    std::uint8_t Region;
-};
-
-constexpr std::array<TCellUnits, 81> MakeCellUnits() {
-    std::array<TCellUnits, 81> units{};
-    for (int i = 0; i < 81; ++i) {
-        units[static_cast<std::size_t>(i)] = {
-            static_cast<std::uint8_t>(i / 9), static_cast<std::uint8_t>(i % 9),
-            static_cast<std::uint8_t>(((i / 9) / 3) * 3 + (i % 9) / 3)};
-    }
-    return units;
-}
-
-constexpr auto CellUnits = MakeCellUnits();
-
-using cvgrid::Units;
-
-// Number of possibles in a 9-bit set (a table: the library's population count
-// is a function call on processors without such an instruction).
-constexpr std::array<std::uint8_t, 512> MakeCounts() {
-    std::array<std::uint8_t, 512> counts{};
-    for (std::size_t m = 1; m < 512; ++m) {
-        counts[m] = static_cast<std::uint8_t>(counts[m & (m - 1)] + 1);
-    }
-    return counts;
-}
-
-constexpr auto Counts = MakeCounts();
-
-// A grid as numbers plus, per unit, the set of numbers it holds: the
-// candidates of a cell are what none of its three units holds. Units 0..8 are
-// the rows, 9..17 the columns, 18..26 the regions.
-class TFastGrid {
-public:
-    // False when the grid breaks a rule.
-    bool Load(const TCvSudokuBase& Sudoku) {
-        FEmpty = 0;
-        FHeld.fill(0);
-        for (int i = 0; i < 81; ++i) {
-            const TCellUnits& u = CellUnits[static_cast<std::size_t>(i)];
-            int n = Sudoku.GetCell(u.Row + 1, u.Col + 1).Number;
-            if (n < 1 || n > 9) {
-                n = 0;
-            }
-            FNumbers[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(n);
-            if (n == 0) {
-                ++FEmpty;
-                continue;
-            }
-            const auto bit = TCvPossibleSet::Bit(n);
-            if (((FHeld[u.Row] | FHeld[9u + u.Col] | FHeld[18u + u.Region]) & bit) != 0) {
-                return false;
-            }
-            Hold(u, bit);
-        }
-        return true;
-    }
-
-    int Empty() const { return FEmpty; }
-    int Number(int Index) const { return FNumbers[static_cast<std::size_t>(Index)]; }
-
-    std::uint16_t Candidates(int Index) const {
-        const TCellUnits& u = CellUnits[static_cast<std::size_t>(Index)];
-        return static_cast<std::uint16_t>(
-            ~(FHeld[u.Row] | FHeld[9u + u.Col] | FHeld[18u + u.Region]) & AllNumbers);
-    }
-
-    // Places the one number in Bit, which must be a candidate of the cell.
-    void Place(int Index, std::uint16_t Bit) {
-        const TCellUnits& u = CellUnits[static_cast<std::size_t>(Index)];
-        FNumbers[static_cast<std::size_t>(Index)] =
-            static_cast<std::uint8_t>(std::countr_zero(Bit) + 1);
-        Hold(u, Bit);
-        --FEmpty;
-    }
-
-    // Naked and hidden singles until nothing follows; false on a
-    // contradiction (an empty cell without candidates, a unit without a place
-    // for a number it lacks, a cell that two numbers need). Naked singles are
-    // cheap to find, so they are exhausted before each search for hidden ones.
-    bool Propagate() {
-        while (FEmpty > 0) {
-            bool placed = true;
-            while (placed && FEmpty > 0) {
-                placed = false;
-                for (int i = 0; i < 81; ++i) {
-                    if (FNumbers[static_cast<std::size_t>(i)] != 0) {
-                        continue;
-                    }
-                    const std::uint16_t cand = Candidates(i);
-                    if (cand == 0) {
-                        return false;
-                    }
-                    if ((cand & (cand - 1)) == 0) {
-                        Place(i, cand);
-                        placed = true;
-                    }
-                }
-            }
-            if (FEmpty == 0) {
-                break;
-            }
-            bool hiddenPlaced = false;
-            for (int unit = 0; unit < 27; ++unit) {
-                const auto& cells = Units[static_cast<std::size_t>(unit)];
-                std::array<std::uint16_t, 9> cands{};
-                std::uint16_t once = 0;
-                std::uint16_t twice = 0;
-                for (std::size_t k = 0; k < 9; ++k) {
-                    if (FNumbers[cells[k]] == 0) {
-                        cands[k] = Candidates(cells[k]);
-                        twice = static_cast<std::uint16_t>(twice | (once & cands[k]));
-                        once = static_cast<std::uint16_t>(once | cands[k]);
-                    }
-                }
-                if ((once | FHeld[static_cast<std::size_t>(unit)]) != AllNumbers) {
-                    return false;
-                }
-                std::uint16_t hidden = static_cast<std::uint16_t>(once & ~twice);
-                while (hidden != 0) {
-                    const auto bit = static_cast<std::uint16_t>(hidden & (~hidden + 1));
-                    hidden = static_cast<std::uint16_t>(hidden & ~bit);
-                    for (std::size_t k = 0; k < 9; ++k) {
-                        if ((cands[k] & bit) != 0) {
-                            if (FNumbers[cells[k]] != 0) {
-                                return false;  // the cell already took another number
-                            }
-                            Place(cells[k], bit);
-                            hiddenPlaced = true;
-                            break;
-                        }
-                    }
-                }
-            }
-            if (!hiddenPlaced) {
-                break;
-            }
-        }
-        return true;
-    }
-
-    // The first empty cell, in row order, with the fewest candidates: what
-    // ChooseGuessCell picks on a grid that Propagate left unfinished.
-    TCvGuessChoice Choose() const {
-        TCvGuessChoice choice;
-        int best = 9;
-        for (int i = 0; i < 81; ++i) {
-            if (FNumbers[static_cast<std::size_t>(i)] != 0) {
-                continue;
-            }
-            const std::uint16_t cand = Candidates(i);
-            const int count = Counts[cand];
-            if (count < best) {
-                best = count;
-                choice.Index = i;
-                choice.Possibles = cand;
-                if (best <= 2) {
-                    break;  // after Propagate no cell has fewer than two
-                }
-            }
-        }
-        return choice;
-    }
-
-private:
-    void Hold(const TCellUnits& u, std::uint16_t Bit) {
-        FHeld[u.Row] = static_cast<std::uint16_t>(FHeld[u.Row] | Bit);
-        FHeld[9u + u.Col] = static_cast<std::uint16_t>(FHeld[9u + u.Col] | Bit);
-        FHeld[18u + u.Region] = static_cast<std::uint16_t>(FHeld[18u + u.Region] | Bit);
-    }
-
-    std::array<std::uint8_t, 81> FNumbers{};
-    std::array<std::uint16_t, 27> FHeld{};
-    int FEmpty = 0;
-};
+using cvsearch::TState;
 
 [[noreturn]] void NoSolution() {
     throw std::runtime_error("No solution");
 }
 
+// One level of the search: the cell guessed (0..80) and the number it took.
+struct TGuess {
+    int Cell;
+    int Number;
+};
+
+// Depth first from the propagated state S, in the order of the snapshot
+// stack: the first open cell (row by row) with the fewest candidates, its
+// numbers from the largest down. True at the first complete grid; Path then
+// holds the guess of every level, Length of them. Each level is a copy of
+// its parent's state, a few hundred bytes, so going back a level is just
+// dropping the copy.
+bool Search(const TState& S, std::array<TGuess, 81>& Path, int Depth, int& Length) {
+    const int cell = S.GuessCell();
+    auto cand = S.Cand[static_cast<std::size_t>(cell)];
+    while (cand != 0) {
+        const int number = std::bit_width(cand);
+        cand = static_cast<cvsearch::Mask>(cand & ~cvsearch::Bit(number));
+        TState next = S;
+        if (!next.Assign(cell, number) || !next.Propagate()) {
+            continue;
+        }
+        Path[static_cast<std::size_t>(Depth)] = {cell, number};
+        if (next.Open == 0) {
+            Length = Depth + 1;
+            return true;
+        }
+        if (Search(next, Path, Depth + 1, Length)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The search of the snapshot stack on compact states (TCvSnapshotLogic::Fast)
+// that places the guesses of the first solution on Sudoku.
+//
+// The first level is the puzzle's cells in a fresh model, as a snapshot is:
+// its logical solver runs at the lowest assistance level, without rule
+// checks or events, and its exceptions pass to the caller. From there on
+// only numbers count. A snapshot's logic ends either in a contradiction or,
+// whatever the order of its placements, at the same numbers (see
+// CvGridSearch.h); the propagation of the compact state notices every
+// contradiction that the snapshot's logic notices and more, but only in
+// grids that have no completion, where every guess of the snapshot stack
+// fails as well. So the search visits the same guesses in the same order and
+// ends at the same first solution.
+void SearchCompact(TCvSudokuBase& Sudoku) {
+    TCvGrid grid;
+    const TCvDifficulty level = Sudoku.AssistanceLevel();
+    if (!Sudoku.OnNumberDiscovered() && (level == dlVeryEasy || level >= dlVeryHard)) {
+        // The puzzle's own logic has just run at a plain level to a pass that
+        // found nothing, with nothing watching it; on the same grid the
+        // snapshot's logic would compute the same possibles, place nothing
+        // and raise nothing.
+        grid = Sudoku.Numbers();
+    } else {
+        TCvSudokuBase first;
+        first.Assign(Sudoku);
+        first.SolveLogic();
+        if (first.EmptyCount() == 0) {
+            // Only a contradictory puzzle gets here: the lower assistance
+            // level found what the puzzle's own level did not.
+            if (BreaksRule(first)) {
+                NoSolution();
+            }
+            return;
+        }
+        grid = first.Numbers();
+    }
+    // The first level's logic has placed every single, so loading places
+    // nothing more unless the grid is contradictory.
+    TState start;
+    std::array<TGuess, 81> path{};
+    int length = 0;
+    if (!start.Load(grid) || !Search(start, path, 0, length)) {
+        NoSolution();
+    }
+    for (int k = 0; k < length; ++k) {
+        const TGuess& guess = path[static_cast<std::size_t>(k)];
+        Sudoku.SetNumber(guess.Cell / 9 + 1, guess.Cell % 9 + 1, guess.Number, 2);
+    }
+}
+
 }  // namespace
 
 bool BreaksRule(const TCvSudokuBase& Sudoku) {
-    TFastGrid grid;
-    return !grid.Load(Sudoku);
+    return static_cast<bool>(CvFindBrokenRule(Sudoku.Numbers()));
 }
 
 // --- TCvSolveItem -----------------------------------------------------------
@@ -254,25 +157,26 @@ int TCvSolveItem::NextGuess() {
 }
 
 TCvSnapshotState TCvSolveItem::SolveLogicFast(TCvGuessChoice& Choice) {
-    TFastGrid grid;
-    if (!grid.Load(*this) || !grid.Propagate()) {
+    TState grid;
+    if (!grid.Load(Numbers())) {
         return TCvSnapshotState::Contradiction;
     }
     // The placed numbers go into the snapshot as program moves, as
     // SetNumber would have made them.
-    for (int i = 0; i < 81; ++i) {
-        TCvCellData& cell = FCells[static_cast<std::size_t>(i)];
-        if (cell.Number == 0 && grid.Number(i) != 0) {
-            cell.Number = grid.Number(i);
+    for (std::size_t i = 0; i < 81; ++i) {
+        TCvCellData& cell = FCells[i];
+        if (cell.Number == 0 && grid.Value[i] != 0) {
+            cell.Number = grid.Value[i];
             cell.MoveNo = ++FStep;
             cell.Origin = 2;
             FEdited = true;
         }
     }
-    if (grid.Empty() == 0) {
+    if (grid.Open == 0) {
         return TCvSnapshotState::Solved;
     }
-    Choice = grid.Choose();
+    Choice.Index = grid.GuessCell();
+    Choice.Possibles = grid.Cand[static_cast<std::size_t>(Choice.Index)];
     return TCvSnapshotState::Open;
 }
 
@@ -282,7 +186,7 @@ void TCvSolveItem::SetGuessCell(const TCvGuessChoice& Choice) {
     GuessCell->CopyFrom(cell);
     GuessRow = Choice.Index / 9 + 1;
     GuessCol = Choice.Index % 9 + 1;
-    GuessIndex = Counts[Choice.Possibles] - 1;
+    GuessIndex = cvgrid::BitCount(Choice.Possibles) - 1;
 }
 
 // --- TCvSolveItems ----------------------------------------------------------
@@ -365,34 +269,22 @@ void SolveBacktracking(TCvSudokuBase& Sudoku, TCvSnapshotLogic Logic) {
         return;
     }
 
-    TCvSolveItems items(Sudoku);
-    TCvSolveItem* current = &items.Last();
-    current->SolveLogic();
-    if (current->EmptyCount() == 0) {
-        // Only a contradictory puzzle gets here: the snapshot's lower
-        // assistance level found what the puzzle's own level did not.
-        if (BreaksRule(*current)) {
-            NoSolution();
-        }
+    if (Logic == TCvSnapshotLogic::Fast) {
+        SearchCompact(Sudoku);
     } else {
-        current->ChooseGuessCell();
-        for (;;) {
-            bool contradiction = false;
-            const int guess = current->NextGuess();
-            if (Logic == TCvSnapshotLogic::Fast) {
-                current->SetNumber(current->GuessRow, current->GuessCol, guess, 2);
-                TCvGuessChoice choice;
-                const TCvSnapshotState state = current->SolveLogicFast(choice);
-                if (state == TCvSnapshotState::Solved) {
-                    break;
-                }
-                if (state == TCvSnapshotState::Contradiction) {
-                    contradiction = true;
-                } else {
-                    current = &items.Push();
-                    current->SetGuessCell(choice);
-                }
-            } else {
+        TCvSolveItems items(Sudoku);
+        TCvSolveItem* current = &items.Last();
+        current->SolveLogic();
+        if (current->EmptyCount() == 0) {
+            // Only a contradictory puzzle gets here (see SearchCompact).
+            if (BreaksRule(*current)) {
+                NoSolution();
+            }
+        } else {
+            current->ChooseGuessCell();
+            for (;;) {
+                bool contradiction = false;
+                const int guess = current->NextGuess();
                 try {
                     current->SetNumber(current->GuessRow, current->GuessCol, guess, 2);
                     current->SolveLogic();
@@ -408,29 +300,30 @@ void SolveBacktracking(TCvSudokuBase& Sudoku, TCvSnapshotLogic Logic) {
                 } catch (const ECvSudokuException&) {
                     contradiction = true;
                 }
-            }
-            if (contradiction) {
-                if (current->GuessIndex == -1) {
-                    do {
-                        current = &items.Pop();
-                    } while (current->GuessIndex == -1);
-                } else {
-                    current = &items.ResetLast();
+                if (contradiction) {
+                    if (current->GuessIndex == -1) {
+                        do {
+                            current = &items.Pop();
+                        } while (current->GuessIndex == -1);
+                    } else {
+                        current = &items.ResetLast();
+                    }
                 }
             }
         }
+        // Replay each level's current guess (the number NextGuess handed out
+        // last) on the puzzle itself.
+        for (int k = 1; k < items.Count(); ++k) {
+            const TCvSolveItem& item = items.Items(k);
+            if (item.GuessRow == 0) {
+                continue;  // a level that never guessed
+            }
+            Sudoku.SetNumber(item.GuessRow, item.GuessCol,
+                             item.GuessCell->Possibles[item.GuessIndex + 1], 2);
+        }
     }
 
-    // Replay each level's current guess (the number NextGuess handed out
-    // last) on the puzzle itself, then let the logic place the rest.
-    for (int k = 1; k < items.Count(); ++k) {
-        const TCvSolveItem& item = items.Items(k);
-        if (item.GuessRow == 0) {
-            continue;  // a level that never guessed
-        }
-        Sudoku.SetNumber(item.GuessRow, item.GuessCol,
-                         item.GuessCell->Possibles[item.GuessIndex + 1], 2);
-    }
+    // The logic places the rest on the puzzle itself.
     Sudoku.SolveLogic();
     if (Sudoku.ShowMarks()) {
         Sudoku.UpdateMarks();

@@ -12,6 +12,8 @@
 #include <functional>
 #include <vector>
 
+#include "CvGridUnits.h"
+
 enum TCvSudokuState : std::uint8_t { ssNone, ssSetup, ssLoad, ssGeneration, ssUserSolution };
 
 enum TCvDifficulty : std::uint8_t { dlVeryEasy, dlEasy, dlMedium, dlHard, dlVeryHard };
@@ -67,7 +69,7 @@ public:
     explicit TCvPossibleSet(std::uint16_t Mask) : FMask(Mask) {}
 
     std::uint16_t Mask() const { return FMask; }
-    int Count() const { return std::popcount(FMask); }
+    int Count() const { return cvgrid::BitCount(FMask); }
     bool Empty() const { return FMask == 0; }
     bool Contains(int Number) const {
         return Number >= 1 && Number <= 9 && (FMask & Bit(Number)) != 0;

@@ -131,7 +131,8 @@ TEST_F(Cli, SolveReadsLinesAndReportsEachFailure) {
     EXPECT_EQ(lines[0], SinglesSolution);
     EXPECT_EQ(lines[1], SinglesSolution);
     EXPECT_EQ(lines[2], "error: stdin:5: a puzzle has 81 characters, this one has 80");
-    EXPECT_EQ(lines[3], "error: stdin:6: the puzzle breaks a rule: Row 1 holds 5 twice");
+    EXPECT_EQ(lines[3],
+              "error: stdin:6: the puzzle breaks a rule: Row 1 holds 5 twice (Col 1 and Col 2)");
     EXPECT_EQ(lines[4], "error: stdin:7: character 81 ('x') is not 1-9, '.' or '0'");
 
     const TRun good = RunCli({"solve", "--stats", "-"}, HardPuzzle + "\n");
@@ -163,7 +164,7 @@ TEST_F(Cli, CheckTellsRulesAndSolutions) {
     const std::string broken = "55" + SinglesPuzzle.substr(2);
     const Case cases[] = {
         {SinglesPuzzle, 0, "rules: kept", "solutions: one"},
-        {broken, 1, "rules: broken: Row 1 holds 5 twice", "solutions: none"},
+        {broken, 1, "rules: broken: Row 1 holds 5 twice (Col 1 and Col 2)", "solutions: none"},
         {std::string(81, '.'), 1, "rules: kept", "solutions: several"},
     };
     for (const Case& c : cases) {

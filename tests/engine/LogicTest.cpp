@@ -73,6 +73,39 @@ TEST(Logic, StopsWhenTheHandlerSaysSo) {
     EXPECT_FALSE(s.GetCell(1, 1).Marks.Empty());  // no final refresh
 }
 
+// A handler may change the model while the solver runs; the next
+// computation of possibles sees the change.
+TEST(Logic, WhatAHandlerChangesIsSeenByTheNextStep) {
+    std::string grid(SampleGrid);
+    grid[0] = grid[40] = grid[80] = '.';
+    TCvSudoku s;
+    LoadPuzzle(s, grid);
+    std::vector<Event> events;
+    s.SetOnNumberDiscovered([&](int r, int c, int n, bool&) {
+        events.emplace_back(r, c, n);
+        if (events.size() == 1) {
+            s.GetCell(r, c).Number = 0;  // taken out again
+        }
+    });
+    s.SolveLogic();
+    EXPECT_EQ(PuzzleText(s), SampleGrid);
+    // The naked singles of the first computation go in; row 1 then finds
+    // its 2 a place again.
+    EXPECT_EQ(events, (std::vector<Event>{{1, 1, 2}, {5, 5, 9}, {9, 9, 8}, {1, 1, 2}}));
+    EXPECT_EQ(s.Step(), 4);
+
+    // A higher level set from the handler takes effect at once: singles
+    // alone leave 56 cells of this puzzle open.
+    TCvSudoku raised;
+    LoadPuzzle(raised,
+               ".................1.....2.3......3.2...1.4......5....6..3......4.7..8...962...7...");
+    raised.SetOnNumberDiscovered(
+        [&raised](int, int, int, bool&) { raised.SetAssistanceLevel(dlHard); });
+    raised.SolveLogic();
+    EXPECT_EQ(raised.EmptyCount(), 0);
+    EXPECT_FALSE(BreaksRule(raised));
+}
+
 TEST(Logic, LevelDecidesHowFarItGets) {
     TCvSudoku low;
     LoadPuzzle(low, NeedsTechniques);

@@ -131,4 +131,33 @@ TEST(Model, SettersOnlyActOnChange) {
     EXPECT_TRUE(s.GetCell(4, 4).Marks.Empty());
 }
 
+TEST(Model, NumbersGivensAndSetGivens) {
+    TCvSudoku s;
+    TCvGrid givens{};
+    givens[0] = 4;
+    givens[80] = 9;
+    s.GetCell(5, 5).Number = 7;  // a player's number, kept by SetGivens
+    s.GetCell(5, 5).Origin = 1;
+    s.GetCell(9, 9).Origin = 2;
+    s.SetGivens(givens);
+    EXPECT_EQ(s.GetCell(1, 1).Number, 4);
+    EXPECT_EQ(s.GetCell(1, 1).Origin, 0);
+    EXPECT_EQ(s.GetCell(9, 9).Origin, 0);
+    EXPECT_EQ(s.GetCell(5, 5).Number, 7);
+    EXPECT_EQ(s.GetCell(5, 5).Origin, 1);
+
+    TCvGrid numbers = givens;
+    numbers[40] = 7;
+    EXPECT_EQ(s.Numbers(), numbers);
+    EXPECT_EQ(s.Givens(), givens);
+    s.GetCell(1, 2).Solution = 3;
+    EXPECT_EQ(s.Solutions()[1], 3);
+
+    // A number outside 0..9 written straight into a cell is not lost in the
+    // grid: the rule check reports it.
+    s.GetCell(2, 1).Number = 12;
+    EXPECT_EQ(s.Numbers()[9], 255);
+    EXPECT_EQ(CvFindBrokenRule(s.Numbers()).Unit, ruCell);
+}
+
 }  // namespace

@@ -5,8 +5,11 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "CvExceptions.h"
+#include "CvSolutionCount.h"
 #include "CvSudoku.h"
 
 namespace {
@@ -279,6 +282,55 @@ TEST(Rules, MarksToggleInOrder) {
     s.RemoveMark(4, 4, 0);
     EXPECT_EQ(s.Step(), 0);
     EXPECT_FALSE(s.Edited());
+}
+
+// The rule check names the first break: rows before columns before regions,
+// and in a unit the first repeat in the unit's cell order.
+TEST(Rules, BrokenRuleSaysWhatBrokeAndWhere) {
+    struct Case {
+        std::vector<std::pair<int, int>> Cells;  // cell 0..80, number
+        TCvRuleUnit Unit;
+        int Index;
+        int Number;
+        int First;
+        int Second;
+        const char* Text;
+    };
+    const Case cases[] = {
+        {{{0, 5}, {40, 5}}, ruNone, 0, 0, -1, -1, ""},
+        {{{3, 7}, {8, 7}, {1, 7}}, ruRow, 1, 7, 1, 3, "Row 1 holds 7 twice (Col 2 and Col 4)"},
+        // The second row's repeat is found before the first column's.
+        {{{0, 2}, {72, 2}, {10, 4}, {13, 4}},
+         ruRow,
+         2,
+         4,
+         10,
+         13,
+         "Row 2 holds 4 twice (Col 2 and Col 5)"},
+        {{{4, 9}, {76, 9}}, ruColumn, 5, 9, 4, 76, "Column 5 holds 9 twice (Row 1 and Row 9)"},
+        {{{30, 3}, {50, 3}},
+         ruRegion,
+         5,
+         3,
+         30,
+         50,
+         "the region of Row 4 Col 4 holds 3 twice (Row 4 Col 4 and Row 6 Col 6)"},
+        {{{20, 1}, {40, 12}}, ruCell, 0, 12, 40, -1, "Row 5 Col 5 holds 12"},
+    };
+    for (const Case& c : cases) {
+        TCvGrid grid{};
+        for (const auto& [cell, number] : c.Cells) {
+            grid[static_cast<std::size_t>(cell)] = static_cast<std::uint8_t>(number);
+        }
+        const TCvBrokenRule broken = CvFindBrokenRule(grid);
+        EXPECT_EQ(broken.Unit, c.Unit) << c.Text;
+        EXPECT_EQ(broken.Index, c.Index) << c.Text;
+        EXPECT_EQ(broken.Number, c.Number) << c.Text;
+        EXPECT_EQ(broken.First, c.First) << c.Text;
+        EXPECT_EQ(broken.Second, c.Second) << c.Text;
+        EXPECT_EQ(broken.Text(), c.Text);
+        EXPECT_EQ(CvGridBreaksRule(grid), c.Unit != ruNone) << c.Text;
+    }
 }
 
 }  // namespace

@@ -193,6 +193,14 @@ TEST(Solve, GivensThatBreakARuleHaveNoSolution) {
         EXPECT_EQ(s.Step(), 0);
         EXPECT_TRUE(events.empty());
     }
+
+    // A number outside 1..9 (only a caller writing cells directly can leave
+    // one) keeps no rule either.
+    TCvSudoku s;
+    LoadPuzzle(s, Hard);
+    s.GetCell(1, 2).Number = 12;
+    ExpectNoSolution(s);
+    EXPECT_EQ(s.Step(), 0);
 }
 
 // Grids whose singles fill them up with a number twice in a region: the

@@ -1,0 +1,385 @@
+// The search state of the fast solvers: candidate bit sets with constraint
+// propagation, a small flat value that a search copies for each branch.
+//
+// Every cell keeps a 9-bit set of the numbers still open to it. Placing a
+// number removes it from the cell's twenty peers; a cell left with one number
+// is placed in turn (naked single), and a number left with one place in a
+// row, column or region is placed there (hidden single). The work follows
+// the placements: the peers a placement touches and the units that changed,
+// never a rescan of the grid.
+//
+// Which singles are placed in which order does not matter to the outcome:
+// from a given grid, propagation either meets a contradiction or ends at the
+// same numbers, so the search takes the same course as any other complete
+// propagation of singles.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+
+#include "CvGridUnits.h"
+
+namespace cvsearch {
+
+using Mask = std::uint16_t;
+inline constexpr Mask AllNumbers = 0x1FF;
+inline constexpr std::uint32_t AllUnits = (1u << 27) - 1;
+using cvgrid::Tables;
+
+inline Mask Bit(int Number) {
+    return static_cast<Mask>(1u << (Number - 1));
+}
+
+inline bool SingleBit(Mask M) {
+    return M != 0 && (M & (M - 1)) == 0;
+}
+
+// Folds the candidates of the nine cells at the given steps from First into
+// the numbers open at least once and at least twice.
+template <int... Steps>
+inline void ScanUnit(const Mask* First, unsigned& Once, unsigned& Twice) {
+    ((Twice |= Once & First[Steps], Once |= First[Steps]), ...);
+}
+
+// A search state. An open cell keeps the numbers still open to it; a placed
+// cell has no candidates and its number in Value, and each unit keeps the
+// set of numbers placed in it. So a unit's open numbers are read without
+// telling open and placed cells apart.
+//
+// The same candidates are also kept the other way round: for each number,
+// the set of open cells it is still open to, as two words (cells 0..63 and
+// 64..80). Placing a number then finds the peers that lose it with two ANDs
+// instead of a visit to all twenty.
+struct TState {
+    std::array<Mask, 81> Cand;            // open numbers of an open cell, 0 once placed
+    std::array<std::uint8_t, 81> Value;   // placed number, 0 while open
+    std::array<Mask, 27> Placed{};        // numbers placed in each unit
+    std::array<std::uint64_t, 9> OpenLo;  // per number: open cells 0..63 it is open to
+    std::array<std::uint64_t, 9> OpenHi;  // the same for cells 64..80
+    std::uint32_t Dirty = AllUnits;       // units changed since their last look
+    int Open = 81;
+
+    TState() {
+        Cand.fill(AllNumbers);
+        Value.fill(0);
+        OpenLo.fill(~std::uint64_t{0});
+        OpenHi.fill((std::uint64_t{1} << 17) - 1);
+    }
+
+    // Takes Cell out of the open cells of each of its numbers.
+    void Close(std::size_t Cell) {
+        Mask cand = Cand[Cell];
+        const bool lo = Cell < 64;
+        const std::uint64_t keep = ~(std::uint64_t{1} << (lo ? Cell : Cell - 64));
+        while (cand != 0) {
+            const auto n = static_cast<std::size_t>(std::countr_zero(cand));
+            cand = static_cast<Mask>(cand & (cand - 1));
+            (lo ? OpenLo[n] : OpenHi[n]) &= keep;
+        }
+        Cand[Cell] = 0;
+    }
+
+    // Places Number in Cell and the naked singles that follow. False on a
+    // contradiction.
+    bool Assign(int Cell, int Number) {
+        std::array<std::uint8_t, 82> stackCell;
+        std::array<std::uint8_t, 82> stackNumber;
+        int top = 0;
+        stackCell[0] = static_cast<std::uint8_t>(Cell);
+        stackNumber[0] = static_cast<std::uint8_t>(Number);
+        ++top;
+        while (top > 0) {
+            --top;
+            const std::size_t cell = stackCell[static_cast<std::size_t>(top)];
+            const int number = stackNumber[static_cast<std::size_t>(top)];
+            const Mask bit = Bit(number);
+            if (Value[cell] != 0) {
+                if (Value[cell] != number) {
+                    return false;
+                }
+                continue;
+            }
+            if ((Cand[cell] & bit) == 0) {
+                return false;
+            }
+            // An open number of a cell is placed in none of its units: every
+            // placement takes its number from the open peers.
+            const auto& units = Tables.UnitsOf[cell];
+            Placed[units[0]] = static_cast<Mask>(Placed[units[0]] | bit);
+            Placed[units[1]] = static_cast<Mask>(Placed[units[1]] | bit);
+            Placed[units[2]] = static_cast<Mask>(Placed[units[2]] | bit);
+            Value[cell] = static_cast<std::uint8_t>(number);
+            Close(cell);
+            --Open;
+            Dirty |= Tables.UnitBits[cell];
+            // The peers that still have the number lose it.
+            const auto n = static_cast<std::size_t>(number - 1);
+            std::uint64_t words[2] = {OpenLo[n] & Tables.PeersLo[cell],
+                                      OpenHi[n] & Tables.PeersHi[cell]};
+            OpenLo[n] &= ~words[0];
+            OpenHi[n] &= ~words[1];
+            for (std::size_t w = 0; w < 2; ++w) {
+                std::uint64_t peers = words[w];
+                while (peers != 0) {
+                    const auto peer = static_cast<std::size_t>(std::countr_zero(peers)) + 64 * w;
+                    peers &= peers - 1;
+                    Mask& cand = Cand[peer];
+                    cand = static_cast<Mask>(cand & ~bit);
+                    Dirty |= Tables.UnitBits[peer];
+                    if (cand == 0) {
+                        return false;
+                    }
+                    if (SingleBit(cand)) {
+                        // A cell turns single once, so the stack holds each at
+                        // most once.
+                        stackCell[static_cast<std::size_t>(top)] = static_cast<std::uint8_t>(peer);
+                        stackNumber[static_cast<std::size_t>(top)] =
+                            static_cast<std::uint8_t>(std::countr_zero(cand) + 1);
+                        ++top;
+                    }
+                }
+            }
+        }
+        return true;
+    }
+
+    // Places hidden singles (with their naked singles) until none is left,
+    // looking only at units that changed. False on a contradiction.
+    bool Propagate() {
+        while (Dirty != 0 && Open > 0) {
+            const auto u = static_cast<std::size_t>(std::countr_zero(Dirty));
+            Dirty &= Dirty - 1;
+            if (Placed[u] == AllNumbers) {
+                continue;
+            }
+            const auto& unit = Tables.Units[u];
+            // Numbers open in at least one cell, and in at least two; written
+            // out so that the nine loads do not wait on each other. The cells
+            // of a unit lie at fixed steps from its first cell, so the scan
+            // needs no look-up of cell indexes.
+            unsigned once = 0;
+            unsigned twice = 0;
+            const Mask* first = &Cand[unit[0]];
+            if (u < 9) {
+                ScanUnit<0, 1, 2, 3, 4, 5, 6, 7, 8>(first, once, twice);
+            } else if (u < 18) {
+                ScanUnit<0, 9, 18, 27, 36, 45, 54, 63, 72>(first, once, twice);
+            } else {
+                ScanUnit<0, 1, 2, 9, 10, 11, 18, 19, 20>(first, once, twice);
+            }
+            if (static_cast<Mask>(once | Placed[u]) != AllNumbers) {
+                return false;  // a number has no place left in the unit
+            }
+            Mask single = static_cast<Mask>(once & ~twice);
+            while (single != 0) {
+                const int number = std::countr_zero(single) + 1;
+                single = static_cast<Mask>(single & (single - 1));
+                if ((Placed[u] & Bit(number)) != 0) {
+                    continue;  // placed meanwhile by a naked single
+                }
+                // Its one place: the unit's open cell that it is open to.
+                const auto n = static_cast<std::size_t>(number - 1);
+                const std::uint64_t lo = OpenLo[n] & Tables.UnitLo[u];
+                const std::uint64_t hi = OpenHi[n] & Tables.UnitHi[u];
+                if ((lo | hi) == 0) {
+                    return false;
+                }
+                const int target = lo != 0 ? std::countr_zero(lo) : 64 + std::countr_zero(hi);
+                if (!Assign(target, number)) {
+                    return false;
+                }
+            }
+        }
+        Dirty = 0;
+        return true;
+    }
+
+    // Places the numbers of Grid and everything that follows by singles.
+    // False when they contradict each other, including a grid that breaks a
+    // rule or holds something other than 0..9. When Barred is an empty cell
+    // of Grid, Number is taken from its candidates before the singles.
+    bool Load(const TCvGrid& Grid, int Barred = -1, int Number = 0) {
+        return Set(Grid, Barred, Number) && Settle();
+    }
+
+    // The placing part of Load: numbers and candidates, no singles yet.
+    bool Set(const TCvGrid& Grid, int Barred = -1, int Number = 0) {
+        // Candidates straight from the numbers of each row, column and
+        // region; then the singles.
+        for (std::size_t cell = 0; cell < 81; ++cell) {
+            const int number = Grid[cell];
+            if (number == 0) {
+                continue;
+            }
+            if (number > 9) {
+                return false;
+            }
+            for (const std::uint8_t unit : Tables.UnitsOf[cell]) {
+                if ((Placed[unit] & Bit(number)) != 0) {
+                    return false;
+                }
+                Placed[unit] = static_cast<Mask>(Placed[unit] | Bit(number));
+            }
+            Value[cell] = static_cast<std::uint8_t>(number);
+            Cand[cell] = 0;
+            --Open;
+        }
+        OpenLo.fill(0);
+        OpenHi.fill(0);
+        for (std::size_t cell = 0; cell < 81; ++cell) {
+            if (Value[cell] == 0) {
+                const auto& units = Tables.UnitsOf[cell];
+                Mask cand = static_cast<Mask>(
+                    AllNumbers & ~(Placed[units[0]] | Placed[units[1]] | Placed[units[2]]));
+                if (cand == 0) {
+                    return false;
+                }
+                if (static_cast<int>(cell) == Barred) {
+                    cand = static_cast<Mask>(cand & ~Bit(Number));
+                    if (cand == 0) {
+                        return false;
+                    }
+                }
+                Cand[cell] = cand;
+                const std::uint64_t bit = std::uint64_t{1} << (cell < 64 ? cell : cell - 64);
+                auto& open = cell < 64 ? OpenLo : OpenHi;
+                while (cand != 0) {
+                    open[static_cast<std::size_t>(std::countr_zero(cand))] |= bit;
+                    cand = static_cast<Mask>(cand & (cand - 1));
+                }
+            }
+        }
+        return true;
+    }
+
+    // The singles that follow from a state whose candidates come straight
+    // from the placed numbers.
+    bool Settle() {
+        std::uint64_t once[2];
+        std::uint64_t twice[2];
+        std::uint64_t thrice[2];
+        CountOpen(once, twice, thrice);
+        // The cells single now; those that turn single on the way are
+        // placed by Assign.
+        for (std::size_t w = 0; w < 2; ++w) {
+            std::uint64_t singles = once[w] & ~twice[w];
+            while (singles != 0) {
+                const auto cell = static_cast<std::size_t>(std::countr_zero(singles)) + 64 * w;
+                singles &= singles - 1;
+                if (Value[cell] == 0 &&
+                    !Assign(static_cast<int>(cell), std::countr_zero(Cand[cell]) + 1)) {
+                    return false;
+                }
+            }
+        }
+        Dirty = AllUnits;
+        return Propagate();
+    }
+
+    // The open cells with at least one, two and three numbers, from the
+    // per-number sets of open cells (two words each, as OpenLo and OpenHi).
+    void CountOpen(std::uint64_t* Once, std::uint64_t* Twice, std::uint64_t* Thrice) const {
+        for (std::size_t w = 0; w < 2; ++w) {
+            const auto& open = w == 0 ? OpenLo : OpenHi;
+            std::uint64_t one = 0;
+            std::uint64_t two = 0;
+            std::uint64_t three = 0;
+            for (const std::uint64_t cells : open) {
+                three |= two & cells;
+                two |= one & cells;
+                one |= cells;
+            }
+            Once[w] = one;
+            Twice[w] = two;
+            Thrice[w] = three;
+        }
+    }
+
+    // Takes the number out of placed Cell, in a state whose candidates come
+    // straight from the placed numbers (no singles yet), and keeps that true:
+    // the cell gets the numbers its units leave open, less Barred, and its
+    // open peers get the number back where none of their units holds it.
+    // False when Barred leaves the cell nothing.
+    bool Unplace(std::size_t Cell, Mask Barred) {
+        const int number = Value[Cell];
+        const Mask bit = Bit(number);
+        const auto& units = Tables.UnitsOf[Cell];
+        for (const std::uint8_t unit : units) {
+            Placed[unit] = static_cast<Mask>(Placed[unit] & ~bit);
+        }
+        Value[Cell] = 0;
+        ++Open;
+        Mask cand = static_cast<Mask>(
+            AllNumbers & ~(Placed[units[0]] | Placed[units[1]] | Placed[units[2]] | Barred));
+        if (cand == 0) {
+            return false;
+        }
+        Cand[Cell] = cand;
+        const std::uint64_t own = std::uint64_t{1} << (Cell < 64 ? Cell : Cell - 64);
+        auto& open = Cell < 64 ? OpenLo : OpenHi;
+        while (cand != 0) {
+            open[static_cast<std::size_t>(std::countr_zero(cand))] |= own;
+            cand = static_cast<Mask>(cand & (cand - 1));
+        }
+        // Without branches: which peers get the number back is as good as
+        // random, and a mispredicted branch costs more than the few
+        // instructions of a masked update.
+        const auto n = static_cast<std::size_t>(number - 1);
+        for (std::size_t w = 0; w < 2; ++w) {
+            std::uint64_t peers = w == 0 ? Tables.PeersLo[Cell] : Tables.PeersHi[Cell];
+            std::uint64_t regained = 0;
+            while (peers != 0) {
+                const int bitIndex = std::countr_zero(peers);
+                const auto peer = static_cast<std::size_t>(bitIndex) + 64 * w;
+                peers &= peers - 1;
+                const auto& peerUnits = Tables.UnitsOf[peer];
+                const unsigned blocked =
+                    (Placed[peerUnits[0]] | Placed[peerUnits[1]] | Placed[peerUnits[2]]) & bit;
+                const unsigned gets = static_cast<unsigned>(Value[peer] == 0) & (blocked == 0);
+                Cand[peer] = static_cast<Mask>(Cand[peer] | (bit * gets));
+                regained |= std::uint64_t{gets} << bitIndex;
+            }
+            (w == 0 ? OpenLo : OpenHi)[n] |= regained;
+        }
+        return true;
+    }
+
+    // The first open cell, row by row, with the fewest numbers; -1 when none
+    // is open.
+    int GuessCell() const {
+        // Usually some open cell has two numbers, none has fewer, and the
+        // first of them is read off the open-cell sets.
+        std::uint64_t once[2];
+        std::uint64_t twice[2];
+        std::uint64_t thrice[2];
+        CountOpen(once, twice, thrice);
+        if (((once[0] & ~twice[0]) | (once[1] & ~twice[1])) == 0) {
+            const std::uint64_t pairs[2] = {twice[0] & ~thrice[0], twice[1] & ~thrice[1]};
+            if (pairs[0] != 0) {
+                return std::countr_zero(pairs[0]);
+            }
+            if (pairs[1] != 0) {
+                return 64 + std::countr_zero(pairs[1]);
+            }
+        }
+        int best = -1;
+        int bestCount = 10;
+        for (std::size_t cell = 0; cell < 81; ++cell) {
+            if (Value[cell] != 0) {
+                continue;
+            }
+            const int count = cvgrid::BitCount(Cand[cell]);
+            if (count < bestCount) {
+                best = static_cast<int>(cell);
+                bestCount = count;
+                if (count == 2) {
+                    break;
+                }
+            }
+        }
+        return best;
+    }
+};
+
+}  // namespace cvsearch

@@ -1,0 +1,82 @@
+#include "CvGridUnits.h"
+
+TCvBrokenRule CvFindBrokenRule(const TCvGrid& Grid) {
+    // Nearly every grid asked about keeps the rules, and one pass with the
+    // numbers each unit holds tells; only a broken grid is looked at again,
+    // unit by unit, to find where.
+    std::array<unsigned, 9> rows{};
+    std::array<unsigned, 9> cols{};
+    std::array<unsigned, 9> regions{};
+    unsigned repeated = 0;
+    for (std::size_t r = 0; r < 9; ++r) {
+        for (std::size_t c = 0; c < 9; ++c) {
+            const unsigned number = Grid[r * 9 + c];
+            // Bit 0 stands for an empty cell and is never looked at; a
+            // number above 9 lands in bit 10 or higher, which always counts.
+            const unsigned bit = (1u << (number < 16 ? number : 15)) & ~1u;
+            unsigned& region = regions[(r / 3) * 3 + c / 3];
+            repeated |= ((rows[r] | cols[c] | region) & bit) | (bit & ~0x3FEu);
+            rows[r] |= bit;
+            cols[c] |= bit;
+            region |= bit;
+        }
+    }
+    if (!repeated) {
+        return {};
+    }
+    for (std::size_t u = 0; u < 27; ++u) {
+        // Where each number was seen first in the unit, as a unit position + 1.
+        std::array<std::uint8_t, 10> seenAt{};
+        for (std::size_t k = 0; k < 9; ++k) {
+            const std::uint8_t cell = cvgrid::Units[u][k];
+            const int number = Grid[cell];
+            if (number == 0) {
+                continue;
+            }
+            TCvBrokenRule broken;
+            if (number > 9) {
+                broken.Unit = ruCell;
+                broken.Number = number;
+                broken.First = cell;
+                return broken;
+            }
+            const auto n = static_cast<std::size_t>(number);
+            if (seenAt[n] == 0) {
+                seenAt[n] = static_cast<std::uint8_t>(k + 1);
+                continue;
+            }
+            broken.Unit = u < 9 ? ruRow : u < 18 ? ruColumn : ruRegion;
+            broken.Index = static_cast<int>(u % 9) + 1;
+            broken.Number = number;
+            broken.First = cvgrid::Units[u][seenAt[n] - 1u];
+            broken.Second = cell;
+            return broken;
+        }
+    }
+    return {};
+}
+
+std::string TCvBrokenRule::Text() const {
+    const auto rowCol = [](int Cell) {
+        return "Row " + std::to_string(Cell / 9 + 1) + " Col " + std::to_string(Cell % 9 + 1);
+    };
+    const std::string twice = " holds " + std::to_string(Number) + " twice (";
+    switch (Unit) {
+        case ruNone:
+            break;
+        case ruRow:
+            return "Row " + std::to_string(Index) + twice + "Col " + std::to_string(First % 9 + 1) +
+                   " and Col " + std::to_string(Second % 9 + 1) + ")";
+        case ruColumn:
+            return "Column " + std::to_string(Index) + twice + "Row " +
+                   std::to_string(First / 9 + 1) + " and Row " + std::to_string(Second / 9 + 1) +
+                   ")";
+        case ruRegion:
+            return "the region of " +
+                   rowCol(cvgrid::Units[static_cast<std::size_t>(17 + Index)][0]) + twice +
+                   rowCol(First) + " and " + rowCol(Second) + ")";
+        case ruCell:
+            return rowCol(First) + " holds " + std::to_string(Number);
+    }
+    return {};
+}
