@@ -722,8 +722,8 @@ int RunRate(const std::vector<std::string>& Args, std::istream& In, std::ostream
         inputs, In, [&](const std::string& Where, const TCvGrid& Grid, const std::string& Error) {
             std::string error = Error;
             if (error.empty()) {
-                if (const std::string rule = BrokenRule(Grid); !rule.empty()) {
-                    error = "the puzzle breaks a rule: " + rule;
+                if (const TCvBrokenRule broken = CvFindBrokenRule(Grid)) {
+                    error = "the puzzle breaks a rule: " + broken.Text();
                 } else if (const int count = CvCountSolutions(Grid, 2); count == 0) {
                     error = "No solution";
                 } else if (count > 1) {
