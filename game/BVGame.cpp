@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QMetaObject>
 #include <algorithm>
-#include <array>
 #include <new>
 
 #include "CvExceptions.h"
@@ -23,30 +22,6 @@ std::string LocalPath(const QString& FileName) {
 
 QString PlainCaption() {
     return QString::fromLatin1(GameTitle);
-}
-
-// No number stands twice in a row, column or region.
-bool KeepsRules(const TCvSudokuBase& Sudoku) {
-    std::array<int, 9> rows{}, cols{}, regions{};
-    for (int row = 1; row <= 9; ++row) {
-        for (int col = 1; col <= 9; ++col) {
-            const int n = Sudoku.GetCell(row, col).Number;
-            if (n < 1 || n > 9) {
-                continue;
-            }
-            const int bit = 1 << n;
-            const auto r = static_cast<std::size_t>(row - 1);
-            const auto c = static_cast<std::size_t>(col - 1);
-            const auto g = static_cast<std::size_t>((row - 1) / 3 * 3 + (col - 1) / 3);
-            if ((rows[r] & bit) != 0 || (cols[c] & bit) != 0 || (regions[g] & bit) != 0) {
-                return false;
-            }
-            rows[r] |= bit;
-            cols[c] |= bit;
-            regions[g] |= bit;
-        }
-    }
-    return true;
 }
 
 }  // namespace
@@ -143,7 +118,7 @@ bool TBVGame::Solved() const {
             }
         }
     }
-    return KeepsRules(*FSudoku);
+    return !CvFindBrokenRule(FSudoku->Numbers());
 }
 
 // --- settings ----------------------------------------------------------------
