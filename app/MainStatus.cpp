@@ -105,6 +105,15 @@ void TfmMain::UpdateStatusBar() {
         sbMain->SetPanelText(2, FGame->Busy() || FGame->InSetup() ? QString() : FGame->Rating());
     }
     FShownRating = FGame->Rating();
+    // The panel grows to show a long message or rating whole; the count
+    // panel gives up the room.
+    const int wanted = sbMain->fontMetrics().horizontalAdvance(sbMain->PanelText(2)) + 12;
+    const int room = sbMain->width() - sbMain->PanelWidth(0) - 60;
+    const int width = std::max(DesignPanelWidths[2], std::min(wanted, room));
+    if (width != sbMain->PanelWidth(2)) {
+        sbMain->SetPanelWidth(2, width);
+        ResizeStatusPanels();
+    }
 }
 
 void TfmMain::ResizeStatusPanels() {
