@@ -203,6 +203,9 @@ void TBVGame::StartPuzzle(const TStart& Start) {
     }
     RatePuzzle();
     SetCaption(Start.Caption);
+    // A puzzle from a file, the stock or the generator is in play, whatever
+    // mode the one before it was in.
+    emit SetupChanged(InSetup());
     emit GridChanged();
     emit Started();
 }

@@ -146,6 +146,15 @@ TEST_F(GameTest, EveryNewPuzzleStartsItsClockAtZeroAndSolvingStopsIt) {
     EXPECT_TRUE(Game.ClockRunning());
     EXPECT_LT(Game.ElapsedMs(), 1000);
 
+    // A puzzle opened during set-up ends set-up.
+    ASSERT_TRUE(Game.SetSetup(true));
+    QSignalSpy setup(&Game, &TBVGame::SetupChanged);
+    Questions.Answers = {IBVGameQuestions::aNo};  // the typed puzzle is not kept
+    ASSERT_TRUE(Game.Open(givens));
+    EXPECT_FALSE(Game.InSetup());
+    ASSERT_FALSE(setup.isEmpty());
+    EXPECT_FALSE(setup.last().at(0).toBool());
+
     // Solve Puzzle fills the grid and stops the clock.
     ASSERT_TRUE(Game.Solve());
     EXPECT_EQ(Game.Sudoku().NumbersLeft(), 0);
