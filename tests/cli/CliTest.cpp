@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -208,6 +209,42 @@ TEST_F(Cli, StockFillsAFolder) {
     EXPECT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(run.Out.rfind("stocked 5 of 5 slots in ", 0), 0u) << run.Out;
     EXPECT_TRUE(fs::exists(FFolder / "500.sud"));
+}
+
+}  // namespace
+
+namespace {
+
+// Lines are in screen order: the model's Row is the screen's column. A .sud
+// file keeps the model's order, a drawn grid (.sdk, .ss) is read as seen.
+TEST_F(Cli, LinesAreReadAndWrittenAsTheGridIsSeen) {
+    fs::create_directories(FFolder);
+    TCvSudoku model;
+    model.SetNumber(2, 1, 3, 0);  // Row 2, Col 1: screen row 1, column 2
+    model.SetNumber(1, 9, 7, 0);  // Row 1, Col 9: screen row 9, column 1
+    const fs::path sud = FFolder / "two.sud";
+    model.SaveToFile(sud.string());
+    std::string expected(81, '.');
+    expected[1] = '3';
+    expected[72] = '7';
+    EXPECT_EQ(Lines(RunCli({"check", sud.string()}).Out).at(0), "puzzle: " + expected);
+
+    const fs::path sdk = FFolder / "drawn.sdk";
+    std::ofstream(sdk) << "#Aauthor\n[Puzzle]\n"
+                       << "53.|.7.|...\n6..|195|...\n.98|...|.6.\n---+---+---\n"
+                       << "8..|.6.|..3\n4..|8.3|..1\n7..|.2.|..6\n---+---+---\n"
+                       << ".6.|...|28.\n...|419|..5\n...|.8.|.79\n";
+    const TRun drawn = RunCli({"check", sdk.string()});
+    EXPECT_EQ(Lines(drawn.Out).at(0), "puzzle: " + SinglesPuzzle);
+    EXPECT_EQ(Lines(RunCli({"solve", sdk.string()}).Out).at(0), SinglesSolution);
+
+    // A rule broken in screen row 1 is named so.
+    std::string twice = SinglesPuzzle;
+    twice[8] = '5';
+    EXPECT_EQ(Lines(RunCli({"check", twice}).Out).at(1), "rules: broken: Row 1 holds 5 twice");
+    twice = SinglesPuzzle;
+    twice[72] = '5';
+    EXPECT_EQ(Lines(RunCli({"check", twice}).Out).at(1), "rules: broken: Column 1 holds 5 twice");
 }
 
 }  // namespace

@@ -61,7 +61,9 @@ TCvSudoku& RuleGrid(TCvSudoku& s) {
 
 TEST(Rules, ColumnIsCheckedFirstThenRowThenRegion) {
     {
-        // Column 4 and row 3 both hold a 5: the column message wins.
+        // Model column 4 (the screen's row 4) and model row 3 (the screen's
+        // column 3) both hold a 5: the model column's test comes first. The
+        // messages name the lines as seen on screen.
         TCvSudoku s;
         RuleGrid(s);
         try {
@@ -69,7 +71,7 @@ TEST(Rules, ColumnIsCheckedFirstThenRowThenRegion) {
             FAIL();
         } catch (const ECvNumberInCol& e) {
             EXPECT_EQ(e.Col, 4);
-            EXPECT_STREQ(e.what(), "Column 4 already contains this number.");
+            EXPECT_STREQ(e.what(), "Row 4 already contains this number.");
         }
         EXPECT_EQ(s.GetCell(3, 4).Number, 0);
         EXPECT_EQ(s.Step(), 0);
@@ -84,7 +86,7 @@ TEST(Rules, ColumnIsCheckedFirstThenRowThenRegion) {
             FAIL();
         } catch (const ECvNumberInRow& e) {
             EXPECT_EQ(e.Row, 3);
-            EXPECT_STREQ(e.what(), "Row 3 already contains this number.");
+            EXPECT_STREQ(e.what(), "Column 3 already contains this number.");
         }
     }
     {
