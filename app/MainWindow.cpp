@@ -251,7 +251,7 @@ void TfmMain::CreateActions() {
     aliCopyPuzzle = withTip(
         NewAction("aliCopyPuzzle", tr("Copy &Puzzle"), &TfmMain::aliCopyPuzzleExecute),
         tr("Copy the givens as one line of 81 characters"), QKeySequence(Qt::CTRL | Qt::Key_C));
-    aliCopyGrid = withTip(NewAction("aliCopyGrid", tr("Copy &Grid"), &TfmMain::aliCopyGridExecute),
+    aliCopyGrid = withTip(NewAction("aliCopyGrid", tr("Copy Gri&d"), &TfmMain::aliCopyGridExecute),
                           tr("Copy the numbers on the grid as one line of 81 characters"),
                           QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_C));
     aliPastePuzzle =

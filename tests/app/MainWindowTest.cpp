@@ -33,7 +33,7 @@ TEST_F(MainTest, MenusHoldTheirCommandsInOrder) {
     EXPECT_EQ(
         Entries(Menu("mmiEdit")),
         QStringList({"&Undo", "&Redo", "-", "Add &Bookmark", "&Go To Bookmark", "&Clear Bookmarks",
-                     "-", "Clear &Marks", "-", "Copy &Puzzle", "Copy &Grid", "Pa&ste Puzzle"}));
+                     "-", "Clear &Marks", "-", "Copy &Puzzle", "Copy Gri&d", "Pa&ste Puzzle"}));
     EXPECT_EQ(Entries(Menu("mmiView")),
               QStringList({"Auto &Marks", "Show &Timer", "Set&up", "-", "&Highlight",
                            "Show &Conflicts", "Marks in &Place"}));

@@ -2,6 +2,7 @@
 // text that is not a puzzle.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -140,6 +141,36 @@ TEST(PuzzleText, IndexMappingIsATranspose) {
     EXPECT_EQ(CvScreenToModelIndex(1), 9);
     EXPECT_EQ(CvScreenRowOf(2, 7), 7);
     EXPECT_EQ(CvScreenColumnOf(2, 7), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Whatever text arrives (a clipboard holds anything), reading it either
+// gives a grid of numbers 0..9 or refuses it with a message.
+TEST(PuzzleText, AnyTextIsReadOrRefusedCleanly) {
+    std::mt19937 random(7);
+    const std::string alphabet = "0123456789.|-+*#[ \n\r\tx\xff";
+    for (int round = 0; round < 3000; ++round) {
+        std::string text(random() % 200, ' ');
+        for (char& ch : text) {
+            ch = round % 2 == 0 ? alphabet[random() % alphabet.size()]
+                                : static_cast<char>(random() % 256);
+        }
+        for (const bool first : {false, true}) {
+            try {
+                const TCvGrid grid = CvParsePuzzleText(text, first);
+                for (const std::uint8_t n : grid) {
+                    ASSERT_LE(n, 9);
+                }
+                ASSERT_EQ(CvScreenLine(grid).size(), 81u);
+                CvRepeatedNumber(grid);
+            } catch (const std::runtime_error& e) {
+                ASSERT_NE(std::string(e.what()), "");
+            }
+        }
+    }
 }
 
 }  // namespace
