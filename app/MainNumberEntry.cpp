@@ -3,8 +3,10 @@
 //
 // Two input modes: in pop-up mode a click only selects a cell and numbers
 // come from the right-click pop-up; in tool-bar mode a left click puts the
-// tool bar's number (or toggles that mark) into the clicked cell. The pop-up
-// and the digit keys work in both. Ctrl while choosing a number toggles its
+// armed number of the tool bar (or toggles that mark) into the clicked cell.
+// No number is armed at first and pressing the armed one again disarms it,
+// so a click meant to select a cell never writes a number by surprise. The
+// pop-up and the digit keys work in both. Ctrl while choosing a number toggles its
 // mark, Shift removes it; the modifiers are read when the number is chosen.
 #include <QAction>
 #include <QActionGroup>
