@@ -30,7 +30,9 @@ QString BVCurrentExceptionMessage() {
 TBVApplication::TBVApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Sudoku"));
     setOrganizationName(QStringLiteral("Brevikon"));
-    setApplicationDisplayName(QString::fromLatin1(BVApplicationTitle));
+    // No display name: Qt appends it to every window title that does not end
+    // with it, and the game's captions begin with the game's name already
+    // ("Brevikon Sudoku [ easy.sud ]"), so it would stand there twice.
 }
 
 bool TBVApplication::notify(QObject* Receiver, QEvent* Event) {

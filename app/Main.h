@@ -160,6 +160,7 @@ private:
     // --- IBVGameQuestions ---------------------------------------------------
     TAnswer AskSaveChanges() override;
     QString ChooseSaveFile(const QString& Proposal) override;
+    bool AskPlaySeveralSolutions() override;
 
     // Creation, split into the pieces of the window.
     void CreateActions();
@@ -206,6 +207,11 @@ private:
     void aliHelpExecute();
     void aliCheckVersionExecute();
     void aliClearExecute();
+    void aliCopyPuzzleExecute();
+    void aliCopyGridExecute();
+    void aliPastePuzzleExecute();
+    // The View menu's ticks: stored at once and shown at once.
+    void ViewOptionToggled();
     void DoReopenClick(QAction* Sender);
     void pmMainPopup();
     void OnNumberClicked(int N);
@@ -230,8 +236,22 @@ private:
     void UpdateStatusBar();
     void UpdateNumberToolbar();
     void UpdateInputButton();
+    // The tool bar's armed number reaches the grid's highlight and the
+    // status bar.
+    void UpdateArmedNumber();
+    // Status panel 2: a passing message, or (when there is none) the armed
+    // number of the tool bar.
+    void SetPassingMessage(const QString& Text);
+    QString ArmedText() const;
+    // The folder the file dialogs start in: the one last used, else the
+    // player's documents folder.
+    QString DialogFolder() const;
+    void UseFolderOf(const QString& FilePath);
     void ResizeStatusPanels();
     void FormResize();
+    // The window never gets so narrow that the tool bar hides a number
+    // button, nor so small that marks in place stop being legible.
+    void UpdateMinimumSize();
 
     void FormShow();
     // After the close question agreed: the Reopen list and the placement are stored.
@@ -265,7 +285,9 @@ private:
     TfmAbout* fmAbout = nullptr;
     TNumbersInput FNumberInput = niPopup;
     TInputResult FInputResult = irNumber;
-    int FNumber = 1;
+    // The tool bar's armed number; 0 while none is armed (a click only selects).
+    int FNumber = 0;
+    QString FLastFolder;
     bool FShown = false;
     bool FCloseAfterGeneration = false;
     std::function<Qt::KeyboardModifiers()> FModifierSource;
@@ -317,6 +339,12 @@ private:
     QAction* aliAbout = nullptr;
     QAction* aliClear = nullptr;
     QAction* aliReveal = nullptr;
+    QAction* aliCopyPuzzle = nullptr;
+    QAction* aliCopyGrid = nullptr;
+    QAction* aliPastePuzzle = nullptr;
+    QAction* aliHighlight = nullptr;
+    QAction* aliShowConflicts = nullptr;
+    QAction* aliMarksInPlace = nullptr;
     QAction* mmiExcludeByRowCol = nullptr;
     QAction* mmiGenerator = nullptr;
 

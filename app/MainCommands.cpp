@@ -7,7 +7,9 @@
 // game's signals, connected once in ConnectGame.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
@@ -21,7 +23,9 @@
 
 namespace {
 
-const QString SudokuFilter = QStringLiteral("Sudoku files (*.sud)");
+const QString SudokuFilter = QStringLiteral(
+    "Sudoku files (*.sud *.txt *.sdk *.ss);;Puzzle lines (*.txt);;Drawn grids (*.sdk *.ss);;"
+    "All files (*)");
 
 // Grid-line colours: red while a puzzle is typed in, black in play.
 constexpr TBVColor SetupLineColor = 0x0000FF;
@@ -45,6 +49,7 @@ void TfmMain::ConnectGame() {
     connect(FGame, &TBVGame::BookmarksChanged, this, &TfmMain::OnBookmarksChanged);
     connect(FGame, &TBVGame::HelpChanged, this, &TfmMain::OnHelpChanged);
     connect(FGame, &TBVGame::FileUsed, this, &TfmMain::AddRecentFile);
+    connect(FGame, &TBVGame::FileUsed, this, &TfmMain::UseFolderOf);
     connect(FGame, &TBVGame::Failed, this,
             [this](const QString& Message) { BVShowError(&FPrompter, this, Message); });
     // Solve shows each number as the solver places it.
@@ -72,11 +77,11 @@ void TfmMain::OnCompleted(bool Right) {
 void TfmMain::OnBusyChanged(bool Busy) {
     if (Busy) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        sbMain->SetPanelText(2, tr("Generation..."));
+        SetPassingMessage(tr("Generation..."));
     } else {
         QApplication::restoreOverrideCursor();
         if (sbMain->PanelText(2) == tr("Generation...")) {
-            sbMain->SetPanelText(2, QString());
+            SetPassingMessage(QString());
         }
     }
     UpdateCommands();
@@ -86,9 +91,9 @@ void TfmMain::OnSetupChanged(bool On) {
     aliSettingUp->setChecked(On);
     FGrid->SetGridLineColor(On ? SetupLineColor : PlayLineColor);
     if (On) {
-        sbMain->SetPanelText(2, tr("Setup..."));
+        SetPassingMessage(tr("Setup..."));
     } else if (sbMain->PanelText(2) == tr("Setup...")) {
-        sbMain->SetPanelText(2, QString());
+        SetPassingMessage(QString());
     }
 }
 
@@ -99,12 +104,25 @@ void TfmMain::aliGenerateExecute() {
 }
 
 void TfmMain::aliOpenExecute() {
-    const QString path = FGame->FilePath();
-    const QString dir = path.isEmpty() ? QString() : QFileInfo(path).absolutePath();
-    const QString file = FPrompter.OpenFileName(this, tr("Open"), dir, SudokuFilter);
+    const QString file = FPrompter.OpenFileName(this, tr("Open"), DialogFolder(), SudokuFilter);
     if (!file.isEmpty()) {
+        UseFolderOf(file);
         FGame->Open(file);
     }
+}
+
+// --- Copy and Paste ---------------------------------------------------------------
+
+void TfmMain::aliCopyPuzzleExecute() {
+    QGuiApplication::clipboard()->setText(FGame->GivensLine());
+}
+
+void TfmMain::aliCopyGridExecute() {
+    QGuiApplication::clipboard()->setText(FGame->GridLine());
+}
+
+void TfmMain::aliPastePuzzleExecute() {
+    FGame->OpenText(QGuiApplication::clipboard()->text());
 }
 
 void TfmMain::aliSaveExecute() {
@@ -224,8 +242,28 @@ void TfmMain::ApplySettings(const TBVSettings& Settings) {
     FGame->SetAssistance(Settings.EnableAssistance, Settings.Assistance(), Settings.FillLastOn());
     FGame->SetLevel(Settings.GeneratorLevel());
     SetNumberInput(Settings.NumbersInput());
+    FGrid->SetHighlight(Settings.Highlight);
+    FGrid->SetShowConflicts(Settings.ShowConflicts);
+    FGrid->SetMarksInPlace(Settings.MarksInPlace);
+    aliHighlight->setChecked(Settings.Highlight);
+    aliShowConflicts->setChecked(Settings.ShowConflicts);
+    aliMarksInPlace->setChecked(Settings.MarksInPlace);
     FGrid->update();
     UpdateCommands();
+}
+
+void TfmMain::ViewOptionToggled() {
+    // The actions have already flipped their ticks.
+    FSettings.Highlight = aliHighlight->isChecked();
+    FSettings.ShowConflicts = aliShowConflicts->isChecked();
+    FSettings.MarksInPlace = aliMarksInPlace->isChecked();
+    ApplySettings(FSettings);
+    // Kept at once, like the options dialog's Apply; a store that cannot be
+    // written is reported and the tick still holds for this run.
+    const QString error = BVSaveSettings(FSettings);
+    if (!error.isEmpty()) {
+        BVShowError(&FPrompter, this, error);
+    }
 }
 
 bool TfmMain::EnableAssistance() const {
@@ -243,9 +281,11 @@ void TfmMain::UpdateCommands() {
     const bool idle = !FGame->Busy();
     // While a puzzle is being generated only what leaves the game alone works.
     for (QAction* a :
-         {aliGenerate, aliOpen, aliSaveAs, aliNew, aliSettingUp, aliAddBookmark, aliClearMarks,
-          aliShowAllMarks, aliClear, aliHint, aliReveal, aliRestart, aliSolvePuzzle,
-          actCheckSolution, aliPrint, aliPrintPreview, aliExportPdf, aliOptions}) {
+         {aliGenerate,     aliOpen,       aliSaveAs,       aliNew,           aliSettingUp,
+          aliAddBookmark,  aliClearMarks, aliShowAllMarks, aliClear,         aliHint,
+          aliReveal,       aliRestart,    aliSolvePuzzle,  actCheckSolution, aliPrint,
+          aliPrintPreview, aliExportPdf,  aliOptions,      aliCopyPuzzle,    aliCopyGrid,
+          aliPastePuzzle}) {
         a->setEnabled(idle);
     }
     mmiRecent->setEnabled(idle && !mmiRecent->actions().isEmpty());

@@ -3,8 +3,10 @@
 //
 // Two input modes: in pop-up mode a click only selects a cell and numbers
 // come from the right-click pop-up; in tool-bar mode a left click puts the
-// tool bar's number (or toggles that mark) into the clicked cell. The pop-up
-// and the digit keys work in both. Ctrl while choosing a number toggles its
+// armed number of the tool bar (or toggles that mark) into the clicked cell.
+// No number is armed at first and pressing the armed one again disarms it,
+// so a click meant to select a cell never writes a number by surprise. The
+// pop-up and the digit keys work in both. Ctrl while choosing a number toggles its
 // mark, Shift removes it; the modifiers are read when the number is chosen.
 #include <QAction>
 #include <QActionGroup>
@@ -18,7 +20,8 @@
 #include "MainIcons.h"
 
 void TfmMain::DoOnMouseDown(Qt::MouseButton Button) {
-    if (Button == Qt::RightButton || FNumberInput == niPopup) {
+    // Until a number is armed, a click in tool-bar mode only selects.
+    if (Button == Qt::RightButton || FNumberInput == niPopup || FNumber == 0) {
         return;
     }
     if (FInputResult == irMark) {
@@ -69,13 +72,41 @@ void TfmMain::SetNumberInput(TNumbersInput Value) {
 }
 
 void TfmMain::DoSetNumber(int N) {
-    FNumber = N;
-    tb[N]->setChecked(true);
+    // Pressing the armed number again disarms it: clicks select again.
+    if (N == FNumber) {
+        FNumber = 0;
+        tb[N]->setChecked(false);
+    } else {
+        FNumber = N;
+        tb[N]->setChecked(true);
+    }
+    UpdateArmedNumber();
 }
 
 void TfmMain::tbInputClick() {
     FInputResult = FInputResult == irMark ? irNumber : irMark;
     UpdateInputButton();
+    UpdateArmedNumber();
+}
+
+QString TfmMain::ArmedText() const {
+    if (FNumberInput != niToolbar || FNumber == 0) {
+        return {};
+    }
+    return FInputResult == irMark ? tr("Mark %1").arg(FNumber) : tr("Number %1").arg(FNumber);
+}
+
+void TfmMain::SetPassingMessage(const QString& Text) {
+    sbMain->SetPanelText(2, Text.isEmpty() ? ArmedText() : Text);
+}
+
+void TfmMain::UpdateArmedNumber() {
+    FGrid->SetArmedNumber(FNumberInput == niToolbar ? FNumber : 0);
+    // A passing message keeps the panel until it is done.
+    const QString shown = sbMain->PanelText(2);
+    if (shown.isEmpty() || shown.startsWith(tr("Number ")) || shown.startsWith(tr("Mark "))) {
+        sbMain->SetPanelText(2, ArmedText());
+    }
 }
 
 void TfmMain::UpdateInputButton() {
@@ -127,6 +158,8 @@ void TfmMain::UpdateNumberToolbar() {
     }
     tbInput->setVisible(toolbar);
     tbSplitNumbers->setVisible(toolbar);
+    UpdateArmedNumber();
+    UpdateMinimumSize();
 }
 
 void TfmMain::keyPressEvent(QKeyEvent* Event) {

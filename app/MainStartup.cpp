@@ -137,13 +137,13 @@ void TfmMain::aliPrintPreviewExecute() {
             QApplication::restoreOverrideCursor();
         }
     });
-    sbMain->SetPanelText(2, tr("Preparing Preview..."));
-    const auto clear = qScopeGuard([this] { sbMain->SetPanelText(2, QString()); });
+    SetPassingMessage(tr("Preparing Preview..."));
+    const auto clear = qScopeGuard([this] { SetPassingMessage(QString()); });
     TfmPreview& preview = Preview();
     // The page is laid out with the status shown; the panel is cleared and
     // the cursor restored before the preview window opens.
     preview.Preview(FPrompter, this, [this, &busy](const QString& Text) {
-        sbMain->SetPanelText(2, Text);
+        SetPassingMessage(Text);
         if (Text.isEmpty() && busy) {
             busy = false;
             QApplication::restoreOverrideCursor();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -34,6 +36,8 @@ constexpr int DesignClientWidth = 425;
 constexpr int DesignClientHeight = 539;
 // Width of a window edge in the resize formula.
 constexpr int EdgeWidth = 2;
+// The smallest cell the window allows: marks in place stay legible in it.
+constexpr int MinimumCellSize = 30;
 
 QString BgrCss(TBVColor c) {
     return BVColorToQColor(c).name();
@@ -115,7 +119,7 @@ TfmMain::TfmMain(TBVPrompter& Prompter, const std::filesystem::path& StockFolder
     sbMain->setObjectName(QStringLiteral("sbMain"));
     setStatusBar(sbMain);
 
-    FNumber = 1;
+    FNumber = 0;
     mmiDebug->menuAction()->setVisible(false);
 
     // Design size, centred on the primary screen; wide enough for every
@@ -123,7 +127,7 @@ TfmMain::TfmMain(TBVPrompter& Prompter, const std::filesystem::path& StockFolder
     const int menuHeight = mmMain->sizeHint().height();
     resize(std::max(DesignClientWidth, tbMain->sizeHint().width()),
            DesignClientHeight + menuHeight);
-    setMinimumSize(260, 300);
+    UpdateMinimumSize();
     // The gradient is rendered once, for the design size; resizing stretches it.
     FGradient.SetColorFrom(MainColorFrom, size(), size());
     FGradient.SetColorTo(MainColorTo, size(), size());
@@ -188,27 +192,30 @@ void TfmMain::CreateActions() {
         }
         return a;
     };
-    aliGenerate = withTip(NewAction("aliGenerate", tr("New Puzzle"), &TfmMain::aliGenerateExecute),
+    aliGenerate = withTip(NewAction("aliGenerate", tr("&New Puzzle"), &TfmMain::aliGenerateExecute),
                           tr("Create New Puzzle"), QKeySequence(Qt::CTRL | Qt::Key_N));
     aliGenerate->setIcon(BVCommandIcon(TBVIcon::New));
-    aliOpen = withTip(NewAction("aliOpen", tr("&Open"), &TfmMain::aliOpenExecute), tr("Open"));
+    aliOpen = withTip(NewAction("aliOpen", tr("&Open"), &TfmMain::aliOpenExecute), tr("Open"),
+                      QKeySequence(Qt::CTRL | Qt::Key_O));
     aliOpen->setIcon(BVCommandIcon(TBVIcon::Open));
     aliSave = withTip(NewAction("aliSave", tr("&Save"), &TfmMain::aliSaveExecute),
                       tr("Save puzzle"), QKeySequence(Qt::CTRL | Qt::Key_S));
     aliSave->setIcon(BVCommandIcon(TBVIcon::Save));
     aliSave->setEnabled(false);
     aliSaveAs = NewAction("aliSaveAs", tr("Save &As..."), &TfmMain::aliSaveAsExecute);
-    aliPrintPreview =
-        withTip(NewAction("aliPrintPreview", tr("Print Preview"), &TfmMain::aliPrintPreviewExecute),
-                tr("Preview"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    aliSaveAs->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_S));
+    aliPrintPreview = withTip(
+        NewAction("aliPrintPreview", tr("Print Pre&view"), &TfmMain::aliPrintPreviewExecute),
+        tr("Preview"), QKeySequence(Qt::CTRL | Qt::Key_P));
     aliPrintPreview->setIcon(BVCommandIcon(TBVIcon::Preview));
     aliPrint =
-        withTip(NewAction("aliPrint", tr("Print"), &TfmMain::aliPrintExecute), tr("Print Puzzle"));
+        withTip(NewAction("aliPrint", tr("&Print"), &TfmMain::aliPrintExecute), tr("Print Puzzle"));
     aliPrint->setIcon(BVCommandIcon(TBVIcon::Print));
     aliExportPdf =
-        withTip(NewAction("aliExportPdf", tr("Export PDF..."), &TfmMain::aliExportPdfExecute),
+        withTip(NewAction("aliExportPdf", tr("&Export PDF..."), &TfmMain::aliExportPdfExecute),
                 tr("Save the printed page as a PDF file"));
     aliExit = NewAction("aliExit", tr("E&xit"), &TfmMain::aliExitExecute);
+    aliExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     aliUndo = withTip(NewAction("aliUndo", tr("&Undo"), &TfmMain::aliUndoExecute), tr("Undo"),
                       QKeySequence(Qt::CTRL | Qt::Key_Z));
     aliUndo->setIcon(BVCommandIcon(TBVIcon::Undo));
@@ -216,7 +223,7 @@ void TfmMain::CreateActions() {
                       QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Z));
     aliRedo->setIcon(BVCommandIcon(TBVIcon::Redo));
     aliAddBookmark =
-        withTip(NewAction("aliAddBookmark", tr("Add Bookmark"), &TfmMain::aliAddBookmarkExecute),
+        withTip(NewAction("aliAddBookmark", tr("Add &Bookmark"), &TfmMain::aliAddBookmarkExecute),
                 tr("Add Bookmark"));
     aliGoToBookmark = NewAction("aliGoToBookmark", tr("&Go To Bookmark"), nullptr);
     aliClearBookmarks =
@@ -226,35 +233,53 @@ void TfmMain::CreateActions() {
         NewAction("aliShowAllMarks", tr("Show Marks"), &TfmMain::aliShowAllMarksExecute);
     aliShowAllMarks->setCheckable(true);
     aliShowAllMarks->setIcon(BVCommandIcon(TBVIcon::Marks));
-    aliShowTimer = NewAction("aliShowTimer", tr("Show Timer"), &TfmMain::aliShowTimerExecute);
+    aliShowTimer = NewAction("aliShowTimer", tr("Show &Timer"), &TfmMain::aliShowTimerExecute);
     aliShowTimer->setCheckable(true);
-    aliSettingUp = NewAction("aliSettingUp", tr("Setup"), &TfmMain::aliSettingUpExecute);
+    aliSettingUp = NewAction("aliSettingUp", tr("Set&up"), &TfmMain::aliSettingUpExecute);
     aliSettingUp->setCheckable(true);
-    aliRestart = NewAction("aliRestart", tr("Restart Puzzle"), &TfmMain::aliRestartExecute);
+    aliRestart = NewAction("aliRestart", tr("&Restart Puzzle"), &TfmMain::aliRestartExecute);
     aliRestart->setShortcut(QKeySequence(Qt::Key_F5));
-    aliHint = NewAction("aliHint", tr("Hint"), &TfmMain::aliHintExecute);
+    aliHint = NewAction("aliHint", tr("&Hint"), &TfmMain::aliHintExecute);
     aliHint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-    aliExplain = withTip(NewAction("aliExplain", tr("Explain"), &TfmMain::aliExplainExecute),
+    aliExplain = withTip(NewAction("aliExplain", tr("E&xplain"), &TfmMain::aliExplainExecute),
                          tr("One more step of help with the grid as it stands"),
                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
     aliSolvePuzzle =
-        NewAction("aliSolvePuzzle", tr("Solve Puzzle"), &TfmMain::aliSolvePuzzleExecute);
+        NewAction("aliSolvePuzzle", tr("&Solve Puzzle"), &TfmMain::aliSolvePuzzleExecute);
     actCheckSolution =
-        NewAction("actCheckSolution", tr("Check Solution"), &TfmMain::actCheckSolutionExecute);
-    aliNew = withTip(NewAction("aliNew", tr("Clear Grid"), &TfmMain::aliNewExecute),
+        NewAction("actCheckSolution", tr("&Check Solution"), &TfmMain::actCheckSolutionExecute);
+    aliNew = withTip(NewAction("aliNew", tr("C&lear Grid"), &TfmMain::aliNewExecute),
                      tr("Clear Puzzle Grid"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    aliOptions = NewAction("aliOptions", tr("Options"), &TfmMain::aliOptionsExecute);
+    aliOptions = NewAction("aliOptions", tr("&Options"), &TfmMain::aliOptionsExecute);
     aliCheckVersion =
-        NewAction("aliCheckVersion", tr("Check for Upgrade"), &TfmMain::aliCheckVersionExecute);
-    aliHelp = NewAction("aliHelp", tr("Help"), &TfmMain::aliHelpExecute);
+        NewAction("aliCheckVersion", tr("Check for &Upgrade"), &TfmMain::aliCheckVersionExecute);
+    aliHelp = NewAction("aliHelp", tr("&Help"), &TfmMain::aliHelpExecute);
     // F1, and the Help key of keyboards that have one.
     aliHelp->setShortcuts({QKeySequence(Qt::Key_F1), QKeySequence(Qt::Key_Help)});
-    aliAbout = NewAction("aliAbout", tr("About"), &TfmMain::aliAboutExecute);
+    aliAbout = NewAction("aliAbout", tr("&About"), &TfmMain::aliAboutExecute);
     aliClear = NewAction("aliClear", tr("Clear"), &TfmMain::aliClearExecute);
     aliReveal = NewAction("aliReveal", tr("Reveal"), &TfmMain::aliRevealExecute);
+    aliCopyPuzzle = withTip(
+        NewAction("aliCopyPuzzle", tr("Copy &Puzzle"), &TfmMain::aliCopyPuzzleExecute),
+        tr("Copy the givens as one line of 81 characters"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    aliCopyGrid = withTip(NewAction("aliCopyGrid", tr("Copy Gri&d"), &TfmMain::aliCopyGridExecute),
+                          tr("Copy the numbers on the grid as one line of 81 characters"),
+                          QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_C));
+    aliPastePuzzle =
+        withTip(NewAction("aliPastePuzzle", tr("Pa&ste Puzzle"), &TfmMain::aliPastePuzzleExecute),
+                tr("Start the puzzle on the clipboard"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    aliHighlight = NewAction("aliHighlight", tr("&Highlight"), &TfmMain::ViewOptionToggled);
+    aliShowConflicts =
+        NewAction("aliShowConflicts", tr("Show &Conflicts"), &TfmMain::ViewOptionToggled);
+    aliMarksInPlace =
+        NewAction("aliMarksInPlace", tr("Marks in &Place"), &TfmMain::ViewOptionToggled);
+    for (QAction* a : {aliHighlight, aliShowConflicts, aliMarksInPlace}) {
+        a->setCheckable(true);
+    }
     // Shortcuts work wherever the focus is inside the window.
-    addActions({aliGenerate, aliOpen, aliSave, aliPrintPreview, aliUndo, aliRedo, aliRestart,
-                aliHint, aliExplain, aliNew, aliHelp});
+    addActions({aliGenerate, aliOpen, aliSave, aliSaveAs, aliPrintPreview, aliExit, aliUndo,
+                aliRedo, aliRestart, aliHint, aliExplain, aliNew, aliHelp, aliCopyPuzzle,
+                aliCopyGrid, aliPastePuzzle});
 }
 
 void TfmMain::CreateMenus() {
@@ -278,12 +303,12 @@ void TfmMain::CreateMenus() {
         m->setToolTipsVisible(true);
         return m;
     };
-    mmiFile = menu("mmiFile", tr("File"));
+    mmiFile = menu("mmiFile", tr("&File"));
     mmiFile->addAction(aliGenerate);
     mmiFile->addAction(aliOpen);
     mmiFile->addAction(aliSave);
     mmiFile->addAction(aliSaveAs);
-    mmiRecent = mmiFile->addMenu(tr("Reopen"));
+    mmiRecent = mmiFile->addMenu(tr("&Reopen"));
     mmiRecent->setObjectName(QStringLiteral("mmiRecent"));
     mmiRecent->setToolTipsVisible(true);  // an item's tip is its full path
     mmiRecent->setEnabled(false);
@@ -294,7 +319,7 @@ void TfmMain::CreateMenus() {
     mmiFile->addSeparator();
     mmiFile->addAction(aliExit);
 
-    mmiEdit = menu("mmiEdit", tr("Edit"));
+    mmiEdit = menu("mmiEdit", tr("&Edit"));
     mmiEdit->addAction(aliUndo);
     mmiEdit->addAction(aliRedo);
     mmiEdit->addSeparator();
@@ -308,14 +333,22 @@ void TfmMain::CreateMenus() {
     mmiEdit->addAction(mmiClearBookmarks);
     mmiEdit->addSeparator();
     mmiEdit->addAction(aliClearMarks);
+    mmiEdit->addSeparator();
+    mmiEdit->addAction(aliCopyPuzzle);
+    mmiEdit->addAction(aliCopyGrid);
+    mmiEdit->addAction(aliPastePuzzle);
 
-    mmiView = menu("mmiView", tr("View"));
-    mmiShowAllMarks = NewMenuItem("mmiShowAllMarks", tr("Auto Marks"), aliShowAllMarks);
+    mmiView = menu("mmiView", tr("&View"));
+    mmiShowAllMarks = NewMenuItem("mmiShowAllMarks", tr("Auto &Marks"), aliShowAllMarks);
     mmiView->addAction(mmiShowAllMarks);
     mmiView->addAction(aliShowTimer);
     mmiView->addAction(aliSettingUp);
+    mmiView->addSeparator();
+    mmiView->addAction(aliHighlight);
+    mmiView->addAction(aliShowConflicts);
+    mmiView->addAction(aliMarksInPlace);
 
-    mmiTools = menu("mmiTools", tr("Tools"));
+    mmiTools = menu("mmiTools", tr("&Tools"));
     mmiTools->addAction(aliRestart);
     mmiTools->addAction(aliHint);
     mmiTools->addAction(aliExplain);
@@ -337,7 +370,7 @@ void TfmMain::CreateMenus() {
     connect(mmiGenerator, &QAction::triggered, this, [this] { FGame->LoadSample(); });
     mmiDebug->addAction(actCheckSolution);
 
-    mmiHelp = menu("mmiHelp", tr("Help"));
+    mmiHelp = menu("mmiHelp", tr("&Help"));
     mmiHelp->addAction(aliHelp);
     mmiHelp->addAction(aliAbout);
 }
@@ -372,7 +405,8 @@ void TfmMain::CreateToolBar() {
     tbMain->addSeparator();
 
     FNumberGroup = new QActionGroup(this);
-    FNumberGroup->setExclusive(true);
+    // At most one number is armed, and pressing it again disarms it.
+    FNumberGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (int n = 1; n <= 9; ++n) {
         auto* button = new QAction(QString::number(n), FNumberGroup);
         button->setObjectName(QStringLiteral("tb%1").arg(n));
@@ -384,7 +418,6 @@ void TfmMain::CreateToolBar() {
         tb[n] = button;
         tbMain->addAction(button);
     }
-    tb[1]->setChecked(true);
     tbSplitNumbers = tbMain->addSeparator();
     tbSplitNumbers->setObjectName(QStringLiteral("tbSplitNumbers"));
     tbInput = new QAction(tr("Input"), this);
@@ -416,6 +449,17 @@ void TfmMain::CreatePopupMenu() {
     pmMain->addAction(aliClear);
     pmMain->addAction(aliReveal);
     connect(pmMain, &QMenu::aboutToShow, this, [this] { pmMainPopup(); });
+}
+
+void TfmMain::UpdateMinimumSize() {
+    if (tbMain == nullptr || sbMain == nullptr || mmMain == nullptr) {
+        return;
+    }
+    const int grid = 9 * MinimumCellSize + 3;
+    const int width = std::max(grid + 4 * EdgeWidth, tbMain->sizeHint().width());
+    const int height = mmMain->sizeHint().height() + tbMain->sizeHint().height() + grid +
+                       sbMain->sizeHint().height() + 4 * EdgeWidth;
+    setMinimumSize(width, height);
 }
 
 void TfmMain::FormResize() {
@@ -465,8 +509,43 @@ IBVGameQuestions::TAnswer TfmMain::AskSaveChanges() {
 }
 
 QString TfmMain::ChooseSaveFile(const QString& Proposal) {
-    return BVChooseSaveFile(FPrompter, this, tr("Save As"), Proposal,
-                            QStringLiteral("Sudoku files (*.sud)"), QStringLiteral(".sud"));
+    // A bare name starts in the folder last used, never the program's
+    // working folder.
+    QString proposal = Proposal;
+    if (QFileInfo(proposal).isRelative()) {
+        proposal = QDir(DialogFolder()).filePath(proposal);
+    }
+    const QString file =
+        BVChooseSaveFile(FPrompter, this, tr("Save As"), proposal,
+                         QStringLiteral("Sudoku files (*.sud)"), QStringLiteral(".sud"));
+    UseFolderOf(file);
+    return file;
+}
+
+bool TfmMain::AskPlaySeveralSolutions() {
+    return FPrompter.Message(this, QMessageBox::Question, QString::fromLatin1(BVApplicationTitle),
+                             tr("The puzzle has more than one solution. Play it anyway?"),
+                             QMessageBox::Yes | QMessageBox::No,
+                             QMessageBox::No) == QMessageBox::Yes;
+}
+
+QString TfmMain::DialogFolder() const {
+    if (!FLastFolder.isEmpty() && QFileInfo(FLastFolder).isDir()) {
+        return FLastFolder;
+    }
+    // At start the most recent puzzle's folder is the one last used.
+    const QStringList recent = RecentFiles();
+    if (!recent.isEmpty() && QFileInfo(QFileInfo(recent.front()).absolutePath()).isDir()) {
+        return QFileInfo(recent.front()).absolutePath();
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QDir::homePath() : documents;
+}
+
+void TfmMain::UseFolderOf(const QString& FilePath) {
+    if (!FilePath.isEmpty()) {
+        FLastFolder = QFileInfo(FilePath).absolutePath();
+    }
 }
 
 void TfmMain::closeEvent(QCloseEvent* Event) {

@@ -261,6 +261,7 @@ void TfmOptions::SetSettings(const TBVSettings& Value) {
 }
 
 void TfmOptions::ShowSettings(const TBVSettings& Value) {
+    FShown = Value;
     chkAutoSave->setChecked(Value.AutoSave);
     chkLoadOnStart->setChecked(Value.LoadOnStart);
     chkUseTimer->setChecked(Value.UseTimer);
@@ -286,7 +287,7 @@ TBVSettings TfmOptions::ControlSettings() const {
     // A control with nothing selected (only an index set from code can do
     // that) counts as its default, as a stored value out of range does.
     const TBVSettings defaults;
-    TBVSettings s;
+    TBVSettings s = FShown;
     s.AutoSave = chkAutoSave->isChecked();
     s.LoadOnStart = chkLoadOnStart->isChecked();
     s.UseTimer = chkUseTimer->isChecked();

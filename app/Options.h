@@ -53,7 +53,7 @@ public:
     int RecentMaxCount() const;
 
     // --- dialog operations ---------------------------------------------------
-    // Reads the seventeen stored values into the controls (defaults where a
+    // Reads the stored values into the controls (defaults where a
     // value is missing, not a number or out of its control's range).
     void LoadSettings();
     // Copies the controls into the remembered settings.
@@ -143,5 +143,8 @@ private:
 
     TBVPrompter& FPrompter;
     TBVSettings FRemembered;
+    // The settings last shown: values without a control here (the View
+    // menu's ticks) pass through the dialog unchanged.
+    TBVSettings FShown;
     std::vector<std::pair<QString, QWidget*>> FPages;
 };

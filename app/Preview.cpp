@@ -109,6 +109,7 @@ void TfmPreview::DrawPuzzle(const TCvSudokuGrid& Grid) {
     FInitColor = Grid.InitColor();
     FHintNumberColor = Grid.HintNumberColor();
     FNumberColor = Grid.NumberColor();
+    FMarksInPlace = Grid.MarksInPlace();
 
     QPainter painter(&FBitmap);
     PaintPicture(painter);
@@ -148,6 +149,17 @@ void TfmPreview::PaintPicture(QPainter& Painter) const {
                 Painter.setPen(BVColorToQColor(color));
                 Painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine,
                                  QString::number(cell.Number));
+            } else if (!cell.Marks.isEmpty() && FMarksInPlace) {
+                // The cell between its lines, a unit off each line.
+                const QRectF inner(square.left() + 3, square.top() + 3, a - 4, a - 4);
+                QFont font = markFont;
+                font.setPixelSize(BVMarkPixelSize(inner.height() / 3.0));
+                Painter.setFont(font);
+                Painter.setPen(BVColorToQColor(FNumberColor));
+                for (const QChar mark : cell.Marks) {
+                    Painter.drawText(BVMarkRect(inner, mark.digitValue()),
+                                     Qt::AlignCenter | Qt::TextSingleLine, QString(mark));
+                }
             } else if (!cell.Marks.isEmpty()) {
                 const QRectF upper(square.left() + 2, square.top() + 2, a - 3, a - (a / 2) - 2);
                 Painter.setFont(markFont);

@@ -110,4 +110,6 @@ private:
     TBVColor FInitColor = bvcolor::clBlue;
     TBVColor FHintNumberColor = bvcolor::clRed;
     TBVColor FNumberColor = bvcolor::clBlack;
+    // Marks at their places of a 3 x 3 layout, as the grid view shows them.
+    bool FMarksInPlace = false;
 };

@@ -45,8 +45,11 @@ constexpr TSettingDef Defs[] = {
     {"Delay", &TBVSettings::Delay, 0, BVMaxDelaySeconds},
     {"Assistance Level", &TBVSettings::AssistanceLevel, dlVeryEasy, dlVeryHard},
     {"Difficulty", &TBVSettings::Difficulty, dlVeryEasy, dlHard},
+    {"Highlight", &TBVSettings::Highlight},
+    {"Show Conflicts", &TBVSettings::ShowConflicts},
+    {"Marks In Place", &TBVSettings::MarksInPlace},
 };
-static_assert(std::size(Defs) == 17, "every stored setting has one row");
+static_assert(std::size(Defs) == 20, "every stored setting has one row");
 
 bool SameField(const TSettingDef& Def, const TBVSettings& A, const TBVSettings& B) {
     return std::visit([&](auto Field) { return A.*Field == B.*Field; }, Def.Field);

@@ -1,6 +1,6 @@
 // The game's settings as one plain value.
 //
-// TBVSettings holds the seventeen values of the game's settings store. Its
+// TBVSettings holds the twenty values of the game's settings store. Its
 // member initialisers are the defaults, so TBVSettings{} is what a first start
 // shows. The stored name, the kind (Boolean, integer, colour) and the range of
 // each value are declared once, in a table in Settings.cpp that Load, Save,
@@ -45,6 +45,10 @@ struct TBVSettings {
     bool ShowEnabled = false;       // "Show Enabled"
     bool EnableAssistance = false;  // "Enable Assistance"
     int Difficulty = 2;             // "Difficulty", 0 to 3: the generator offers four levels
+    // The View menu's ticks (not in the options dialog).
+    bool Highlight = true;      // "Highlight": selected cell, its lines, its number
+    bool ShowConflicts = true;  // "Show Conflicts": repeated numbers drawn as wrong
+    bool MarksInPlace = true;   // "Marks In Place": each mark at its place of a 3 x 3 layout
 
     TNumbersInput NumbersInput() const { return Numbers == 0 ? niPopup : niToolbar; }
     // The two levels as the model takes them; a value outside its range
@@ -59,7 +63,7 @@ struct TBVSettings {
     // Reads every value; one that is missing, not a number or outside its
     // range gives its default. Reading never fails.
     static TBVSettings Load(const QSettings& Store);
-    // Writes all seventeen values under their names, colours in their 32-bit form.
+    // Writes all twenty values under their names, colours in their 32-bit form.
     void Save(QSettings& Store) const;
 
     bool operator==(const TBVSettings& Other) const;

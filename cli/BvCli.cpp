@@ -1,9 +1,12 @@
 // bvsudoku-cli; see BvCli.h.
 //
-// A puzzle on a line is 81 characters, row by row with Row first as in the
-// puzzle file: 1-9 for a given number, '.' or '0' for an empty cell. Puzzle
-// files (".sud") are read by the model's own loader; their given cells make
-// the puzzle.
+// A puzzle on a line is 81 characters, row by row as the game shows the grid
+// (from the top, each row left to right), as other Sudoku programs write it:
+// 1-9 for a given number, '.' or '0' for an empty cell. The model's own order
+// is the transpose (its Row runs left to right); CvPuzzleText.h maps between
+// the two. Puzzle files (".sud") are read by the model's own loader, their
+// given cells making the puzzle; ".sdk" and ".ss" files (a drawn grid) by
+// the same reader as the game's, which takes their first puzzle.
 #include "BvCli.h"
 
 #include <algorithm>
@@ -23,6 +26,7 @@
 
 #include "CvExceptions.h"
 #include "CvFileIO.h"
+#include "CvPuzzleText.h"
 #include "CvSolutionCount.h"
 #include "CvSudoku.h"
 #include "CvTechniques.h"
@@ -56,8 +60,10 @@ const char* const MainHelp =
     "  rate       rate puzzles by the solving techniques they need\n"
     "  stock      fill a puzzle stock folder as the game keeps it\n"
     "\n"
-    "A puzzle on a line is 81 characters, row by row: 1-9 for a given number,\n"
-    "'.' or '0' for an empty cell. Puzzle files end in .sud.\n"
+    "A puzzle on a line is 81 characters, row by row from the top as the game\n"
+    "shows it: 1-9 for a given number, '.' or '0' for an empty cell. Puzzle\n"
+    "files end in .sud; .sdk and .ss files hold a drawn grid (its first puzzle\n"
+    "is read).\n"
     "Run 'bvsudoku-cli COMMAND --help' for the options of a command.\n"
     "Exit status: 0 success, 1 when a puzzle failed, 2 on bad usage.\n";
 
@@ -83,7 +89,7 @@ const char* const SolveHelp =
     "Usage: bvsudoku-cli solve [OPTIONS] [FILE...]\n"
     "\n"
     "Reads puzzles from the files (standard input when none is given, or '-'):\n"
-    "81-character lines ('#' starts a comment line) or .sud puzzle files.\n"
+    "81-character lines ('#' starts a comment line) or .sud, .sdk, .ss files.\n"
     "Prints one line per puzzle: its solution, or 'error: ' and the reason.\n"
     "A named file must be a regular file; lines are at most 4096 characters\n"
     "and the input at most 256 MiB.\n"
@@ -218,14 +224,9 @@ TCvDifficulty ParseAssistance(const TOptions& Options) {
 
 // --- grids and timing -----------------------------------------------------------
 
+// A grid (model order) as a line in screen order.
 std::string GridLine(const TCvGrid& Grid) {
-    std::string line(81, '.');
-    for (std::size_t i = 0; i < 81; ++i) {
-        if (Grid[i] != 0) {
-            line[i] = static_cast<char>('0' + Grid[i]);
-        }
-    }
-    return line;
+    return CvScreenLine(Grid);
 }
 
 // A puzzle line's 81 characters; throws a plain error with the reason.
@@ -238,7 +239,9 @@ TCvGrid ParsePuzzleText(const std::string& Text) {
     for (std::size_t i = 0; i < 81; ++i) {
         const char ch = Text[i];
         if (ch >= '1' && ch <= '9') {
-            grid[i] = static_cast<std::uint8_t>(ch - '0');
+            // The line is in screen order; the grid in the model's.
+            grid[static_cast<std::size_t>(CvScreenToModelIndex(static_cast<int>(i)))] =
+                static_cast<std::uint8_t>(ch - '0');
         } else if (ch != '.' && ch != '0') {
             throw std::runtime_error("character " + std::to_string(i + 1) + " ('" +
                                      std::string(1, ch) + "') is not 1-9, '.' or '0'");
@@ -247,8 +250,35 @@ TCvGrid ParsePuzzleText(const std::string& Text) {
     return grid;
 }
 
-// The given cells of a puzzle file.
+// Files read whole as one puzzle rather than line by line.
+bool IsPuzzleFile(const std::string& Input) {
+    const fs::path ext = fs::path(Input).extension();
+    return Input != "-" && (ext == ".sud" || ext == ".sdk" || ext == ".ss");
+}
+
+// The given cells of a .sud file; of any other file (a drawn grid in .sdk or
+// .ss, lines in .txt) its first puzzle.
 TCvGrid LoadPuzzleFile(const std::string& FileName) {
+    if (fs::path(FileName).extension() != ".sud") {
+        // Regular files only, and only as much as a puzzle text can hold.
+        std::string text;
+        try {
+            TCvInputFile file(FileName);
+            text.resize(CvMaxPuzzleText);
+            std::size_t got = 0;
+            while (got < text.size()) {
+                const std::size_t n = file.Read(text.data() + got, text.size() - got);
+                if (n == 0) {
+                    break;
+                }
+                got += n;
+            }
+            text.resize(got);
+        } catch (const ECvFileError& e) {
+            throw std::runtime_error(e.Reason);
+        }
+        return CvParsePuzzleText(text, true);
+    }
     TCvSudoku sudoku;
     sudoku.LoadFromFile(FileName);
     return sudoku.Givens();
@@ -603,7 +633,7 @@ void ForEachPuzzle(const std::vector<std::string>& Inputs, std::istream& In,
                    const std::function<void(const std::string& Where, const TCvGrid& Grid,
                                             const std::string& Error)>& Fn) {
     for (const std::string& input : Inputs) {
-        if (input != "-" && fs::path(input).extension() == ".sud") {
+        if (IsPuzzleFile(input)) {
             TCvGrid grid{};
             try {
                 grid = LoadPuzzleFile(input);
@@ -762,7 +792,7 @@ int RunCheck(const std::vector<std::string>& Args, std::ostream& Out) {
     const std::string& arg = options.Positional.front();
     TCvGrid grid{};
     try {
-        const bool isFile = fs::path(arg).extension() == ".sud" || fs::exists(arg);
+        const bool isFile = IsPuzzleFile(arg) || fs::exists(arg);
         grid = isFile ? LoadPuzzleFile(arg) : ParsePuzzleText(arg);
     } catch (const std::exception& e) {
         Out << "error: " << e.what() << '\n';

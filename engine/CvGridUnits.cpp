@@ -57,26 +57,31 @@ TCvBrokenRule CvFindBrokenRule(const TCvGrid& Grid) {
 }
 
 std::string TCvBrokenRule::Text() const {
-    const auto rowCol = [](int Cell) {
-        return "Row " + std::to_string(Cell / 9 + 1) + " Col " + std::to_string(Cell % 9 + 1);
+    // Said as the player sees the grid: the model's Row is the screen's
+    // column and its Col the screen's row; regions count left to right, top
+    // to bottom.
+    const auto cellName = [](int Cell) {
+        return "row " + std::to_string(Cell % 9 + 1) + " column " + std::to_string(Cell / 9 + 1);
     };
     const std::string twice = " holds " + std::to_string(Number) + " twice (";
     switch (Unit) {
         case ruNone:
             break;
         case ruRow:
-            return "Row " + std::to_string(Index) + twice + "Col " + std::to_string(First % 9 + 1) +
-                   " and Col " + std::to_string(Second % 9 + 1) + ")";
-        case ruColumn:
-            return "Column " + std::to_string(Index) + twice + "Row " +
-                   std::to_string(First / 9 + 1) + " and Row " + std::to_string(Second / 9 + 1) +
+            return "Column " + std::to_string(Index) + twice + "row " +
+                   std::to_string(First % 9 + 1) + " and row " + std::to_string(Second % 9 + 1) +
                    ")";
-        case ruRegion:
-            return "the region of " +
-                   rowCol(cvgrid::Units[static_cast<std::size_t>(17 + Index)][0]) + twice +
-                   rowCol(First) + " and " + rowCol(Second) + ")";
+        case ruColumn:
+            return "Row " + std::to_string(Index) + twice + "column " +
+                   std::to_string(First / 9 + 1) + " and column " + std::to_string(Second / 9 + 1) +
+                   ")";
+        case ruRegion: {
+            const int region = (First % 9) / 3 * 3 + (First / 9) / 3 + 1;
+            return "Region " + std::to_string(region) + twice + cellName(First) + " and " +
+                   cellName(Second) + ")";
+        }
         case ruCell:
-            return rowCol(First) + " holds " + std::to_string(Number);
+            return "The cell in " + cellName(First) + " holds " + std::to_string(Number);
     }
     return {};
 }

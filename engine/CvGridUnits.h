@@ -108,9 +108,11 @@ struct TCvBrokenRule {
     int Second = -1;  // ... and the cell holding it again; -1 for ruCell
 
     explicit operator bool() const { return Unit != ruNone; }
-    // "Row 1 holds 5 twice (Col 2 and Col 7)", "Column 3 holds ...
-    // (Row 1 and Row 4)", "the region of Row 4 Col 1 holds 5 twice (Row 4 Col 2
-    // and Row 6 Col 1)", "Row 2 Col 3 holds 12"; empty when nothing is broken.
+    // Named as the player sees the grid (the model's Row is the screen's
+    // column): "Row 1 holds 5 twice (column 2 and column 7)", "Column 3
+    // holds 5 twice (row 1 and row 4)", "Region 4 holds 5 twice (row 4
+    // column 2 and row 6 column 1)", "The cell in row 2 column 3 holds 12";
+    // empty when nothing is broken.
     std::string Text() const;
 };
 

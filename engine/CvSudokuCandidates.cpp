@@ -171,7 +171,8 @@ void TCvSudokuBase::CheckDuplicatedPossibles() {
                 continue;  // filled, or not a single possible
             }
             if ((seen & bit) != 0) {
-                throw ECvDuplicatedPossibles(cell.Row, cell.Col, "Duplicated possibles.");
+                // Named as seen on screen: the model's Col is the screen's row.
+                throw ECvDuplicatedPossibles(cell.Col, cell.Row, "Duplicated possibles.");
             }
             seen = static_cast<std::uint16_t>(seen | bit);
         }

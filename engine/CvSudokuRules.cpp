@@ -10,7 +10,7 @@
 #include <string>
 
 #include "CvExceptions.h"
-
+#include "CvPuzzleText.h"
 #include "CvSudoku.h"
 
 namespace {
@@ -41,15 +41,17 @@ void TCvSudokuBase::SetNumber(int Row, int Col, int Number, std::uint8_t Origin)
         return;
     }
     if (FEnableAssistance) {
-        // The column comes first, and the row and column tests include the
-        // cell itself, so re-entering a cell's own number fails on its column.
+        // The model's Col comes first, and the row and column tests include
+        // the cell itself, so re-entering a cell's own number fails there.
+        // The messages name the line as the player sees it: the model's Col
+        // is the screen's row and its Row the screen's column.
         if (IsInCol(Col, Number)) {
-            throw ECvNumberInCol(
-                Col, "Column " + std::to_string(Col) + " already contains this number.");
+            throw ECvNumberInCol(Col, "Row " + std::to_string(CvScreenRowOf(Row, Col)) +
+                                          " already contains this number.");
         }
         if (IsInRow(Row, Number)) {
-            throw ECvNumberInRow(Row,
-                                 "Row " + std::to_string(Row) + " already contains this number.");
+            throw ECvNumberInRow(Row, "Column " + std::to_string(CvScreenColumnOf(Row, Col)) +
+                                          " already contains this number.");
         }
         if (IsInRegion(Row, Col, Number)) {
             throw ECvNumberInRegion(Row, Col,

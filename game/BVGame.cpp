@@ -7,7 +7,9 @@
 #include <new>
 
 #include "CvExceptions.h"
+#include "CvFileIO.h"
 #include "CvGridUnits.h"
+#include "CvPuzzleText.h"
 #include "CvSolutionCount.h"
 #include "CvSudokuBookmark.h"
 #include "SudokuWarehouse.h"
@@ -22,6 +24,27 @@ std::string LocalPath(const QString& FileName) {
 
 QString PlainCaption() {
     return QString::fromLatin1(GameTitle);
+}
+
+// Files of puzzle lines (.txt) and drawn grids (.sdk, .ss) hold givens only.
+bool IsTextPuzzleFile(const QString& FileName) {
+    const QString suffix = QFileInfo(FileName).suffix().toLower();
+    return suffix == QLatin1String("txt") || suffix == QLatin1String("sdk") ||
+           suffix == QLatin1String("ss");
+}
+
+TCvGrid ModelNumbers(const TCvSudokuBase& Sudoku, bool GivensOnly) {
+    TCvGrid grid{};
+    for (int row = 1; row <= 9; ++row) {
+        for (int col = 1; col <= 9; ++col) {
+            const TCvCellData& cell = Sudoku.GetCell(row, col);
+            if (!GivensOnly || cell.Origin == 0) {
+                grid[static_cast<std::size_t>((row - 1) * 9 + col - 1)] =
+                    static_cast<std::uint8_t>(cell.Number);
+            }
+        }
+    }
+    return grid;
 }
 
 }  // namespace
@@ -301,7 +324,13 @@ void TBVGame::Abandon() {
 }
 
 bool TBVGame::Open(const QString& FileName) {
-    if (FBusy || !MayReplace()) {
+    if (FBusy) {
+        return false;
+    }
+    if (IsTextPuzzleFile(FileName)) {
+        return OpenTextFile(FileName);
+    }
+    if (!MayReplace()) {
         return false;
     }
     return Attempt([&] {
@@ -315,8 +344,109 @@ bool TBVGame::Open(const QString& FileName) {
     });
 }
 
+QString TBVGame::GivensLine() const {
+    return QString::fromStdString(CvScreenLine(ModelNumbers(*FSudoku, true)));
+}
+
+QString TBVGame::GridLine() const {
+    return QString::fromStdString(CvScreenLine(ModelNumbers(*FSudoku, false)));
+}
+
+bool TBVGame::OpenText(const QString& Text) {
+    if (FBusy) {
+        return false;
+    }
+    return StartGivens(Text.toStdString(), QString(), {QString(), QString(), PlainCaption()});
+}
+
+bool TBVGame::OpenTextFile(const QString& FileName) {
+    // Only the first puzzle is wanted; a bigger file is read as far as the
+    // cap. The engine's reader refuses pipes and devices before reading, so
+    // a named pipe cannot hang the window.
+    std::string bytes;
+    try {
+        TCvInputFile file(LocalPath(FileName));
+        bytes.resize(CvMaxPuzzleText);
+        std::size_t got = 0;
+        while (got < bytes.size()) {
+            const std::size_t n = file.Read(bytes.data() + got, bytes.size() - got);
+            if (n == 0) {
+                break;
+            }
+            got += n;
+        }
+        bytes.resize(got);
+    } catch (const ECvFileError& e) {
+        emit Failed(QStringLiteral("Puzzle file \"%1\": %2")
+                        .arg(FileName, QString::fromStdString(e.Reason)));
+        return false;
+    }
+    const QFileInfo info(FileName);
+    // The file is not a .sud file and is never written: Save asks for a name.
+    const TStart start{QString(), info.completeBaseName(),
+                       QStringLiteral("Brevikon Sudoku [ %1 ]").arg(info.fileName())};
+    if (!StartGivens(bytes, QStringLiteral("Puzzle file \"%1\": ").arg(FileName), start)) {
+        return false;
+    }
+    emit FileUsed(info.absoluteFilePath());
+    return true;
+}
+
+bool TBVGame::StartGivens(const std::string& Text, const QString& Context, const TStart& Start) {
+    TCvGrid givens{};
+    try {
+        givens = CvParsePuzzleText(Text, !Context.isEmpty());
+    } catch (const std::exception& e) {
+        emit Failed(Context + QString::fromStdString(e.what()));
+        return false;
+    }
+    if (std::all_of(givens.begin(), givens.end(), [](std::uint8_t n) { return n == 0; })) {
+        // The model's solver leaves an empty grid as it is: no puzzle to play.
+        emit Failed(Context + QStringLiteral("The puzzle has no numbers."));
+        return false;
+    }
+    if (const std::string repeat = CvRepeatedNumber(givens); !repeat.empty()) {
+        emit Failed(Context + QString::fromStdString(repeat));
+        return false;
+    }
+    const int solutions = CvCountSolutions(givens, 2);
+    if (solutions == 0) {
+        emit Failed(Context + QStringLiteral("The puzzle has no solution."));
+        return false;
+    }
+    if (solutions > 1 && (FQuestions == nullptr || !FQuestions->AskPlaySeveralSolutions())) {
+        return false;
+    }
+    if (!MayReplace()) {
+        return false;
+    }
+    return Attempt([&] {
+        // Worked out on a model of its own, as leaving Setup does: the
+        // model's solver picks the solution (one of several, if agreed).
+        TCvSudoku trial;
+        trial.SetState(ssSetup);
+        for (int row = 1; row <= 9; ++row) {
+            for (int col = 1; col <= 9; ++col) {
+                const int n = givens[static_cast<std::size_t>((row - 1) * 9 + col - 1)];
+                if (n != 0) {
+                    trial.SetNumber(row, col, n, 0);
+                }
+            }
+        }
+        trial.SetState(ssUserSolution);
+        FSudoku->AssignPuzzle(trial);
+        StartPuzzle(Start);
+    });
+}
+
 bool TBVGame::OpenGivens(const QString& FileName) {
-    if (FBusy || !MayReplace()) {
+    if (FBusy) {
+        return false;
+    }
+    if (IsTextPuzzleFile(FileName)) {
+        return OpenTextFile(FileName);
+    }
+    if (!MayReplace()) {
         return false;
     }
     return Attempt([&] {

@@ -51,6 +51,9 @@ public:
     // The save dialog with Proposal preset; the full path chosen (".sud"
     // added, replacing an existing file confirmed), or empty when declined.
     virtual QString ChooseSaveFile(const QString& Proposal) = 0;
+    // "The puzzle has more than one solution. Play it anyway?"; a player who
+    // is not asked does not play such a puzzle.
+    virtual bool AskPlaySeveralSolutions() { return false; }
 };
 
 // What step-by-step help shows on the grid: a sentence, and the cells and
@@ -131,6 +134,16 @@ public:
     // named on the command line or opened from the desktop): no file of its
     // own, so Save asks for a name.
     bool OpenGivens(const QString& FileName);
+    // A puzzle written as text, read as seen on screen (CvPuzzleText.h): its
+    // givens start a new puzzle with a solution worked out as Setup does.
+    // Text that is no puzzle, breaks a rule or has no solution is refused
+    // with a message saying why; more than one solution is played only when
+    // the player agrees. The save question comes after the text passed.
+    bool OpenText(const QString& Text);
+    // The givens, and the numbers now on the grid, as an 81-character line
+    // in screen order ('.' for an empty cell).
+    QString GivensLine() const;
+    QString GridLine() const;
     bool ClearGrid();
     // Set-up mode: the player types a puzzle in; leaving it solves the typed
     // puzzle (staying in set-up when it has no solution).
@@ -219,6 +232,11 @@ private:
     bool TakeFromStock();
     void StartGeneration();
     void FinishGeneration(const std::shared_ptr<TCvSudoku>& Result);
+    // Opens the first puzzle of a file of puzzle lines or drawn grids.
+    bool OpenTextFile(const QString& FileName);
+    // Checks the givens of Text (Context, when given, prefixes a message),
+    // asks about replacing the puzzle, then starts it as Start says.
+    bool StartGivens(const std::string& Text, const QString& Context, const TStart& Start);
     void SetBusy(bool Value);
     void StartClock();
     void StopClock();

@@ -9,6 +9,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QRectF>
 #include <algorithm>
 
 // The square of cell (Row, Col), both 1..9, on a grid of CellSize cells.
@@ -26,4 +27,22 @@ struct TBVCellPos {
 inline TBVCellPos BVCellAt(QPoint Point, int CellSize) {
     const int size = std::max(1, CellSize);
     return {std::clamp(Point.x() / size + 1, 1, 9), std::clamp(Point.y() / size + 1, 1, 9)};
+}
+
+// Marks in place: mark N (1..9) has a place of its own in a 3 x 3 layout
+// inside the cell's inner square, 1 top left, 3 top right, 9 bottom right,
+// as on a keypad read from the top. A player finds a candidate by where it
+// stands rather than by reading a line of digits, and the layout does not
+// shrink as marks are added.
+inline QRectF BVMarkRect(const QRectF& Inner, int N) {
+    const qreal w = Inner.width() / 3.0;
+    const qreal h = Inner.height() / 3.0;
+    const int index = std::clamp(N, 1, 9) - 1;
+    return {Inner.left() + (index % 3) * w, Inner.top() + (index / 3) * h, w, h};
+}
+
+// The pixel size of a mark's digit in a place PlaceHeight pixels high: most
+// of the place, and never below a size that still reads.
+inline int BVMarkPixelSize(qreal PlaceHeight) {
+    return std::max(7, static_cast<int>(PlaceHeight * 0.82));
 }

@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "CvCellGeometry.h"
 
@@ -26,9 +27,11 @@ bool IsThickLine(int Index) {
     return Index % 3 == 0;
 }
 
+}  // namespace
+
 // Logical geometry mapped onto whole device pixels. Rectangles follow the
 // convention of the drawing rules: right and bottom are exclusive.
-class TDeviceGeometry {
+class TCvSudokuGrid::TDeviceGeometry {
 public:
     TDeviceGeometry(qreal Ratio, int CellSize)
         : FRatio(Ratio), FCellSize(CellSize), FThin(std::max(1, qRound(Ratio))) {}
@@ -62,6 +65,8 @@ private:
     int FCellSize;
     int FThin;
 };
+
+namespace {
 
 // The widget's font at a size given in points, for the device pixel ratio.
 QFont SizedFont(const QFont& Base, int Points, qreal Ratio) {
@@ -193,6 +198,132 @@ void TCvSudokuGrid::SetCellSize(int Value) {
     update();
 }
 
+void TCvSudokuGrid::SetHighlight(bool Value) {
+    if (Value != FHighlight) {
+        FHighlight = Value;
+        update();
+    }
+}
+
+void TCvSudokuGrid::SetShowConflicts(bool Value) {
+    if (Value != FShowConflicts) {
+        FShowConflicts = Value;
+        update();
+    }
+}
+
+void TCvSudokuGrid::SetMarksInPlace(bool Value) {
+    if (Value != FMarksInPlace) {
+        FMarksInPlace = Value;
+        update();
+    }
+}
+
+void TCvSudokuGrid::SetArmedNumber(int Value) {
+    Value = Value >= 1 && Value <= 9 ? Value : 0;
+    if (Value != FArmedNumber) {
+        FArmedNumber = Value;
+        update();
+    }
+}
+
+int TCvSudokuGrid::FocusNumber() const {
+    if (FArmedNumber != 0) {
+        return FArmedNumber;
+    }
+    return FSudoku->GetCell(FRow, FCol).Number;
+}
+
+bool TCvSudokuGrid::InConflict(int Row, int Col) const {
+    const int n = FSudoku->GetCell(Row, Col).Number;
+    if (n == 0) {
+        return false;
+    }
+    const int r0 = (Row - 1) / 3 * 3 + 1;
+    const int c0 = (Col - 1) / 3 * 3 + 1;
+    for (int i = 1; i <= 9; ++i) {
+        if ((i != Col && FSudoku->GetCell(Row, i).Number == n) ||
+            (i != Row && FSudoku->GetCell(i, Col).Number == n)) {
+            return true;
+        }
+        const int r = r0 + (i - 1) / 3;
+        const int c = c0 + (i - 1) % 3;
+        if ((r != Row || c != Col) && FSudoku->GetCell(r, c).Number == n) {
+            return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+
+QColor Mix(const QColor& Base, const QColor& Tint, double Amount) {
+    const auto channel = [Amount](int A, int B) {
+        return static_cast<int>(std::lround(A + (B - A) * Amount));
+    };
+    return {channel(Base.red(), Tint.red()), channel(Base.green(), Tint.green()),
+            channel(Base.blue(), Tint.blue())};
+}
+
+double Luminance(const QColor& C) {
+    const auto linear = [](double V) {
+        V /= 255.0;
+        return V <= 0.03928 ? V / 12.92 : std::pow((V + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(C.red()) + 0.7152 * linear(C.green()) + 0.0722 * linear(C.blue());
+}
+
+}  // namespace
+
+double TCvSudokuGrid::ContrastRatio(const QColor& A, const QColor& B) {
+    const double la = Luminance(A);
+    const double lb = Luminance(B);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The tints mix the palette's highlight (or the wrong-number colour) into
+// the grid's background, so a light background gets a light tint and a
+// dark one a dark tint: the numbers keep their contrast on both.
+QColor TCvSudokuGrid::PeerTint() const {
+    return Mix(BVColorToQColor(FBackgroundColor), palette().color(QPalette::Highlight), 0.16);
+}
+
+QColor TCvSudokuGrid::SameNumberTint() const {
+    return Mix(BVColorToQColor(FBackgroundColor), palette().color(QPalette::Highlight), 0.38);
+}
+
+QColor TCvSudokuGrid::ConflictTint() const {
+    return Mix(BVColorToQColor(FBackgroundColor), BVColorToQColor(FWrongNumberColor), 0.30);
+}
+
+QColor TCvSudokuGrid::SelectionFrameColor() const {
+    const QColor cells[] = {BVColorToQColor(FBackgroundColor),
+                            BVColorToQColor(FSelectedCellColor),
+                            BVColorToQColor(HintedCellGrey),
+                            PeerTint(),
+                            SameNumberTint(),
+                            ConflictTint()};
+    const QColor highlight = palette().color(QPalette::Highlight);
+    const QColor candidates[] = {highlight, highlight.darker(250), QColor(Qt::black),
+                                 QColor(Qt::white)};
+    QColor best = candidates[0];
+    double bestWorst = 0;
+    for (const QColor& candidate : candidates) {
+        double worst = 21;
+        for (const QColor& cell : cells) {
+            worst = std::min(worst, ContrastRatio(candidate, cell));
+        }
+        if (worst >= 3.0) {
+            return candidate;
+        }
+        if (worst > bestWorst) {
+            bestWorst = worst;
+            best = candidate;
+        }
+    }
+    return best;
+}
+
 void TCvSudokuGrid::paintEvent(QPaintEvent*) {
     // A model being generated must not show its intermediate grids.
     if (FSudoku->State() == ssGeneration) {
@@ -207,6 +338,11 @@ void TCvSudokuGrid::paintEvent(QPaintEvent*) {
 
     const QColor background = BVColorToQColor(FBackgroundColor);
     const QColor numberColor = BVColorToQColor(FNumberColor);
+    const QColor wrongColor = BVColorToQColor(FWrongNumberColor);
+    const QColor selectedFill = BVColorToQColor(FSelectedCellColor);
+    const QColor peerTint = PeerTint();
+    const QColor sameTint = SameNumberTint();
+    const QColor conflictTint = ConflictTint();
     painter.fillRect(geo.Rect(0, 0, width(), height()), background);
 
     const QFont numberFont = SizedFont(font(), FNumberFontSize, geo.Ratio());
@@ -218,15 +354,32 @@ void TCvSudokuGrid::paintEvent(QPaintEvent*) {
 
     QColor helpTint = palette().color(QPalette::Highlight);
     helpTint.setAlpha(70);
+    const int focus = FHighlight ? FocusNumber() : 0;
+    const int selectedRegion = (FRow - 1) / 3 * 3 + (FCol - 1) / 3;
     const int cs = FCellSize;
     for (int row = 1; row <= 9; ++row) {
         for (int col = 1; col <= 9; ++col) {
             const TCvCellData& cell = FSudoku->GetCell(row, col);
             const bool selected = row == FRow && col == FCol;
             const bool hintedEmpty = cell.Number == 0 && cell.Hinted;
+            const bool conflict = FShowConflicts && InConflict(row, col);
+            const QRect inner = geo.Inner(row, col);
 
-            if (selected && !hintedEmpty) {
-                painter.fillRect(geo.Inner(row, col), BVColorToQColor(FSelectedCellColor));
+            // The cell's ground, under everything else: the hint's grey, a
+            // clash, the selection, then the number in focus and the peers.
+            if (!hintedEmpty) {
+                const bool peer = FHighlight && !selected &&
+                                  (row == FRow || col == FCol ||
+                                   (row - 1) / 3 * 3 + (col - 1) / 3 == selectedRegion);
+                if (conflict) {
+                    painter.fillRect(inner, conflictTint);
+                } else if (selected) {
+                    painter.fillRect(inner, selectedFill);
+                } else if (focus != 0 && cell.Number == focus) {
+                    painter.fillRect(inner, sameTint);
+                } else if (peer) {
+                    painter.fillRect(inner, peerTint);
+                }
             }
             const auto index = static_cast<std::size_t>((row - 1) * 9 + (col - 1));
             if (FHelpCells.test(index)) {
@@ -236,65 +389,61 @@ void TCvSudokuGrid::paintEvent(QPaintEvent*) {
             }
 
             if (cell.Number != 0) {
-                if (FNumberFontSize <= 0) {
-                    continue;
+                if (FNumberFontSize > 0) {
+                    QColor color;
+                    if (conflict) {
+                        color = wrongColor;
+                    } else if (cell.Origin == 0) {
+                        color = BVColorToQColor(FInitColor);
+                    } else if (cell.Origin == 2) {
+                        color = BVColorToQColor(FHintNumberColor);
+                    } else if (FSudoku->EnableAssistance() && cell.Number != cell.Solution) {
+                        color = wrongColor;
+                    } else {
+                        color = numberColor;
+                    }
+                    painter.setFont(numberFont);
+                    painter.setPen(color);
+                    const QRect square = BVCellRect(row, col, cs);
+                    const QRect box = geo.Rect(square.left() + 1, square.top() + 1, square.right(),
+                                               square.bottom());
+                    painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine,
+                                     QString::number(cell.Number));
                 }
-                QColor color;
-                if (cell.Origin == 0) {
-                    color = BVColorToQColor(FInitColor);
-                } else if (cell.Origin == 2) {
-                    color = BVColorToQColor(FHintNumberColor);
-                } else if (FSudoku->EnableAssistance() && cell.Number != cell.Solution) {
-                    color = BVColorToQColor(FWrongNumberColor);
-                } else {
-                    color = numberColor;
+            } else {
+                if (cell.Hinted) {
+                    painter.fillRect(
+                        geo.Rect((row - 1) * cs + 2, (col - 1) * cs + 2, row * cs - 1, col * cs),
+                        BVColorToQColor(HintedCellGrey));
+                    if (selected && !FHighlight) {
+                        // The grey stays; the selection shows as a frame inside it.
+                        const int w = 2 * geo.Thin();
+                        painter.fillRect(inner.x(), inner.y(), inner.width(), w, selectedFill);
+                        painter.fillRect(inner.x(), inner.bottom() - w + 1, inner.width(), w,
+                                         selectedFill);
+                        painter.fillRect(inner.x(), inner.y(), w, inner.height(), selectedFill);
+                        painter.fillRect(inner.right() - w + 1, inner.y(), w, inner.height(),
+                                         selectedFill);
+                    }
                 }
-                painter.setFont(numberFont);
-                painter.setPen(color);
-                const QRect square = BVCellRect(row, col, cs);
-                const QRect box =
-                    geo.Rect(square.left() + 1, square.top() + 1, square.right(), square.bottom());
-                painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine,
-                                 QString::number(cell.Number));
-                continue;
+                if (FMarkFontSize > 0 && !cell.Marks.Empty()) {
+                    if (FMarksInPlace) {
+                        PaintMarksInPlace(painter, inner, cell, focus, sameTint, numberColor);
+                    } else {
+                        PaintMarksLine(painter, geo, row, col, cell, markFont, numberColor);
+                    }
+                }
             }
 
-            if (cell.Hinted) {
-                painter.fillRect(
-                    geo.Rect((row - 1) * cs + 2, (col - 1) * cs + 2, row * cs - 1, col * cs),
-                    BVColorToQColor(HintedCellGrey));
-                if (selected) {
-                    // The grey stays; the selection shows as a frame inside it.
-                    const QRect inner = geo.Inner(row, col);
-                    const int w = 2 * geo.Thin();
-                    const QColor sel = BVColorToQColor(FSelectedCellColor);
-                    painter.fillRect(inner.x(), inner.y(), inner.width(), w, sel);
-                    painter.fillRect(inner.x(), inner.bottom() - w + 1, inner.width(), w, sel);
-                    painter.fillRect(inner.x(), inner.y(), w, inner.height(), sel);
-                    painter.fillRect(inner.right() - w + 1, inner.y(), w, inner.height(), sel);
-                }
+            if (selected && FHighlight) {
+                // Two pixels (at the screen's scale) inside the cell's lines.
+                const int w = 2 * geo.Thin();
+                const QColor frame = SelectionFrameColor();
+                painter.fillRect(inner.x(), inner.y(), inner.width(), w, frame);
+                painter.fillRect(inner.x(), inner.bottom() - w + 1, inner.width(), w, frame);
+                painter.fillRect(inner.x(), inner.y(), w, inner.height(), frame);
+                painter.fillRect(inner.right() - w + 1, inner.y(), w, inner.height(), frame);
             }
-
-            const QString marks = MarksText(cell.Marks);
-            if (marks.isEmpty() || FMarkFontSize <= 0) {
-                continue;
-            }
-            const QRect box =
-                geo.Rect((row - 1) * cs + 2, (col - 1) * cs + 2, row * cs - 1, col * cs - cs / 2);
-            QFont font = markFont;
-            // A long list of marks is first set narrower, then smaller, rather
-            // than cut off at the cell's edges.
-            const int textWidth = QFontMetrics(font).horizontalAdvance(marks);
-            if (textWidth > box.width() && box.width() > 0) {
-                font.setStretch(std::max(60, 100 * box.width() / textWidth));
-                const int narrowWidth = QFontMetrics(font).horizontalAdvance(marks);
-                if (narrowWidth > box.width()) {
-                    font.setPixelSize(std::max(1, font.pixelSize() * box.width() / narrowWidth));
-                }
-            }
-            painter.setFont(font);
-            painter.setPen(numberColor);
-            painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, marks);
         }
     }
 
@@ -325,6 +474,52 @@ void TCvSudokuGrid::paintEvent(QPaintEvent*) {
             }
         }
     }
+}
+
+void TCvSudokuGrid::PaintMarksInPlace(QPainter& Painter, const QRect& Inner,
+                                      const TCvCellData& Cell, int Focus, const QColor& FocusTint,
+                                      const QColor& Color) const {
+    // A little room on every side keeps the digits off the grid lines.
+    const QRectF area = QRectF(Inner).adjusted(1, 0, -1, 0);
+    QFont digits = font();
+    digits.setBold(false);
+    digits.setItalic(false);
+    digits.setPixelSize(BVMarkPixelSize(area.height() / 3.0));
+    Painter.setFont(digits);
+    Painter.setPen(Color);
+    for (const auto mark : Cell.Marks) {
+        if (mark < 1 || mark > 9) {
+            continue;
+        }
+        const QRectF place = BVMarkRect(area, mark);
+        if (mark == Focus) {
+            Painter.fillRect(place.toAlignedRect().intersected(Inner), FocusTint);
+        }
+        Painter.drawText(place, Qt::AlignCenter | Qt::TextSingleLine, QString::number(mark));
+    }
+}
+
+void TCvSudokuGrid::PaintMarksLine(QPainter& Painter, const TDeviceGeometry& Geo, int Row, int Col,
+                                   const TCvCellData& Cell, const QFont& MarkFont,
+                                   const QColor& Color) const {
+    const QString marks = MarksText(Cell.Marks);
+    const int cs = FCellSize;
+    const QRect box =
+        Geo.Rect((Row - 1) * cs + 2, (Col - 1) * cs + 2, Row * cs - 1, Col * cs - cs / 2);
+    QFont font = MarkFont;
+    // A long list of marks is first set narrower, then smaller, rather
+    // than cut off at the cell's edges.
+    const int textWidth = QFontMetrics(font).horizontalAdvance(marks);
+    if (textWidth > box.width() && box.width() > 0) {
+        font.setStretch(std::max(60, 100 * box.width() / textWidth));
+        const int narrowWidth = QFontMetrics(font).horizontalAdvance(marks);
+        if (narrowWidth > box.width()) {
+            font.setPixelSize(std::max(1, font.pixelSize() * box.width() / narrowWidth));
+        }
+    }
+    Painter.setFont(font);
+    Painter.setPen(Color);
+    Painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, marks);
 }
 
 void TCvSudokuGrid::mousePressEvent(QMouseEvent* Event) {

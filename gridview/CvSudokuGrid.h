@@ -12,8 +12,24 @@
 //
 // Colours are stored colours (see CvColors.h) and resolved when painting, so
 // system colours follow the desktop palette.
+//
+// Three views help a player read the grid, each of which can be switched off
+// for the plain look:
+// - Highlight: the selected cell gets a frame two pixels wide in a colour
+//   that stands out (at least 3:1) against every cell colour in use; its
+//   row, column and region get a light tint, and every cell and mark holding
+//   the number in focus a stronger one. The number in focus is the armed
+//   number of the tool bar when one is armed, else the selected cell's.
+//   Tints are the palette's highlight mixed into the background, so they read
+//   on light and dark palettes alike.
+// - Show Conflicts: a number that repeats another in its row, column or
+//   region is drawn in the wrong-number colour on a tinted cell, whatever
+//   the assistance setting; the tint goes with the clash.
+// - Marks in Place: each mark stands at its own place of a 3 x 3 layout
+//   (CvCellGeometry.h) instead of in one line.
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QWidget>
 #include <bitset>
@@ -22,6 +38,8 @@
 
 #include "CvColors.h"
 #include "CvSudoku.h"
+
+class QPainter;
 
 class TCvSudokuGrid : public QWidget {
     Q_OBJECT
@@ -63,6 +81,31 @@ public:
     // Cells the step-by-step help is about (tinted) and cells holding the
     // candidates it names (framed); index (Row - 1) * 9 + (Col - 1).
     void SetHelpCells(const std::vector<int>& Cells, const std::vector<int>& CandidateCells);
+    bool Highlight() const { return FHighlight; }
+    void SetHighlight(bool Value);
+    bool ShowConflicts() const { return FShowConflicts; }
+    void SetShowConflicts(bool Value);
+    bool MarksInPlace() const { return FMarksInPlace; }
+    void SetMarksInPlace(bool Value);
+    // The tool bar's armed number (0: none); it is the number in focus.
+    int ArmedNumber() const { return FArmedNumber; }
+    void SetArmedNumber(int Value);
+    // The number whose cells and marks get the second tint (0: none).
+    int FocusNumber() const;
+    // True when cell (Row, Col) holds a number that another cell of its
+    // row, column or region holds too.
+    bool InConflict(int Row, int Col) const;
+
+    // The colours the highlight draws with, resolved for the current palette.
+    QColor PeerTint() const;
+    QColor SameNumberTint() const;
+    QColor ConflictTint() const;
+    // The selected cell's frame: the first of the palette's highlight, a
+    // darker shade of it, black and white that has 3:1 contrast against every
+    // cell colour in use, else the one with the most.
+    QColor SelectionFrameColor() const;
+    // WCAG contrast ratio of two colours (1 to 21).
+    static double ContrastRatio(const QColor& A, const QColor& B);
 
     // The model's Edited flag.
     bool Edited() const { return FSudoku->Edited(); }
@@ -84,6 +127,12 @@ protected:
     virtual void EdgeBeep();
 
 private:
+    class TDeviceGeometry;
+    void PaintMarksInPlace(QPainter& Painter, const QRect& Inner, const TCvCellData& Cell,
+                           int Focus, const QColor& FocusTint, const QColor& Color) const;
+    void PaintMarksLine(QPainter& Painter, const TDeviceGeometry& Geo, int Row, int Col,
+                        const TCvCellData& Cell, const QFont& MarkFont, const QColor& Color) const;
+
     const TCvSudokuBase* FSudoku;
     std::bitset<81> FHelpCells;
     std::bitset<81> FHelpCandidateCells;
@@ -101,4 +150,9 @@ private:
     TBVColor FWrongNumberColor = 0;
     TBVColor FHintColor = 0;
     TBVColor FGridLineColor = bvcolor::clBlack;
+    // Off until the window applies the player's settings: the plain look.
+    bool FHighlight = false;
+    bool FShowConflicts = false;
+    bool FMarksInPlace = false;
+    int FArmedNumber = 0;
 };

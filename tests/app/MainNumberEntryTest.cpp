@@ -153,7 +153,7 @@ TEST_F(MainTest, CompleteNumbersMoveTheDownButton) {
                 mask[static_cast<std::size_t>(i)] = '#';
             }
         }
-        NumberButton(c.Before)->trigger();
+        Arm(c.Before);
         ASSERT_TRUE(Main->Game().Open(WritePuzzle(QStringLiteral("complete.sud"), mask.c_str())));
         EXPECT_EQ(Main->Number(), c.After);
         EXPECT_TRUE(NumberButton(c.After)->isChecked());

@@ -271,7 +271,7 @@ TEST_F(MainStartupTest, ExportPdfWritesThePageAndAsksBeforeOverwriting) {
         }
         return out;
     }();
-    EXPECT_EQ(file.indexOf("Export PDF..."), file.indexOf("Print") + 1);
+    EXPECT_EQ(file.indexOf("&Export PDF..."), file.indexOf("&Print") + 1);
 
     Prompter.FileNames.push_back(Temp.filePath("page"));
     Act("aliExportPdf")->trigger();

@@ -120,6 +120,12 @@ protected:
     QAction* Act(const QString& Name) { return Find<QAction>(Name); }
     QMenu* Menu(const QString& Name) { return Find<QMenu>(Name); }
     QAction* NumberButton(int N) { return Act(QStringLiteral("tb%1").arg(N)); }
+    // Arms number N on the tool bar (pressing an armed number disarms it).
+    void Arm(int N) {
+        if (Main->Number() != N) {
+            NumberButton(N)->trigger();
+        }
+    }
     QAction* PopupItem(int N) { return Act(QStringLiteral("pmi%1").arg(N)); }
     TfmOptions* Options() { return Find<TfmOptions>(QStringLiteral("fmOptions")); }
 

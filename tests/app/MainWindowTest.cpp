@@ -24,20 +24,23 @@ TEST_F(MainTest, MenusHoldTheirCommandsInOrder) {
     for (const QAction* a : Find<QMenuBar>("mmMain")->actions()) {
         titles << a->text();
     }
-    EXPECT_EQ(titles, QStringList({"File", "Edit", "View", "Tools", "Debug", "Help"}));
+    EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&View", "&Tools", "Debug", "&Help"}));
     EXPECT_FALSE(Menu("mmiDebug")->menuAction()->isVisible());
 
     EXPECT_EQ(Entries(Menu("mmiFile")),
-              QStringList({"New Puzzle", "&Open", "&Save", "Save &As...", "Reopen", "-",
-                           "Print Preview", "Print", "Export PDF...", "-", "E&xit"}));
-    EXPECT_EQ(Entries(Menu("mmiEdit")),
-              QStringList({"&Undo", "&Redo", "-", "Add Bookmark", "&Go To Bookmark",
-                           "&Clear Bookmarks", "-", "Clear &Marks"}));
-    EXPECT_EQ(Entries(Menu("mmiView")), QStringList({"Auto Marks", "Show Timer", "Setup"}));
+              QStringList({"&New Puzzle", "&Open", "&Save", "Save &As...", "&Reopen", "-",
+                           "Print Pre&view", "&Print", "&Export PDF...", "-", "E&xit"}));
+    EXPECT_EQ(
+        Entries(Menu("mmiEdit")),
+        QStringList({"&Undo", "&Redo", "-", "Add &Bookmark", "&Go To Bookmark", "&Clear Bookmarks",
+                     "-", "Clear &Marks", "-", "Copy &Puzzle", "Copy Gri&d", "Pa&ste Puzzle"}));
+    EXPECT_EQ(Entries(Menu("mmiView")),
+              QStringList({"Auto &Marks", "Show &Timer", "Set&up", "-", "&Highlight",
+                           "Show &Conflicts", "Marks in &Place"}));
     EXPECT_EQ(Entries(Menu("mmiTools")),
-              QStringList({"Restart Puzzle", "Hint", "Explain", "Solve Puzzle", "Check Solution",
-                           "Clear Grid", "-", "Options", "Check for Upgrade"}));
-    EXPECT_EQ(Entries(Menu("mmiHelp")), QStringList({"Help", "About"}));
+              QStringList({"&Restart Puzzle", "&Hint", "E&xplain", "&Solve Puzzle", "&Check Solution",
+                           "C&lear Grid", "-", "&Options", "Check for &Upgrade"}));
+    EXPECT_EQ(Entries(Menu("mmiHelp")), QStringList({"&Help", "&About"}));
     EXPECT_EQ(Entries(Menu("pmMain")),
               QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "-", "Clear", "Reveal"}));
     EXPECT_EQ(Act("aliShowAllMarks")->text(), "Show Marks");
@@ -63,6 +66,13 @@ TEST_F(MainTest, CommandsCarryHintsShortcutsAndNames) {
         {"aliRestart", nullptr, QKeySequence("F5")},
         {"aliHint", nullptr, QKeySequence("Ctrl+H")},
         {"aliNew", "Clear Puzzle Grid", QKeySequence("Ctrl+Del")},
+        {"aliOpen", "Open", QKeySequence("Ctrl+O")},
+        {"aliSaveAs", nullptr, QKeySequence("Shift+Ctrl+S")},
+        {"aliExit", nullptr, QKeySequence("Ctrl+Q")},
+        {"aliHelp", nullptr, QKeySequence("F1")},
+        {"aliCopyPuzzle", nullptr, QKeySequence("Ctrl+C")},
+        {"aliCopyGrid", nullptr, QKeySequence("Shift+Ctrl+C")},
+        {"aliPastePuzzle", nullptr, QKeySequence("Ctrl+V")},
     };
     for (const Row& row : table) {
         SCOPED_TRACE(row.Name);
@@ -103,8 +113,11 @@ TEST_F(MainTest, ToolBarOrderAndStartStates) {
     EXPECT_FALSE(Act("aliSettingUp")->isChecked());
     EXPECT_FALSE(Find<QTimer>("tt")->isActive());
     EXPECT_EQ(Main->InputResult(), irNumber);
-    EXPECT_EQ(Main->Number(), 1);
-    EXPECT_TRUE(NumberButton(1)->isChecked());
+    // No number is armed until the player presses one.
+    EXPECT_EQ(Main->Number(), 0);
+    for (int n = 1; n <= 9; ++n) {
+        EXPECT_FALSE(NumberButton(n)->isChecked()) << n;
+    }
     EXPECT_EQ(Act("tbInput")->toolTip(), "Switch between numbers and marks");
     EXPECT_EQ(Main->windowTitle(), "Brevikon Sudoku");
     // Every tool button fits on the bar.

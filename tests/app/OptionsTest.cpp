@@ -242,7 +242,7 @@ TEST_F(OptionsTest, CloseStoresEverythingEvenUnchangedAndClosesWithOk) {
     EXPECT_EQ(Stored("Recent"), "3");
     EXPECT_EQ(Stored("Background Color"), "4278190091");
     EXPECT_EQ(Stored("Assistance Level"), "3");
-    EXPECT_EQ(BVOpenSettingsStore()->allKeys().size(), 17);
+    EXPECT_EQ(BVOpenSettingsStore()->allKeys().size(), 20);
     ASSERT_EQ(Handed.size(), 1u);
     EXPECT_EQ(Handed.front().Recent, 3);
     EXPECT_EQ(Handed.front().NumbersInput(), niToolbar);

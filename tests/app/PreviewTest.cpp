@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "CvCellGeometry.h"
 #include "CvSudokuGrid.h"
 #include "Preview.h"
 #include "ScriptedPrompter.h"
@@ -305,6 +306,31 @@ TEST_F(PreviewTest, PreviewOpensMaximisedAtActualSizeAfterPreparingThePage) {
     EXPECT_EQ(pages, 1);
     ASSERT_EQ(prompter.Asked.size(), 1u);
     EXPECT_EQ(prompter.Asked[0].Kind, QStringLiteral("exec"));
+}
+
+}  // namespace
+
+namespace {
+
+// With marks in place on the grid view, the page shows each mark at its place.
+TEST_F(PreviewTest, MarksInPlacePrintEachMarkAtItsPlace) {
+    TCvCellData& cell = Model.GetCell(4, 4);
+    for (const int n : {1, 5, 9}) {
+        cell.Marks.Add(n);
+    }
+    Grid->SetMarksInPlace(true);
+    Preview->DrawPuzzle(*Grid);
+    const QImage& image = Preview->Bitmap();
+    const QRectF inner(3 * 54 + 3, 3 * 54 + 3, 50, 50);
+    for (int n = 1; n <= 9; ++n) {
+        const QRect place = BVMarkRect(inner, n).toAlignedRect().adjusted(1, 1, -1, -1);
+        const int ink = CountNot(image, place, White);
+        if (n == 1 || n == 5 || n == 9) {
+            EXPECT_GT(ink, 5) << "mark " << n;
+        } else {
+            EXPECT_EQ(ink, 0) << "place " << n;
+        }
+    }
 }
 
 }  // namespace

@@ -47,6 +47,9 @@ TBVSettings Changed() {
     s.ShowEnabled = true;
     s.EnableAssistance = true;
     s.Difficulty = 3;
+    s.Highlight = false;
+    s.ShowConflicts = false;
+    s.MarksInPlace = false;
     return s;
 }
 
@@ -70,6 +73,9 @@ TEST_F(SettingsTest, AnEmptyStoreGivesTheDefaults) {
     EXPECT_FALSE(s.ShowEnabled);
     EXPECT_FALSE(s.EnableAssistance);
     EXPECT_EQ(s.GeneratorLevel(), dlMedium);
+    EXPECT_TRUE(s.Highlight);
+    EXPECT_TRUE(s.ShowConflicts);
+    EXPECT_TRUE(s.MarksInPlace);
     // Reading writes nothing.
     EXPECT_TRUE(BVOpenSettingsStore()->allKeys().isEmpty());
 }
@@ -95,11 +101,14 @@ TEST_F(SettingsTest, SaveWritesEveryValueUnderItsNameAndLoadReadsItBack) {
         {"Show Enabled", "1"},
         {"Delay", "4"},
         {"Assistance Level", "1"},
-        {"Difficulty", "3"}};
+        {"Difficulty", "3"},
+        {"Highlight", "0"},
+        {"Show Conflicts", "0"},
+        {"Marks In Place", "0"}};
     for (const auto& [name, value] : stored) {
         EXPECT_EQ(Stored(name), value) << name;
     }
-    EXPECT_EQ(BVOpenSettingsStore()->allKeys().size(), 17);
+    EXPECT_EQ(BVOpenSettingsStore()->allKeys().size(), 20);
     EXPECT_TRUE(BVLoadSettings() == s);
 }
 
@@ -186,7 +195,10 @@ TEST_F(SettingsTest, AFileWrittenByTheEarlierDialogReadsTheSame) {
         "Wrong%20Number%20Color=128\n");
     file.close();
 
-    EXPECT_TRUE(BVLoadSettings() == Changed());
+    // The View menu's ticks came later: missing, they read as their defaults.
+    TBVSettings expected = Changed();
+    expected.Highlight = expected.ShowConflicts = expected.MarksInPlace = true;
+    EXPECT_TRUE(BVLoadSettings() == expected);
 }
 
 TEST_F(SettingsTest, EverySettingCountsAsAChangeAndOnlyTheReopenLimitSkipsApply) {
@@ -211,6 +223,9 @@ TEST_F(SettingsTest, EverySettingCountsAsAChangeAndOnlyTheReopenLimitSkipsApply)
         {"ShowEnabled", [](TBVSettings& s) { s.ShowEnabled = true; }},
         {"EnableAssistance", [](TBVSettings& s) { s.EnableAssistance = true; }},
         {"Difficulty", [](TBVSettings& s) { s.Difficulty = 0; }},
+        {"Highlight", [](TBVSettings& s) { s.Highlight = false; }},
+        {"ShowConflicts", [](TBVSettings& s) { s.ShowConflicts = false; }},
+        {"MarksInPlace", [](TBVSettings& s) { s.MarksInPlace = false; }},
     };
     const TBVSettings base;
     for (const Change& change : changes) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -131,8 +132,9 @@ TEST_F(Cli, SolveReadsLinesAndReportsEachFailure) {
     EXPECT_EQ(lines[0], SinglesSolution);
     EXPECT_EQ(lines[1], SinglesSolution);
     EXPECT_EQ(lines[2], "error: stdin:5: a puzzle has 81 characters, this one has 80");
-    EXPECT_EQ(lines[3],
-              "error: stdin:6: the puzzle breaks a rule: Row 1 holds 5 twice (Col 1 and Col 2)");
+    EXPECT_EQ(
+        lines[3],
+        "error: stdin:6: the puzzle breaks a rule: Row 1 holds 5 twice (column 1 and column 2)");
     EXPECT_EQ(lines[4], "error: stdin:7: character 81 ('x') is not 1-9, '.' or '0'");
 
     const TRun good = RunCli({"solve", "--stats", "-"}, HardPuzzle + "\n");
@@ -164,7 +166,8 @@ TEST_F(Cli, CheckTellsRulesAndSolutions) {
     const std::string broken = "55" + SinglesPuzzle.substr(2);
     const Case cases[] = {
         {SinglesPuzzle, 0, "rules: kept", "solutions: one"},
-        {broken, 1, "rules: broken: Row 1 holds 5 twice (Col 1 and Col 2)", "solutions: none"},
+        {broken, 1, "rules: broken: Row 1 holds 5 twice (column 1 and column 2)",
+         "solutions: none"},
         {std::string(81, '.'), 1, "rules: kept", "solutions: several"},
     };
     for (const Case& c : cases) {
@@ -315,6 +318,45 @@ TEST_F(Cli, FileSizeLimitIsAnErrorNotASignal) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
     EXPECT_NE(err.find("cannot be saved (File too large)"), std::string::npos) << err;
     EXPECT_TRUE(fs::is_empty(FFolder));
+}
+
+}  // namespace
+
+namespace {
+
+// Lines are in screen order: the model's Row is the screen's column. A .sud
+// file keeps the model's order, a drawn grid (.sdk, .ss) is read as seen.
+TEST_F(Cli, LinesAreReadAndWrittenAsTheGridIsSeen) {
+    fs::create_directories(FFolder);
+    TCvSudoku model;
+    model.SetNumber(2, 1, 3, 0);  // Row 2, Col 1: screen row 1, column 2
+    model.SetNumber(1, 9, 7, 0);  // Row 1, Col 9: screen row 9, column 1
+    const fs::path sud = FFolder / "two.sud";
+    model.SaveToFile(sud.string());
+    std::string expected(81, '.');
+    expected[1] = '3';
+    expected[72] = '7';
+    EXPECT_EQ(Lines(RunCli({"check", sud.string()}).Out).at(0), "puzzle: " + expected);
+
+    const fs::path sdk = FFolder / "drawn.sdk";
+    std::ofstream(sdk) << "#Aauthor\n[Puzzle]\n"
+                       << "53.|.7.|...\n6..|195|...\n.98|...|.6.\n---+---+---\n"
+                       << "8..|.6.|..3\n4..|8.3|..1\n7..|.2.|..6\n---+---+---\n"
+                       << ".6.|...|28.\n...|419|..5\n...|.8.|.79\n";
+    const TRun drawn = RunCli({"check", sdk.string()});
+    EXPECT_EQ(Lines(drawn.Out).at(0), "puzzle: " + SinglesPuzzle);
+    EXPECT_EQ(Lines(RunCli({"solve", sdk.string()}).Out).at(0), SinglesSolution);
+
+    // Lines are named as seen: a 5 put at the end of screen row 1 meets the
+    // 5 of row 8 in screen column 9 (columns are looked at first).
+    std::string twice = SinglesPuzzle;
+    twice[8] = '5';
+    EXPECT_EQ(Lines(RunCli({"check", twice}).Out).at(1),
+              "rules: broken: Column 9 holds 5 twice (row 1 and row 8)");
+    twice = SinglesPuzzle;
+    twice[72] = '5';
+    EXPECT_EQ(Lines(RunCli({"check", twice}).Out).at(1),
+              "rules: broken: Column 1 holds 5 twice (row 1 and row 9)");
 }
 
 }  // namespace

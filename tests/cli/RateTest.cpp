@@ -57,7 +57,9 @@ TEST(CliRate, OneLinePerPuzzleAndEachFailureNamed) {
     EXPECT_EQ(lines[0], "1.2\tNaked Single\t51");
     EXPECT_EQ(lines[1], "10.0\tBeyond the technique set\t0");
     EXPECT_EQ(lines[2], "error: stdin:5: the puzzle has more than one solution");
-    EXPECT_EQ(lines[3], "error: stdin:6: the puzzle breaks a rule: Row 1 holds 5 twice");
+    EXPECT_EQ(
+        lines[3],
+        "error: stdin:6: the puzzle breaks a rule: Row 1 holds 5 twice (column 1 and column 2)");
     EXPECT_EQ(lines[4], "error: stdin:7: a puzzle has 81 characters, this one has 80");
 
     const TRun good = RunCli({"rate", "-"}, SinglesPuzzle + "\n");

@@ -70,8 +70,8 @@ TEST(Candidates, DuplicatedSinglesInARowOrColumn) {
         std::string Grid;
         const char* Message;
     };
-    for (const Case& k : {Case{byRow, "Duplicated possibles. Row = 1 Col = 6"},
-                          Case{byCol, "Duplicated possibles. Row = 6 Col = 1"}}) {
+    for (const Case& k : {Case{byRow, "Duplicated possibles. Row = 6 Col = 1"},
+                          Case{byCol, "Duplicated possibles. Row = 1 Col = 6"}}) {
         TCvSudoku s;
         LoadPuzzle(s, k.Grid);
         try {

@@ -64,7 +64,9 @@ TCvSudoku& RuleGrid(TCvSudoku& s) {
 
 TEST(Rules, ColumnIsCheckedFirstThenRowThenRegion) {
     {
-        // Column 4 and row 3 both hold a 5: the column message wins.
+        // Model column 4 (the screen's row 4) and model row 3 (the screen's
+        // column 3) both hold a 5: the model column's test comes first. The
+        // messages name the lines as seen on screen.
         TCvSudoku s;
         RuleGrid(s);
         try {
@@ -72,7 +74,7 @@ TEST(Rules, ColumnIsCheckedFirstThenRowThenRegion) {
             FAIL();
         } catch (const ECvNumberInCol& e) {
             EXPECT_EQ(e.Col, 4);
-            EXPECT_STREQ(e.what(), "Column 4 already contains this number.");
+            EXPECT_STREQ(e.what(), "Row 4 already contains this number.");
         }
         EXPECT_EQ(s.GetCell(3, 4).Number, 0);
         EXPECT_EQ(s.Step(), 0);
@@ -87,7 +89,7 @@ TEST(Rules, ColumnIsCheckedFirstThenRowThenRegion) {
             FAIL();
         } catch (const ECvNumberInRow& e) {
             EXPECT_EQ(e.Row, 3);
-            EXPECT_STREQ(e.what(), "Row 3 already contains this number.");
+            EXPECT_STREQ(e.what(), "Column 3 already contains this number.");
         }
     }
     {
@@ -296,9 +298,10 @@ TEST(Rules, BrokenRuleSaysWhatBrokeAndWhere) {
         int Second;
         const char* Text;
     };
+    // The texts name lines as seen on screen: the model's Row is the screen's column.
     const Case cases[] = {
         {{{0, 5}, {40, 5}}, ruNone, 0, 0, -1, -1, ""},
-        {{{3, 7}, {8, 7}, {1, 7}}, ruRow, 1, 7, 1, 3, "Row 1 holds 7 twice (Col 2 and Col 4)"},
+        {{{3, 7}, {8, 7}, {1, 7}}, ruRow, 1, 7, 1, 3, "Column 1 holds 7 twice (row 2 and row 4)"},
         // The second row's repeat is found before the first column's.
         {{{0, 2}, {72, 2}, {10, 4}, {13, 4}},
          ruRow,
@@ -306,16 +309,16 @@ TEST(Rules, BrokenRuleSaysWhatBrokeAndWhere) {
          4,
          10,
          13,
-         "Row 2 holds 4 twice (Col 2 and Col 5)"},
-        {{{4, 9}, {76, 9}}, ruColumn, 5, 9, 4, 76, "Column 5 holds 9 twice (Row 1 and Row 9)"},
+         "Column 2 holds 4 twice (row 2 and row 5)"},
+        {{{4, 9}, {76, 9}}, ruColumn, 5, 9, 4, 76, "Row 5 holds 9 twice (column 1 and column 9)"},
         {{{30, 3}, {50, 3}},
          ruRegion,
          5,
          3,
          30,
          50,
-         "the region of Row 4 Col 4 holds 3 twice (Row 4 Col 4 and Row 6 Col 6)"},
-        {{{20, 1}, {40, 12}}, ruCell, 0, 12, 40, -1, "Row 5 Col 5 holds 12"},
+         "Region 5 holds 3 twice (row 4 column 4 and row 6 column 6)"},
+        {{{20, 1}, {40, 12}}, ruCell, 0, 12, 40, -1, "The cell in row 5 column 5 holds 12"},
     };
     for (const Case& c : cases) {
         TCvGrid grid{};

@@ -164,7 +164,7 @@ TEST(Solve, ContradictionSeenByTheFirstPassPassesAsItIs) {
         s.Solve();
         FAIL();
     } catch (const ECvDuplicatedPossibles& e) {
-        EXPECT_STREQ(e.what(), "Duplicated possibles. Row = 1 Col = 6");
+        EXPECT_STREQ(e.what(), "Duplicated possibles. Row = 6 Col = 1");
     }
 }
 

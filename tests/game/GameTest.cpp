@@ -33,6 +33,13 @@ public:
     std::deque<TAnswer> Answers;  // empty: Cancel
     std::deque<QString> Files;    // empty: declined
     int Asked = 0;
+    bool PlaySeveral = false;
+    int AskedSeveral = 0;
+
+    bool AskPlaySeveralSolutions() override {
+        ++AskedSeveral;
+        return PlaySeveral;
+    }
 
     TAnswer AskSaveChanges() override {
         ++Asked;
@@ -482,3 +489,117 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
+
+namespace {
+
+// Not symmetric, one solution; written as seen on screen, row by row.
+const std::string Screen =
+    "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+const std::string ScreenSolution =
+    "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+
+TEST_F(GameTest, TextStartsAPuzzleAsSeenOnScreen) {
+    ASSERT_TRUE(Game.OpenText(QString::fromStdString(Screen)));
+    // Screen row 1, column 2 is the model's Row 2, Col 1.
+    EXPECT_EQ(Number(2, 1), 3);
+    EXPECT_EQ(Number(1, 2), 6);
+    EXPECT_EQ(Game.Sudoku().GetCell(2, 1).Origin, 0);
+    EXPECT_EQ(Game.Sudoku().GetCell(3, 1).Solution, 4);
+    EXPECT_EQ(Game.Sudoku().State(), ssUserSolution);
+    EXPECT_EQ(Game.GivensLine().toStdString(), Screen);
+    ASSERT_TRUE(Game.EnterNumber(3, 1, 4));
+    std::string grid = Screen;
+    grid[2] = '4';
+    EXPECT_EQ(Game.GridLine().toStdString(), grid);
+    EXPECT_EQ(Game.GivensLine().toStdString(), Screen);
+    EXPECT_TRUE(Game.FilePath().isEmpty());
+    EXPECT_TRUE(Failures.isEmpty());
+}
+
+TEST_F(GameTest, TextThatIsNoPuzzleLeavesTheGameAsItWas) {
+    ASSERT_TRUE(Game.OpenText(QString::fromStdString(Screen)));
+    ASSERT_TRUE(Game.EnterNumber(3, 1, 4));
+    const QString before = Game.GridLine();
+    struct Case {
+        std::string Text;
+        const char* Message;
+    };
+    std::string twice = Screen;
+    twice[8] = '5';
+    const Case cases[] = {
+        {Screen.substr(1), "A puzzle has 81 cells; this text has 80."},
+        {"x" + Screen.substr(1),
+         "The puzzle cannot hold 'x' (position 1): a cell is a number 1-9, '.' or '0'."},
+        {twice, "The 5 at row 1, column 9 repeats the 5 at row 1, column 1 in the same row."},
+        {std::string(80, '.') + "1" + "\n" + Screen,
+         "A puzzle has 81 cells; this text has more "
+         "(line 2, position 1 is the 82nd)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        Failures.clear();
+        EXPECT_FALSE(Game.OpenText(QString::fromStdString(c.Text)));
+        ASSERT_EQ(Failures.size(), 1);
+        EXPECT_EQ(Failures.front(), c.Message);
+        EXPECT_EQ(Game.GridLine(), before);
+    }
+    EXPECT_EQ(Questions.Asked, 0);  // refused before the save question
+}
+
+TEST_F(GameTest, NoSolutionIsRefusedAndSeveralAreAskedAbout) {
+    // Screen row 1 leaves its last cell a 9, which column 9 already holds.
+    const std::string noSolution = "12345678." + std::string(8, '.') + "9" + std::string(63, '.');
+    EXPECT_FALSE(Game.OpenText(QString::fromStdString(noSolution)));
+    ASSERT_EQ(Failures.size(), 1);
+    EXPECT_EQ(Failures.front(), "The puzzle has no solution.");
+
+    Failures.clear();
+    EXPECT_FALSE(Game.OpenText(QString::fromStdString(std::string(81, '.'))));
+    EXPECT_EQ(Failures.front(), "The puzzle has no numbers.");
+
+    // A full grid without the corners of a rectangle of 6s and 7s in two
+    // regions: either way round is a solution.
+    Failures.clear();
+    std::string several = ScreenSolution;
+    for (const int at : {3, 4, 30, 31}) {
+        several[static_cast<std::size_t>(at)] = '.';
+    }
+    EXPECT_FALSE(Game.OpenText(QString::fromStdString(several)));
+    EXPECT_EQ(Questions.AskedSeveral, 1);
+    EXPECT_TRUE(Failures.isEmpty());
+
+    Questions.PlaySeveral = true;
+    EXPECT_TRUE(Game.OpenText(QString::fromStdString(several)));
+    EXPECT_EQ(Questions.AskedSeveral, 2);
+    EXPECT_NE(Game.Sudoku().GetCell(1, 1).Solution, 0);
+}
+
+TEST_F(GameTest, LineFilesOpenTheirFirstPuzzleAndAreNeverWritten) {
+    const QString txt = Temp.filePath("many.txt");
+    QFile file(txt);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        QByteArray::fromStdString("# two puzzles\n" + Screen + "\n" + ScreenSolution + "\n"));
+    file.close();
+    QSignalSpy used(&Game, &TBVGame::FileUsed);
+    ASSERT_TRUE(Game.Open(txt));
+    EXPECT_EQ(Game.GivensLine().toStdString(), Screen);
+    EXPECT_EQ(Game.Caption(), "Brevikon Sudoku [ many.txt ]");
+    EXPECT_EQ(Game.PuzzleTitle(), "many");
+    EXPECT_TRUE(Game.FilePath().isEmpty());  // Save asks for a name
+    ASSERT_EQ(used.size(), 1);
+    EXPECT_EQ(used.front().front().toString(), QFileInfo(txt).absoluteFilePath());
+
+    const QString bad = Temp.filePath("bad.ss");
+    QFile drawn(bad);
+    ASSERT_TRUE(drawn.open(QIODevice::WriteOnly));
+    drawn.write("*-----------*\n|53.|.7.|...|\n");
+    drawn.close();
+    EXPECT_FALSE(Game.Open(bad));
+    ASSERT_EQ(Failures.size(), 1);
+    EXPECT_EQ(Failures.front(),
+              "Puzzle file \"" + bad + "\": A puzzle has 81 cells; this text has 9.");
+    EXPECT_EQ(Game.GivensLine().toStdString(), Screen);
+}
+
+}  // namespace

@@ -7,11 +7,13 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtMath>
 #include <cmath>
 #include <set>
 #include <tuple>
 #include <vector>
 
+#include "CvCellGeometry.h"
 #include "CvSudokuGrid.h"
 
 namespace {
@@ -423,6 +425,192 @@ TEST_F(GridView, ArrowMoveShowsTheNewSelection) {
     const QImage img = Shot();
     EXPECT_EQ(Count(img, CellRect(2, 2), Selection), 0);
     EXPECT_GT(Count(img, CellRect(3, 2), Selection), 300);
+}
+
+}  // namespace
+
+namespace {
+
+// The views that help reading the grid: highlight, conflicts, marks in place.
+class GridHelp : public GridView {
+protected:
+    void SetUp() override {
+        GridView::SetUp();
+        Grid.SetHighlight(true);
+        Grid.SetShowConflicts(true);
+        Grid.SetMarksInPlace(true);
+    }
+    // A pixel of cell (Row, Col) away from any digit: its inner top-left
+    // corner, past where the selection frame could be.
+    QColor Ground(const QImage& Image, int Row, int Col) const {
+        const QRect r = CellRect(Row, Col);
+        return Image.pixelColor(r.left() + 3, r.top() + 3);
+    }
+    static bool Same(const QColor& A, const QColor& B) { return A.rgb() == B.rgb(); }
+};
+
+TEST_F(GridHelp, SelectedCellItsLinesAndItsNumberAreTinted) {
+    Cell(2, 5).Number = 4;
+    Cell(2, 5).Origin = 1;
+    Cell(7, 8).Number = 4;
+    Cell(7, 8).Origin = 0;
+    Cell(8, 1).Marks.Add(4);
+    Select(2, 5);
+    const QImage img = Shot();
+    const QColor bg = BVColorToQColor(Background);
+    EXPECT_FALSE(Same(Grid.PeerTint(), bg));
+    EXPECT_FALSE(Same(Grid.SameNumberTint(), Grid.PeerTint()));
+    // Row 2 (a screen column), Col 5 (a screen row) and region 4..6 x 1..3.
+    for (const auto& [row, col] : {std::pair{2, 1}, {2, 9}, {8, 5}, {1, 4}, {3, 6}}) {
+        EXPECT_TRUE(Same(Ground(img, row, col), Grid.PeerTint())) << row << "," << col;
+    }
+    for (const auto& [row, col] : {std::pair{6, 1}, {5, 9}, {4, 4}}) {
+        EXPECT_TRUE(Same(Ground(img, row, col), bg)) << row << "," << col;
+    }
+    EXPECT_TRUE(Same(Ground(img, 7, 8), Grid.SameNumberTint()));
+    // Mark 4 of (8, 1) stands on the same tint at its place; mark-free
+    // places of that cell stay plain.
+    const QRect inner = CellRect(8, 1);
+    const QRectF place4 = BVMarkRect(QRectF(inner).adjusted(1, 0, -1, 0), 4);
+    EXPECT_TRUE(Same(img.pixelColor(qCeil(place4.left()) + 1, qCeil(place4.top()) + 1),
+                     Grid.SameNumberTint()));
+    const QRectF place3 = BVMarkRect(QRectF(inner).adjusted(1, 0, -1, 0), 3);
+    EXPECT_TRUE(Same(img.pixelColor(qCeil(place3.left()) + 1, qCeil(place3.top()) + 1), bg));
+
+    // The selected cell: a frame two pixels wide on its fill.
+    const QRect sel = Interior(2, 5);
+    const QColor frame = Grid.SelectionFrameColor();
+    for (const QPoint p : {sel.topLeft(), sel.topLeft() + QPoint(1, 1), sel.bottomRight(),
+                           QPoint(sel.center().x(), sel.top() + 1)}) {
+        EXPECT_TRUE(Same(img.pixelColor(p), frame)) << p.x() << "," << p.y();
+    }
+    EXPECT_TRUE(Same(img.pixelColor(sel.topLeft() + QPoint(2, 2)), BVColorToQColor(Selection)));
+
+    // Switched off: the plain look, the selection a fill without frame.
+    Grid.SetHighlight(false);
+    const QImage plain = Shot();
+    EXPECT_TRUE(Same(Ground(plain, 2, 1), bg));
+    EXPECT_TRUE(Same(Ground(plain, 7, 8), bg));
+    EXPECT_TRUE(Same(plain.pixelColor(sel.topLeft()), BVColorToQColor(Selection)));
+}
+
+TEST_F(GridHelp, TheArmedNumberIsTheNumberInFocus) {
+    Cell(7, 8).Number = 6;
+    Cell(3, 3).Number = 4;
+    Select(3, 3);
+    EXPECT_EQ(Grid.FocusNumber(), 4);
+    Grid.SetArmedNumber(6);
+    EXPECT_EQ(Grid.FocusNumber(), 6);
+    EXPECT_TRUE(Same(Ground(Shot(), 7, 8), Grid.SameNumberTint()));
+    Grid.SetArmedNumber(0);
+    EXPECT_FALSE(Same(Ground(Shot(), 7, 8), Grid.SameNumberTint()));
+}
+
+// The frame stands out (3:1) against every cell colour, and the tints differ
+// from the background and keep the numbers readable, on light and dark
+// palettes alike.
+TEST_F(GridHelp, FrameAndTintsReadOnLightAndDarkPalettes) {
+    struct Look {
+        const char* Name;
+        QColor Window;
+        QColor Highlight;
+        TBVColor Background;
+        TBVColor Numbers;
+        TBVColor Selected;
+    };
+    const Look looks[] = {
+        {"light", QColor(0xef, 0xef, 0xef), QColor(0x30, 0x8c, 0xc6), clInactiveBorder, clBlack,
+         clInfoBk},
+        {"light, white grid", QColor(0xef, 0xef, 0xef), QColor(0x30, 0x8c, 0xc6), clWhite, clBlack,
+         clInfoBk},
+        {"dark", QColor(0x35, 0x35, 0x35), QColor(0x2a, 0x82, 0xda), 0x202020, clWhite, 0x403000},
+    };
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.Name);
+        QPalette palette = Grid.palette();
+        palette.setColor(QPalette::Window, look.Window);
+        palette.setColor(QPalette::Highlight, look.Highlight);
+        Grid.setPalette(palette);
+        Grid.SetBackgroundColor(look.Background);
+        Grid.SetSelectedCellColor(look.Selected);
+        const QColor background = BVColorToQColor(look.Background);
+        const QColor numbers = BVColorToQColor(look.Numbers);
+        const QColor frame = Grid.SelectionFrameColor();
+        for (const QColor& cell :
+             {background, BVColorToQColor(look.Selected), QColor(0x80, 0x80, 0x80), Grid.PeerTint(),
+              Grid.SameNumberTint(), Grid.ConflictTint()}) {
+            EXPECT_GE(TCvSudokuGrid::ContrastRatio(frame, cell), 3.0) << cell.name().toStdString();
+        }
+        for (const QColor& tint : {Grid.PeerTint(), Grid.SameNumberTint()}) {
+            EXPECT_GT(TCvSudokuGrid::ContrastRatio(tint, background), 1.05);
+            EXPECT_GE(TCvSudokuGrid::ContrastRatio(numbers, tint), 4.5);
+        }
+    }
+}
+
+TEST_F(GridHelp, RepeatedNumbersAreDrawnAsWrongOnATintUntilTheClashGoes) {
+    // Two 5s of the player's in model Row 1 (a screen column), no solution
+    // stored and assistance off: only the repeat makes them wrong.
+    Cell(1, 2).Number = 5;
+    Cell(1, 2).Origin = 1;
+    Cell(1, 7).Number = 5;
+    Cell(1, 7).Origin = 1;
+    Cell(4, 4).Number = 5;
+    Cell(4, 4).Origin = 1;
+    Select(9, 9);
+    Grid.SetHighlight(false);
+    EXPECT_TRUE(Grid.InConflict(1, 2));
+    EXPECT_TRUE(Grid.InConflict(1, 7));
+    EXPECT_FALSE(Grid.InConflict(4, 4));
+    QImage img = Shot();
+    EXPECT_TRUE(Same(Ground(img, 1, 2), Grid.ConflictTint()));
+    EXPECT_TRUE(Same(Ground(img, 1, 7), Grid.ConflictTint()));
+    EXPECT_TRUE(Same(Ground(img, 4, 4), BVColorToQColor(Background)));
+    const QColor c = Grid.ConflictTint();
+    const auto tint = static_cast<TBVColor>(c.red() | c.green() << 8 | c.blue() << 16);
+    EXPECT_GT(Ink(img, CellRect(1, 2), Wrong, tint), 20);
+    EXPECT_EQ(Ink(img, CellRect(1, 2), Player, tint), 0);
+    EXPECT_GT(Ink(img, CellRect(4, 4), Player), 20);
+
+    Cell(1, 7).Number = 0;
+    img = Shot();
+    EXPECT_FALSE(Grid.InConflict(1, 2));
+    EXPECT_TRUE(Same(Ground(img, 1, 2), BVColorToQColor(Background)));
+    EXPECT_GT(Ink(img, CellRect(1, 2), Player), 20);
+
+    // A clash in a region, and the option off: the plain colours.
+    Cell(2, 3).Number = 5;
+    Cell(2, 3).Origin = 0;
+    EXPECT_TRUE(Grid.InConflict(2, 3));
+    Grid.SetShowConflicts(false);
+    img = Shot();
+    EXPECT_TRUE(Same(Ground(img, 2, 3), BVColorToQColor(Background)));
+    EXPECT_GT(Ink(img, CellRect(1, 2), Player), 20);
+    EXPECT_GT(Ink(img, CellRect(2, 3), Given), 20);
+}
+
+TEST_F(GridHelp, EachMarkStandsAtItsPlaceAtEverySize) {
+    Select(9, 9);
+    Grid.SetHighlight(false);
+    for (const int size : {30, 37, 60}) {
+        SCOPED_TRACE(size);
+        Grid.SetCellSize(size);
+        Cell(5, 5).Marks.Clear();
+        for (const int n : {1, 5, 9}) {
+            Cell(5, 5).Marks.Add(n);
+        }
+        const QImage img = Shot();
+        const QRectF area = QRectF(CellRect(5, 5)).adjusted(1, 0, -1, 0);
+        for (int n = 1; n <= 9; ++n) {
+            const QRect place = BVMarkRect(area, n).toAlignedRect().intersected(CellRect(5, 5));
+            const int ink = Ink(img, place, Player);
+            if (n == 1 || n == 5 || n == 9) {
+                EXPECT_GT(ink, 3) << "mark " << n;
+            } else {
+                EXPECT_EQ(ink, 0) << "place " << n;
+            }
+        }
+    }
 }
 
 }  // namespace
