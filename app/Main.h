@@ -15,6 +15,7 @@
 //   MainStatus.cpp        status bar panels and the clock display
 //   MainBookmarks.cpp     bookmark commands
 //   MainRecent.cpp        the Reopen list and the window's placement
+//   MainPause.cpp         pause, the level menu, statistics, the start-up game
 //   MainStartup.cpp       start-up, help, printing, about, upgrade launch
 //   MainIcons.cpp         the pictures of the tool buttons
 #pragma once
@@ -104,8 +105,9 @@ class TfmMain : public QMainWindow, private IBVGameQuestions {
 
 public:
     // StockFolder is the folder of the puzzle stock ("sukodudata" in the
-    // player's data folder); it is created when missing. Settings are the
-    // stored settings, read before the window is built.
+    // player's data folder); it is created when missing. Its parent, the data
+    // folder, holds the resume file and the records. Settings are the stored
+    // settings, read before the window is built.
     TfmMain(TBVPrompter& Prompter, const std::filesystem::path& StockFolder,
             const TBVSettings& Settings, QWidget* Parent = nullptr);
     ~TfmMain() override;
@@ -149,6 +151,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
     void contextMenuEvent(QContextMenuEvent* Event) override;
@@ -165,6 +168,7 @@ private:
     void CreateMenus();
     void CreateToolBar();
     void CreatePopupMenu();
+    void CreatePausedPanel();
     void ConnectGame();
     void CreateOptions();
     QAction* NewAction(const char* Name, const QString& Caption, void (TfmMain::*Handler)());
@@ -204,6 +208,11 @@ private:
     void aliHelpExecute();
     void aliCheckVersionExecute();
     void aliClearExecute();
+    void aliPauseExecute();
+    void aliStatisticsExecute();
+    // New Puzzle at Level: the level becomes the generator's (stored), then
+    // a new puzzle starts; cancelled, the level stays as it was.
+    void aliLevelExecute(int Level);
     void DoReopenClick(QAction* Sender);
     void pmMainPopup();
     void OnNumberClicked(int N);
@@ -222,6 +231,13 @@ private:
     void OnSetupChanged(bool On);
     void OnBookmarksChanged();
     void OnClockChanged();
+    void OnStarted();
+    void OnPausedChanged(bool On);
+    void PlacePausedPanel();
+    // Panel 2 of the status bar: a passing message, else the puzzle's level.
+    void ShowMessage(const QString& Text);
+    // The first puzzle: command line, last file, saved game, else a new one.
+    void StartFirstGame();
     void OnTimer();
     void UpdateCommands();
     void UpdateStatusBar();
@@ -253,6 +269,8 @@ private:
     TClientArea* FClient = nullptr;
     TCvSudokuGrid* FGrid = nullptr;
     QString FStartFile;
+    // The most recent puzzle of the stored Reopen list, with "Load On Start".
+    QString FLoadOnStartFile;
     QString FLastSavedTask;
     TBVLauncher FUpgradeLauncher;
     std::function<void()> FDocumentClassRegistrar;
@@ -263,6 +281,9 @@ private:
     int FNumber = 1;
     bool FShown = false;
     bool FCloseAfterGeneration = false;
+    // The pause came from minimising, so restoring the window ends it.
+    bool FPausedByMinimise = false;
+    QString FMessage;
     std::function<Qt::KeyboardModifiers()> FModifierSource;
 
     // Components, by their names (each also its objectName).
@@ -279,6 +300,8 @@ private:
     QMenu* mmiHelp = nullptr;
     QMenu* mmiRecent = nullptr;
     QMenu* mmiGoToBookmark = nullptr;
+    QMenu* mmiNewAtLevel = nullptr;
+    QWidget* pnlPaused = nullptr;
     QAction* mmiClearBookmarks = nullptr;
     QAction* mmiShowAllMarks = nullptr;
     QAction* aliCheckSolution = nullptr;  // the Tools menu's item of actCheckSolution
@@ -311,6 +334,9 @@ private:
     QAction* aliAbout = nullptr;
     QAction* aliClear = nullptr;
     QAction* aliReveal = nullptr;
+    QAction* aliPause = nullptr;
+    QAction* aliStatistics = nullptr;
+    std::array<QAction*, 5> aliLevel{};  // aliLevel0 (Very Easy) .. aliLevel4 (Very Hard)
     QAction* mmiExcludeByRowCol = nullptr;
     QAction* mmiGenerator = nullptr;
 

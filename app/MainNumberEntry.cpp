@@ -130,6 +130,12 @@ void TfmMain::UpdateNumberToolbar() {
 }
 
 void TfmMain::keyPressEvent(QKeyEvent* Event) {
+    // While paused any key takes the game up again and does nothing else.
+    if (FGame->Paused()) {
+        Event->accept();
+        FGame->SetPaused(false);
+        return;
+    }
     if (!FGame->Busy() && FormKeyDown(*Event)) {
         Event->accept();
         return;

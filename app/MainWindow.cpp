@@ -123,9 +123,15 @@ TfmMain::TfmMain(TBVPrompter& Prompter, const std::filesystem::path& StockFolder
     // The stored placement replaces the design position and size.
     LoadWindowPlacement();
 
+    CreatePausedPanel();
     CreateOptions();
     ConnectGame();
     FGame->SetQuestions(this);
+    // The stock folder lies in the player's data folder, which also keeps the
+    // saved game and the records.
+    if (!StockFolder.empty()) {
+        FGame->SetDataFolder(QFile::decodeName(StockFolder.parent_path().string().c_str()));
+    }
     FGame->StartStock();
     ApplySettings(FSettings);
     LoadRecentFiles();
@@ -241,9 +247,25 @@ void TfmMain::CreateActions() {
     aliAbout = NewAction("aliAbout", tr("About"), &TfmMain::aliAboutExecute);
     aliClear = NewAction("aliClear", tr("Clear"), &TfmMain::aliClearExecute);
     aliReveal = NewAction("aliReveal", tr("Reveal"), &TfmMain::aliRevealExecute);
+    aliPause = withTip(NewAction("aliPause", tr("Pause"), &TfmMain::aliPauseExecute),
+                       tr("Hide the puzzle and stop the clock"));
+    aliPause->setCheckable(true);
+    // P, and the Pause key of keyboards that have one.
+    aliPause->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
+    aliStatistics = NewAction("aliStatistics", tr("Statistics..."), &TfmMain::aliStatisticsExecute);
+    auto* levels = new QActionGroup(this);
+    levels->setExclusive(true);
+    for (int level = 0; level < static_cast<int>(aliLevel.size()); ++level) {
+        auto* a = new QAction(BVLevelName(level), levels);
+        a->setObjectName(QStringLiteral("aliLevel%1").arg(level));
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this,
+                [this, level] { Guarded([&] { aliLevelExecute(level); }); });
+        aliLevel.at(static_cast<std::size_t>(level)) = a;
+    }
     // Shortcuts work wherever the focus is inside the window.
     addActions({aliGenerate, aliOpen, aliSave, aliPrintPreview, aliUndo, aliRedo, aliRestart,
-                aliHint, aliNew, aliHelp});
+                aliHint, aliNew, aliHelp, aliPause});
 }
 
 void TfmMain::CreateMenus() {
@@ -269,6 +291,11 @@ void TfmMain::CreateMenus() {
     };
     mmiFile = menu("mmiFile", tr("File"));
     mmiFile->addAction(aliGenerate);
+    mmiNewAtLevel = mmiFile->addMenu(tr("New Puzzle at &Level"));
+    mmiNewAtLevel->setObjectName(QStringLiteral("mmiNewAtLevel"));
+    for (QAction* a : aliLevel) {
+        mmiNewAtLevel->addAction(a);
+    }
     mmiFile->addAction(aliOpen);
     mmiFile->addAction(aliSave);
     mmiFile->addAction(aliSaveAs);
@@ -303,6 +330,8 @@ void TfmMain::CreateMenus() {
     mmiView->addAction(mmiShowAllMarks);
     mmiView->addAction(aliShowTimer);
     mmiView->addAction(aliSettingUp);
+    mmiView->addSeparator();
+    mmiView->addAction(aliPause);
 
     mmiTools = menu("mmiTools", tr("Tools"));
     mmiTools->addAction(aliRestart);
@@ -312,6 +341,7 @@ void TfmMain::CreateMenus() {
     mmiTools->addAction(aliCheckSolution);
     mmiTools->addAction(aliNew);
     mmiTools->addSeparator();
+    mmiTools->addAction(aliStatistics);
     mmiTools->addAction(aliOptions);
     mmiTools->addAction(aliCheckVersion);
 
@@ -421,6 +451,7 @@ void TfmMain::FormResize() {
         BVPlaceGrid(w, h, toolHeight, statusHeight, EdgeWidth, menuHeight, menuHeight);
     FGrid->SetCellSize(place.CellSize);
     FGrid->move(std::max(0, place.Left), std::max(0, place.Top - toolHeight));
+    PlacePausedPanel();
     ResizeStatusPanels();
 }
 
@@ -429,6 +460,24 @@ void TfmMain::showEvent(QShowEvent* Event) {
     if (!FShown) {
         FShown = true;
         FormShow();
+    }
+}
+
+void TfmMain::changeEvent(QEvent* Event) {
+    QMainWindow::changeEvent(Event);
+    if (Event->type() != QEvent::WindowStateChange || FGame == nullptr) {
+        return;
+    }
+    // A minimised game is not being played: its clock stops, and it goes on
+    // when the window comes back, unless the player paused it first.
+    if (isMinimized()) {
+        if (!FGame->Paused() && !FGame->Busy()) {
+            FPausedByMinimise = true;
+            FGame->SetPaused(true);
+        }
+    } else if (FPausedByMinimise) {
+        FPausedByMinimise = false;
+        FGame->SetPaused(false);
     }
 }
 
@@ -462,6 +511,9 @@ void TfmMain::closeEvent(QCloseEvent* Event) {
         return;
     }
     tt->stop();
+    // After the save question: whatever the answer, the game in play is kept
+    // for the next start (with auto save on).
+    FGame->SaveResume();
     Guarded([this] { FormClose(); });
     Event->accept();
 }

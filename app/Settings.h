@@ -44,7 +44,7 @@ struct TBVSettings {
     bool AutoFill = false;          // "Auto Fill"
     bool ShowEnabled = false;       // "Show Enabled"
     bool EnableAssistance = false;  // "Enable Assistance"
-    int Difficulty = 2;             // "Difficulty", 0 to 3: the generator offers four levels
+    int Difficulty = 2;  // "Difficulty", 0 to 4: the generator's level, Very Easy to Very Hard
 
     TNumbersInput NumbersInput() const { return Numbers == 0 ? niPopup : niToolbar; }
     // The two levels as the model takes them; a value outside its range

@@ -27,16 +27,20 @@ TEST_F(MainTest, MenusHoldTheirCommandsInOrder) {
     EXPECT_EQ(titles, QStringList({"File", "Edit", "View", "Tools", "Debug", "Help"}));
     EXPECT_FALSE(Menu("mmiDebug")->menuAction()->isVisible());
 
-    EXPECT_EQ(Entries(Menu("mmiFile")),
-              QStringList({"New Puzzle", "&Open", "&Save", "Save &As...", "Reopen", "-",
-                           "Print Preview", "Print", "Export PDF...", "-", "E&xit"}));
+    EXPECT_EQ(
+        Entries(Menu("mmiFile")),
+        QStringList({"New Puzzle", "New Puzzle at &Level", "&Open", "&Save", "Save &As...",
+                     "Reopen", "-", "Print Preview", "Print", "Export PDF...", "-", "E&xit"}));
+    EXPECT_EQ(Entries(Menu("mmiNewAtLevel")),
+              QStringList({"Very Easy", "Easy", "Medium", "Hard", "Very Hard"}));
     EXPECT_EQ(Entries(Menu("mmiEdit")),
               QStringList({"&Undo", "&Redo", "-", "Add Bookmark", "&Go To Bookmark",
                            "&Clear Bookmarks", "-", "Clear &Marks"}));
-    EXPECT_EQ(Entries(Menu("mmiView")), QStringList({"Auto Marks", "Show Timer", "Setup"}));
+    EXPECT_EQ(Entries(Menu("mmiView")),
+              QStringList({"Auto Marks", "Show Timer", "Setup", "-", "Pause"}));
     EXPECT_EQ(Entries(Menu("mmiTools")),
               QStringList({"Restart Puzzle", "Hint", "Solve Puzzle", "Check Solution", "Clear Grid",
-                           "-", "Options", "Check for Upgrade"}));
+                           "-", "Statistics...", "Options", "Check for Upgrade"}));
     EXPECT_EQ(Entries(Menu("mmiHelp")), QStringList({"Help", "About"}));
     EXPECT_EQ(Entries(Menu("pmMain")),
               QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "-", "Clear", "Reveal"}));
@@ -99,9 +103,12 @@ TEST_F(MainTest, ToolBarOrderAndStartStates) {
                                   "tb9",         "tbSplitNumbers",
                                   "tbInput"}));
     EXPECT_FALSE(Act("aliSave")->isEnabled());
-    EXPECT_FALSE(Act("aliShowTimer")->isChecked());
+    // The first start shows a puzzle from the stock, and "Use Timer" (on by
+    // default) shows its clock.
+    EXPECT_EQ(Model().InitNumbers(), 27);
+    EXPECT_TRUE(Act("aliShowTimer")->isChecked());
     EXPECT_FALSE(Act("aliSettingUp")->isChecked());
-    EXPECT_FALSE(Find<QTimer>("tt")->isActive());
+    EXPECT_TRUE(Find<QTimer>("tt")->isActive());
     EXPECT_EQ(Main->InputResult(), irNumber);
     EXPECT_EQ(Main->Number(), 1);
     EXPECT_TRUE(NumberButton(1)->isChecked());
@@ -143,6 +150,7 @@ TEST_F(MainTest, GridFollowsTheWindowSize) {
 }
 
 TEST_F(MainTest, StatusPanelsAndTimer) {
+    Store("Use Times", 0);  // the clock shows only when asked for
     Start();
     TBVStatusBar& bar = (*Find<TBVStatusBar>("sbMain"));
     // Panel 0 is 101 wide, or wider when the font needs it for nine numbers.
