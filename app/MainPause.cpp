@@ -107,6 +107,7 @@ void TfmMain::aliLevelExecute(int Level) {
         // Cancelled at the save question (or failed): nothing changes.
         FSettings = before;
         FGame->SetLevel(FSettings.GeneratorLevel());
+        aliLevel.at(static_cast<std::size_t>(FSettings.GeneratorLevel()))->setChecked(true);
         UpdateCommands();
         return;
     }
