@@ -75,10 +75,11 @@ xdotool key --delay 150 7 BackSpace ctrl+1 2
 sleep 0.3
 
 # Tools > Options through the menu: File, three menus to the right, the
-# second visible item (the assistance commands are hidden), then "Close".
+# third visible item (the assistance commands are hidden; Clear Grid and
+# Statistics come first), then "Close".
 xdotool mousemove --window "$win" 20 8 click 1
 sleep 0.5
-xdotool key --delay 200 Right Right Right Down Return
+xdotool key --delay 200 Right Right Right Down Down Return
 sleep 1
 xdotool key Return
 sleep 0.5
