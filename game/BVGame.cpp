@@ -610,9 +610,13 @@ bool TBVGame::CheckSolution() {
 void TBVGame::NoteSolved() {
     StopClock();
     if (FRecorded) {
+        // A puzzle counts once, however often it is filled again after an
+        // undo or a restart; the greeting still names this time.
+        FLastSolve.Ms = ElapsedMs();
+        FLastSolve.Unaided = !FHelpUsed;
+        FLastSolve.NewBest = false;
         return;
     }
-    // A puzzle counts once, however often it is filled again after an undo.
     FRecorded = true;
     FLastSolve = FRecords.CountSolve(FPuzzleLevel, ElapsedMs(), !FHelpUsed);
     if (FLastSolve.Counted) {

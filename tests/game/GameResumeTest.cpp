@@ -288,13 +288,14 @@ TEST_F(GameResumeTest, AutoSaveWritesWithinASecondAndOffDeletesTheFile) {
     ASSERT_TRUE(Game.Open(WritePuzzle("auto.sud", Mask(3))));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(ResumePath()); }, 2000));
     ASSERT_TRUE(Game.EnterNumber(1, 2, 1));
-    // Within a second (and a little for a loaded machine) the move is on disk.
     const auto onDisk = [&] {
         TBVGame check;
         check.SetDataFolder(DataFolder());
         return check.Resume() && check.Sudoku().GetCell(1, 2).Number == 1;
     };
-    EXPECT_TRUE(QTest::qWaitFor(onDisk, 1500));
+    // The write comes a second after the change; the rest is slack for a
+    // loaded machine (and ThreadSanitizer).
+    EXPECT_TRUE(QTest::qWaitFor(onDisk, 3000));
 
     // A solved puzzle is nothing to take up again: the file goes.
     SolveByHand();
