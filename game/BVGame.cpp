@@ -234,6 +234,7 @@ void TBVGame::StartPuzzle(const TStart& Start) {
     emit BookmarksChanged();
     FRedoable = 0;
     FPuzzleLevel = Start.Level;
+    FResumeLive = true;
     FHelpUsed = false;
     FRecorded = false;
     FLastSolve = {};

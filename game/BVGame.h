@@ -285,6 +285,9 @@ private:
     QString FDataFolder;
     bool FAutoSave = true;
     bool FResumeWriteReported = false;
+    // Nothing is written before the saved game was looked at or a puzzle
+    // started: the empty grid of a game just made would replace it.
+    bool FResumeLive = false;
     bool FRecordsWriteReported = false;
     QTimer* FAutoSaveTimer = nullptr;
     QTimer* FClockSaveTimer = nullptr;

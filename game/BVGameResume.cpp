@@ -201,7 +201,7 @@ void TBVGame::ScheduleAutoSave() {
 
 void TBVGame::SaveResume() {
     FAutoSaveTimer->stop();
-    if (!FAutoSave || FDataFolder.isEmpty()) {
+    if (!FAutoSave || FDataFolder.isEmpty() || !FResumeLive) {
         return;
     }
     // A solved puzzle or an empty grid is nothing to take up again; the file
@@ -347,6 +347,7 @@ bool TBVGame::RestoreResumeData(const QByteArray& Data, QString& Reason) {
     FSudoku->RestoreState(state);
     FSudoku->UpdateStatistics();
     RefreshMarks();
+    FResumeLive = true;
     FBookmarks = std::move(bookmarks);
     FBookmarkNames = names;
     FFilePath = root.value(QStringLiteral("file")).toString();
@@ -382,6 +383,8 @@ bool TBVGame::Resume() {
     const QString path = ResumeFile();
     QByteArray data;
     QString reason;
+    // Looked at: from now on the game in play is what the file keeps.
+    FResumeLive = true;
     switch (BVReadDataFile(path, MaxResumeBytes, data, reason)) {
         case TBVReadResult::Missing:
             return false;

@@ -284,7 +284,21 @@ TEST_F(GameResumeTest, ADamagedResumeFileIsSetAsideAndChangesNothing) {
 }
 
 TEST_F(GameResumeTest, AutoSaveWritesWithinASecondAndOffDeletesTheFile) {
+    // A game just made, whose settings change before it looked at the saved
+    // game (a start-up message box runs the event loop), leaves the file be.
+    QDir().mkpath(DataFolder());
+    {
+        QFile saved(ResumePath());
+        ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
+        saved.write("kept");
+    }
     Game.SetDataFolder(DataFolder());
+    Game.SetAssistance(false, dlHard, false);
+    QTest::qWait(1300);
+    Game.SaveResume();
+    ASSERT_TRUE(QFile::exists(ResumePath()));
+    QFile::remove(ResumePath());
+
     ASSERT_TRUE(Game.Open(WritePuzzle("auto.sud", Mask(3))));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(ResumePath()); }, 2000));
     ASSERT_TRUE(Game.EnterNumber(1, 2, 1));
