@@ -22,7 +22,9 @@ xvfb_pid=""
 wm_pid=""
 game_pid=""
 cleanup() {
-    [[ -n "$game_pid" ]] && kill -9 "$game_pid" 2>/dev/null || true
+    if [[ -n "$game_pid" ]]; then
+        { kill -9 "$game_pid" && wait "$game_pid"; } 2>/dev/null || true
+    fi
     [[ -n "$wm_pid" ]] && kill "$wm_pid" 2>/dev/null || true
     [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work"
@@ -98,8 +100,7 @@ clock_before="$(field "$work/before.json" elapsedMs file)"
 [[ "$cells_before" =~ \[7,[0-9],1, ]] || { echo "FAIL: the moves are not in the resume file"; exit 1; }
 [[ "$step_before" -ge 2 ]] || { echo "FAIL: move counter $step_before"; exit 1; }
 
-kill -9 "$game_pid"
-wait "$game_pid" 2>/dev/null || true
+{ kill -9 "$game_pid" && wait "$game_pid"; } 2>/dev/null || true
 game_pid=""
 
 "$game" >"$work/game2.log" 2>&1 &
