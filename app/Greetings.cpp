@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QtMath>
+#include <algorithm>
 
 TfrmGreetings::TfrmGreetings(QWidget* Parent) : TCvForm(Parent) {
     setObjectName(QStringLiteral("frmGreetings"));
@@ -39,6 +40,12 @@ TfrmGreetings::TfrmGreetings(QWidget* Parent) : TCvForm(Parent) {
     Label1->move(centre - Label1->width() / 2, 32);
     Label2->move(centre - Label2->width() / 2, 32 + Label1->height() + 4);
 
+    lblTime = new QLabel(this);
+    lblTime->setObjectName(QStringLiteral("lblTime"));
+    lblTime->setAlignment(Qt::AlignCenter);
+    lblTime->setGeometry(left, Label2->geometry().bottom() + 2, width() - 16 - left,
+                         std::max(14, 94 - Label2->geometry().bottom()));
+
     Button1 = new QPushButton(QStringLiteral("Ok"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(143, 96, 75, 25);
@@ -47,6 +54,16 @@ TfrmGreetings::TfrmGreetings(QWidget* Parent) : TCvForm(Parent) {
     connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
 
     ApplyStandardLook();
+}
+
+void TfrmGreetings::SetTime(const QString& Time, bool Helped, const QString& NewBestLevel) {
+    QString text = tr("Time: %1").arg(Time);
+    if (Helped) {
+        text += tr(" (with help)");
+    } else if (!NewBestLevel.isEmpty()) {
+        text += tr(" - a new best for %1!").arg(NewBestLevel);
+    }
+    lblTime->setText(text);
 }
 
 QPixmap TfrmGreetings::Picture() {

@@ -15,6 +15,7 @@
 //   MainStatus.cpp        status bar panels and the clock display
 //   MainBookmarks.cpp     bookmark commands
 //   MainRecent.cpp        the Reopen list and the window's placement
+//   MainPause.cpp         pause, the level menu, statistics, the start-up game
 //   MainStartup.cpp       start-up, help, printing, about, upgrade launch
 //   MainIcons.cpp         the pictures of the tool buttons
 #pragma once
@@ -49,6 +50,9 @@ class TCvSudokuGrid;
 class TfmAbout;
 class TfmOptions;
 class TfmPreview;
+
+// The message panel's design width; it grows for a longer text.
+inline constexpr int BVMessagePanelWidth = 121;
 
 // The status bar: a row of text panels of fixed widths, the last one taking
 // the rest of the bar (nothing when no room is left).
@@ -105,8 +109,9 @@ class TfmMain : public QMainWindow, private IBVGameQuestions {
 
 public:
     // StockFolder is the folder of the puzzle stock ("sukodudata" in the
-    // player's data folder); it is created when missing. Settings are the
-    // stored settings, read before the window is built.
+    // player's data folder); it is created when missing. Its parent, the data
+    // folder, holds the resume file and the records. Settings are the stored
+    // settings, read before the window is built.
     TfmMain(TBVPrompter& Prompter, const std::filesystem::path& StockFolder,
             const TBVSettings& Settings, QWidget* Parent = nullptr);
     ~TfmMain() override;
@@ -150,6 +155,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
     void contextMenuEvent(QContextMenuEvent* Event) override;
@@ -167,6 +173,7 @@ private:
     void CreateMenus();
     void CreateToolBar();
     void CreatePopupMenu();
+    void CreatePausedPanel();
     void ConnectGame();
     void CreateOptions();
     QAction* NewAction(const char* Name, const QString& Caption, void (TfmMain::*Handler)());
@@ -212,6 +219,11 @@ private:
     void aliPastePuzzleExecute();
     // The View menu's ticks: stored at once and shown at once.
     void ViewOptionToggled();
+    void aliPauseExecute();
+    void aliStatisticsExecute();
+    // New Puzzle at Level: the level becomes the generator's (stored), then
+    // a new puzzle starts; cancelled, the level stays as it was.
+    void aliLevelExecute(int Level);
     void DoReopenClick(QAction* Sender);
     void pmMainPopup();
     void OnNumberClicked(int N);
@@ -231,6 +243,16 @@ private:
     void OnBookmarksChanged();
     void OnHelpChanged();
     void OnClockChanged();
+    void OnStarted();
+    void OnPausedChanged(bool On);
+    void PlacePausedPanel();
+    // Panel 2 of the status bar: a passing message ("Generation...",
+    // "Setup..."), else IdleText.
+    void ShowMessage(const QString& Text);
+    // The armed number of the tool bar, else the puzzle's level and rating.
+    QString IdleText() const;
+    // The first puzzle: command line, last file, saved game, else a new one.
+    void StartFirstGame();
     void OnTimer();
     void UpdateCommands();
     void UpdateStatusBar();
@@ -239,9 +261,6 @@ private:
     // The tool bar's armed number reaches the grid's highlight and the
     // status bar.
     void UpdateArmedNumber();
-    // Status panel 2: a passing message, or (when there is none) the armed
-    // number of the tool bar.
-    void SetPassingMessage(const QString& Text);
     QString ArmedText() const;
     // The folder the file dialogs start in: the one last used, else the
     // player's documents folder.
@@ -277,7 +296,8 @@ private:
     TCvSudokuGrid* FGrid = nullptr;
     QLabel* lblExplain = nullptr;  // the step-by-step help's sentence, below the grid
     QString FStartFile;
-    QString FShownRating;
+    // The most recent puzzle of the stored Reopen list, with "Load On Start".
+    QString FLoadOnStartFile;
     QString FLastSavedTask;
     TBVLauncher FUpgradeLauncher;
     std::function<void()> FDocumentClassRegistrar;
@@ -290,6 +310,9 @@ private:
     QString FLastFolder;
     bool FShown = false;
     bool FCloseAfterGeneration = false;
+    // The pause came from minimising, so restoring the window ends it.
+    bool FPausedByMinimise = false;
+    QString FMessage;
     std::function<Qt::KeyboardModifiers()> FModifierSource;
 
     // Components, by their names (each also its objectName).
@@ -306,6 +329,8 @@ private:
     QMenu* mmiHelp = nullptr;
     QMenu* mmiRecent = nullptr;
     QMenu* mmiGoToBookmark = nullptr;
+    QMenu* mmiNewAtLevel = nullptr;
+    QWidget* pnlPaused = nullptr;
     QAction* mmiClearBookmarks = nullptr;
     QAction* mmiShowAllMarks = nullptr;
     QAction* aliCheckSolution = nullptr;  // the Tools menu's item of actCheckSolution
@@ -345,6 +370,9 @@ private:
     QAction* aliHighlight = nullptr;
     QAction* aliShowConflicts = nullptr;
     QAction* aliMarksInPlace = nullptr;
+    QAction* aliPause = nullptr;
+    QAction* aliStatistics = nullptr;
+    std::array<QAction*, 5> aliLevel{};  // aliLevel0 (Very Easy) .. aliLevel4 (Very Hard)
     QAction* mmiExcludeByRowCol = nullptr;
     QAction* mmiGenerator = nullptr;
 

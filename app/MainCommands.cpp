@@ -20,6 +20,7 @@
 #include "Main.h"
 #include "Options.h"
 #include "Prompter.h"
+#include "Statistics.h"
 
 namespace {
 
@@ -52,6 +53,10 @@ void TfmMain::ConnectGame() {
     connect(FGame, &TBVGame::FileUsed, this, &TfmMain::UseFolderOf);
     connect(FGame, &TBVGame::Failed, this,
             [this](const QString& Message) { BVShowError(&FPrompter, this, Message); });
+    connect(FGame, &TBVGame::Started, this, &TfmMain::OnStarted);
+    connect(FGame, &TBVGame::PausedChanged, this, &TfmMain::OnPausedChanged);
+    connect(FGame, &TBVGame::Noticed, this,
+            [this](const QString& Message) { FPrompter.Inform(this, Title(), Message); });
     // Solve shows each number as the solver places it.
     connect(FGame, &TBVGame::NumberDiscovered, FGrid, [this] { FGrid->update(); });
 }
@@ -66,6 +71,9 @@ void TfmMain::OnCompleted(bool Right) {
     if (Right) {
         OnTimer();
         TfrmGreetings greetings(this);
+        const TBVRecords::TSolve& solve = FGame->LastSolve();
+        greetings.SetTime(BVRecordTime(solve.Ms), !solve.Unaided,
+                          solve.NewBest ? BVLevelName(FGame->PuzzleLevel()) : QString());
         FPrompter.Exec(greetings);
     } else {
         FPrompter.Message(this, QMessageBox::Warning, Title(),
@@ -77,11 +85,11 @@ void TfmMain::OnCompleted(bool Right) {
 void TfmMain::OnBusyChanged(bool Busy) {
     if (Busy) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        SetPassingMessage(tr("Generation..."));
+        ShowMessage(tr("Generation..."));
     } else {
         QApplication::restoreOverrideCursor();
-        if (sbMain->PanelText(2) == tr("Generation...")) {
-            SetPassingMessage(QString());
+        if (FMessage == tr("Generation...")) {
+            ShowMessage(QString());
         }
     }
     UpdateCommands();
@@ -91,9 +99,9 @@ void TfmMain::OnSetupChanged(bool On) {
     aliSettingUp->setChecked(On);
     FGrid->SetGridLineColor(On ? SetupLineColor : PlayLineColor);
     if (On) {
-        SetPassingMessage(tr("Setup..."));
-    } else if (sbMain->PanelText(2) == tr("Setup...")) {
-        SetPassingMessage(QString());
+        ShowMessage(tr("Setup..."));
+    } else if (FMessage == tr("Setup...")) {
+        ShowMessage(QString());
     }
 }
 
@@ -241,6 +249,11 @@ void TfmMain::ApplySettings(const TBVSettings& Settings) {
     FGrid->SetHintColor(Settings.HintColor);
     FGame->SetAssistance(Settings.EnableAssistance, Settings.Assistance(), Settings.FillLastOn());
     FGame->SetLevel(Settings.GeneratorLevel());
+    FGame->SetAutoSave(Settings.AutoSave);
+    for (int level = 0; level < static_cast<int>(aliLevel.size()); ++level) {
+        aliLevel.at(static_cast<std::size_t>(level))
+            ->setChecked(level == Settings.GeneratorLevel());
+    }
     SetNumberInput(Settings.NumbersInput());
     FGrid->SetHighlight(Settings.Highlight);
     FGrid->SetShowConflicts(Settings.ShowConflicts);
@@ -279,29 +292,37 @@ void TfmMain::aliExitExecute() {
 void TfmMain::UpdateCommands() {
     const TCvSudokuBase& model = FGame->Sudoku();
     const bool idle = !FGame->Busy();
+    // While paused nothing changes the grid or shows it (printing would);
+    // a new puzzle, a file and the options still work.
+    const bool play = idle && !FGame->Paused();
     // While a puzzle is being generated only what leaves the game alone works.
     for (QAction* a :
-         {aliGenerate,     aliOpen,       aliSaveAs,       aliNew,           aliSettingUp,
-          aliAddBookmark,  aliClearMarks, aliShowAllMarks, aliClear,         aliHint,
-          aliReveal,       aliRestart,    aliSolvePuzzle,  actCheckSolution, aliPrint,
-          aliPrintPreview, aliExportPdf,  aliOptions,      aliCopyPuzzle,    aliCopyGrid,
-          aliPastePuzzle}) {
+         {aliGenerate, aliOpen, aliSaveAs, aliOptions, aliStatistics, aliPastePuzzle}) {
         a->setEnabled(idle);
     }
+    for (QAction* a : {aliNew, aliSettingUp, aliAddBookmark, aliClearMarks, aliShowAllMarks,
+                       aliClear, aliHint, aliReveal, aliRestart, aliSolvePuzzle, actCheckSolution,
+                       aliPrint, aliPrintPreview, aliExportPdf}) {
+        a->setEnabled(play);
+    }
+    mmiNewAtLevel->setEnabled(idle);
+    aliPause->setEnabled(idle && !FGame->InSetup() && (FGame->Paused() || FGame->HasGivens()));
     mmiRecent->setEnabled(idle && !mmiRecent->actions().isEmpty());
-    aliUndo->setEnabled(idle && FGame->CanUndo());
+    aliUndo->setEnabled(play && FGame->CanUndo());
     aliSave->setEnabled(idle && FGame->CanUndo() && !FGame->FilePath().isEmpty());
-    aliRedo->setEnabled(idle && FGame->CanRedo());
+    aliRedo->setEnabled(play && FGame->CanRedo());
     const bool haveBookmarks = !FGame->BookmarkNames().isEmpty();
-    aliGoToBookmark->setEnabled(idle && haveBookmarks);
-    aliClearBookmarks->setEnabled(idle && haveBookmarks);
-    aliExplain->setEnabled(FGame->CanExplain());
+    aliGoToBookmark->setEnabled(play && haveBookmarks);
+    aliClearBookmarks->setEnabled(play && haveBookmarks);
+    aliExplain->setEnabled(play && FGame->CanExplain());
+    aliCopyPuzzle->setEnabled(idle);
+    aliCopyGrid->setEnabled(play);
     const bool assistance = EnableAssistance() && model.InitNumbers() > 0 && !FGame->InSetup();
     for (QAction* a : {aliReveal, aliHint, aliRestart, aliSolvePuzzle, aliCheckSolution}) {
         a->setVisible(assistance);
     }
     for (int n = 1; n <= 9; ++n) {
-        pmi[n]->setEnabled(idle);
+        pmi[n]->setEnabled(play);
     }
     UpdateNumberToolbar();
 }

@@ -96,17 +96,10 @@ QString TfmMain::ArmedText() const {
     return FInputResult == irMark ? tr("Mark %1").arg(FNumber) : tr("Number %1").arg(FNumber);
 }
 
-void TfmMain::SetPassingMessage(const QString& Text) {
-    sbMain->SetPanelText(2, Text.isEmpty() ? ArmedText() : Text);
-}
-
 void TfmMain::UpdateArmedNumber() {
     FGrid->SetArmedNumber(FNumberInput == niToolbar ? FNumber : 0);
     // A passing message keeps the panel until it is done.
-    const QString shown = sbMain->PanelText(2);
-    if (shown.isEmpty() || shown.startsWith(tr("Number ")) || shown.startsWith(tr("Mark "))) {
-        sbMain->SetPanelText(2, ArmedText());
-    }
+    ShowMessage(FMessage);
 }
 
 void TfmMain::UpdateInputButton() {
@@ -163,6 +156,12 @@ void TfmMain::UpdateNumberToolbar() {
 }
 
 void TfmMain::keyPressEvent(QKeyEvent* Event) {
+    // While paused any key takes the game up again and does nothing else.
+    if (FGame->Paused()) {
+        Event->accept();
+        FGame->SetPaused(false);
+        return;
+    }
     if (!FGame->Busy() && FormKeyDown(*Event)) {
         Event->accept();
         return;

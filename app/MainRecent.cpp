@@ -217,8 +217,10 @@ void TfmMain::LoadRecentFiles() {
         }
     }
     mmiRecent->setEnabled(!mmiRecent->actions().isEmpty());
+    // Opened on first showing, unless a saved game or a file named on the
+    // command line comes first (StartFirstGame).
     if (FSettings.LoadOnStart && n > 0 && !last.isEmpty() && QFileInfo(last).isFile()) {
-        FGame->Open(last);
+        FLoadOnStartFile = last;
     }
 }
 

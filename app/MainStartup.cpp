@@ -50,11 +50,8 @@ void TfmMain::FormShow() {
             RegisterDocumentClass(QCoreApplication::applicationFilePath());
         }
     });
-    if (!FStartFile.isEmpty()) {
-        const QString file = FStartFile;
-        FStartFile.clear();
-        FGame->OpenGivens(file);
-    }
+    FGame->LoadRecords();
+    StartFirstGame();
     FGrid->setFocus();
     UpdateCommands();
 }
@@ -120,7 +117,8 @@ TfmPreview& TfmMain::Preview() {
     if (fmPreview == nullptr) {
         fmPreview = new TfmPreview(this);
     }
-    QString title = TfmPreview::PuzzleTitleFor(FGame->FilePath(), FGame->PuzzleTitle());
+    QString title = TfmPreview::PuzzleTitleFor(FGame->FilePath(), FGame->PuzzleTitle(),
+                                               BVLevelName(FGame->PuzzleLevel()));
     if (!FGame->Rating().isEmpty()) {
         title += tr(" (rating %1)").arg(FGame->Rating());
     }
@@ -137,13 +135,13 @@ void TfmMain::aliPrintPreviewExecute() {
             QApplication::restoreOverrideCursor();
         }
     });
-    SetPassingMessage(tr("Preparing Preview..."));
-    const auto clear = qScopeGuard([this] { SetPassingMessage(QString()); });
+    ShowMessage(tr("Preparing Preview..."));
+    const auto clear = qScopeGuard([this] { ShowMessage(QString()); });
     TfmPreview& preview = Preview();
     // The page is laid out with the status shown; the panel is cleared and
     // the cursor restored before the preview window opens.
     preview.Preview(FPrompter, this, [this, &busy](const QString& Text) {
-        SetPassingMessage(Text);
+        ShowMessage(Text);
         if (Text.isEmpty() && busy) {
             busy = false;
             QApplication::restoreOverrideCursor();

@@ -16,7 +16,8 @@
 namespace {
 
 // Design widths of panels 0 to 3; panel 1 is recomputed with the window.
-constexpr std::array<int, TBVStatusBar::PanelCount> DesignPanelWidths = {101, 50, 121, 50};
+constexpr std::array<int, TBVStatusBar::PanelCount> DesignPanelWidths = {101, 50,
+                                                                         BVMessagePanelWidth, 50};
 // Room the time gets when it is shown.
 constexpr int TimePanelWidth = 81;
 constexpr qint64 MSecsPerDay = 24LL * 60 * 60 * 1000;
@@ -98,22 +99,7 @@ void TfmMain::UpdateStatusBar() {
     sbMain->SetPanelText(0, QString::fromStdString(model.FilledNumbers()));
     sbMain->SetPanelText(1,
                          QStringLiteral("%1/%2").arg(model.InitNumbers()).arg(model.NumbersLeft()));
-    // The passing-message panel shows the puzzle's rating while nothing
-    // else speaks there.
-    const QString panel = sbMain->PanelText(2);
-    if (panel.isEmpty() || panel == FShownRating) {
-        sbMain->SetPanelText(2, FGame->Busy() || FGame->InSetup() ? QString() : FGame->Rating());
-    }
-    FShownRating = FGame->Rating();
-    // The panel grows to show a long message or rating whole; the count
-    // panel gives up the room.
-    const int wanted = sbMain->fontMetrics().horizontalAdvance(sbMain->PanelText(2)) + 12;
-    const int room = sbMain->width() - sbMain->PanelWidth(0) - 60;
-    const int width = std::max(DesignPanelWidths[2], std::min(wanted, room));
-    if (width != sbMain->PanelWidth(2)) {
-        sbMain->SetPanelWidth(2, width);
-        ResizeStatusPanels();
-    }
+    ShowMessage(FMessage);
 }
 
 void TfmMain::ResizeStatusPanels() {

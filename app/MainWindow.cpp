@@ -135,9 +135,15 @@ TfmMain::TfmMain(TBVPrompter& Prompter, const std::filesystem::path& StockFolder
     // The stored placement replaces the design position and size.
     LoadWindowPlacement();
 
+    CreatePausedPanel();
     CreateOptions();
     ConnectGame();
     FGame->SetQuestions(this);
+    // The stock folder lies in the player's data folder, which also keeps the
+    // saved game and the records.
+    if (!StockFolder.empty()) {
+        FGame->SetDataFolder(QFile::decodeName(StockFolder.parent_path().string().c_str()));
+    }
     FGame->StartStock();
     ApplySettings(FSettings);
     LoadRecentFiles();
@@ -276,10 +282,27 @@ void TfmMain::CreateActions() {
     for (QAction* a : {aliHighlight, aliShowConflicts, aliMarksInPlace}) {
         a->setCheckable(true);
     }
+    aliPause = withTip(NewAction("aliPause", tr("P&ause"), &TfmMain::aliPauseExecute),
+                       tr("Hide the puzzle and stop the clock"));
+    aliPause->setCheckable(true);
+    // P, and the Pause key of keyboards that have one.
+    aliPause->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
+    aliStatistics =
+        NewAction("aliStatistics", tr("S&tatistics..."), &TfmMain::aliStatisticsExecute);
+    auto* levels = new QActionGroup(this);
+    levels->setExclusive(true);
+    for (int level = 0; level < static_cast<int>(aliLevel.size()); ++level) {
+        auto* a = new QAction(BVLevelName(level), levels);
+        a->setObjectName(QStringLiteral("aliLevel%1").arg(level));
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this,
+                [this, level] { Guarded([&] { aliLevelExecute(level); }); });
+        aliLevel.at(static_cast<std::size_t>(level)) = a;
+    }
     // Shortcuts work wherever the focus is inside the window.
     addActions({aliGenerate, aliOpen, aliSave, aliSaveAs, aliPrintPreview, aliExit, aliUndo,
                 aliRedo, aliRestart, aliHint, aliExplain, aliNew, aliHelp, aliCopyPuzzle,
-                aliCopyGrid, aliPastePuzzle});
+                aliCopyGrid, aliPastePuzzle, aliPause});
 }
 
 void TfmMain::CreateMenus() {
@@ -305,6 +328,11 @@ void TfmMain::CreateMenus() {
     };
     mmiFile = menu("mmiFile", tr("&File"));
     mmiFile->addAction(aliGenerate);
+    mmiNewAtLevel = mmiFile->addMenu(tr("New Puzzle at &Level"));
+    mmiNewAtLevel->setObjectName(QStringLiteral("mmiNewAtLevel"));
+    for (QAction* a : aliLevel) {
+        mmiNewAtLevel->addAction(a);
+    }
     mmiFile->addAction(aliOpen);
     mmiFile->addAction(aliSave);
     mmiFile->addAction(aliSaveAs);
@@ -347,6 +375,7 @@ void TfmMain::CreateMenus() {
     mmiView->addAction(aliHighlight);
     mmiView->addAction(aliShowConflicts);
     mmiView->addAction(aliMarksInPlace);
+    mmiView->addAction(aliPause);
 
     mmiTools = menu("mmiTools", tr("&Tools"));
     mmiTools->addAction(aliRestart);
@@ -357,6 +386,7 @@ void TfmMain::CreateMenus() {
     mmiTools->addAction(aliCheckSolution);
     mmiTools->addAction(aliNew);
     mmiTools->addSeparator();
+    mmiTools->addAction(aliStatistics);
     mmiTools->addAction(aliOptions);
     mmiTools->addAction(aliCheckVersion);
 
@@ -482,6 +512,7 @@ void TfmMain::FormResize() {
     const int labelHeight = lblExplain->heightForWidth(FGrid->width());
     lblExplain->setGeometry(FGrid->x(), std::max(0, FClient->height() - labelHeight - 2),
                             FGrid->width(), labelHeight);
+    PlacePausedPanel();
     ResizeStatusPanels();
 }
 
@@ -490,6 +521,24 @@ void TfmMain::showEvent(QShowEvent* Event) {
     if (!FShown) {
         FShown = true;
         FormShow();
+    }
+}
+
+void TfmMain::changeEvent(QEvent* Event) {
+    QMainWindow::changeEvent(Event);
+    if (Event->type() != QEvent::WindowStateChange || FGame == nullptr) {
+        return;
+    }
+    // A minimised game is not being played: its clock stops, and it goes on
+    // when the window comes back, unless the player paused it first.
+    if (isMinimized()) {
+        if (!FGame->Paused() && !FGame->Busy()) {
+            FPausedByMinimise = true;
+            FGame->SetPaused(true);
+        }
+    } else if (FPausedByMinimise) {
+        FPausedByMinimise = false;
+        FGame->SetPaused(false);
     }
 }
 
@@ -558,6 +607,9 @@ void TfmMain::closeEvent(QCloseEvent* Event) {
         return;
     }
     tt->stop();
+    // After the save question: whatever the answer, the game in play is kept
+    // for the next start (with auto save on).
+    FGame->SaveResume();
     Guarded([this] { FormClose(); });
     Event->accept();
 }

@@ -232,7 +232,8 @@ void TfmOptions::CreateAssistancePage(QWidget* Page) {
 void TfmOptions::CreateGeneratorPage(QWidget* Page) {
     rgDifficulty = Named(new TBVRadioGroup(QStringLiteral(" Level "),
                                            {QStringLiteral("Very Ea&sy"), QStringLiteral("&Easy"),
-                                            QStringLiteral("&Medium"), QStringLiteral("&Hard")},
+                                            QStringLiteral("&Medium"), QStringLiteral("&Hard"),
+                                            QStringLiteral("Ve&ry Hard")},
                                            Page),
                          "rgDifficulty");
     rgDifficulty->setGeometry(0, 0, 265, 136);

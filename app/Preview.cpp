@@ -70,15 +70,20 @@ TfmPreview::TfmPreview(QObject* AOwner)
 
 TfmPreview::~TfmPreview() = default;
 
-QString TfmPreview::PuzzleTitleFor(const QString& FilePath, const QString& Title) {
+QString TfmPreview::PuzzleTitleFor(const QString& FilePath, const QString& Title,
+                                   const QString& Level) {
     const QString name = QFileInfo(FilePath.trimmed()).fileName();
+    QString title = QStringLiteral("Sudoku Puzzle");
     if (!name.isEmpty()) {
-        return QStringLiteral("Sudoku Puzzle: ") + name;
+        title += QStringLiteral(": ") + name;
+    } else if (!Title.isEmpty()) {
+        title += QStringLiteral(": ") + Title;
     }
-    if (!Title.isEmpty()) {
-        return QStringLiteral("Sudoku Puzzle: ") + Title;
+    // The level, when known, tells the solver on paper what to expect.
+    if (!Level.isEmpty()) {
+        title += QStringLiteral(" (%1)").arg(Level);
     }
-    return QStringLiteral("Sudoku Puzzle");
+    return title;
 }
 
 QString TfmPreview::MarksText(const TCvNumberList& Marks) {

@@ -61,8 +61,10 @@ public:
     const QImage& Bitmap() const { return FBitmap; }
 
     // "Sudoku Puzzle: " and the puzzle's file name (without folder) when it
-    // has one, else its title; just "Sudoku Puzzle" when it has neither.
-    static QString PuzzleTitleFor(const QString& FilePath, const QString& Title);
+    // has one, else its title; just "Sudoku Puzzle" when it has neither; the
+    // level in brackets after it when known.
+    static QString PuzzleTitleFor(const QString& FilePath, const QString& Title,
+                                  const QString& Level = QString());
     // A cell's marks as printed: the digits in list order, no separators.
     static QString MarksText(const TCvNumberList& Marks);
 

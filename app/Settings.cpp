@@ -44,7 +44,7 @@ constexpr TSettingDef Defs[] = {
     {"Show Enabled", &TBVSettings::ShowEnabled},
     {"Delay", &TBVSettings::Delay, 0, BVMaxDelaySeconds},
     {"Assistance Level", &TBVSettings::AssistanceLevel, dlVeryEasy, dlVeryHard},
-    {"Difficulty", &TBVSettings::Difficulty, dlVeryEasy, dlHard},
+    {"Difficulty", &TBVSettings::Difficulty, dlVeryEasy, dlVeryHard},
     {"Highlight", &TBVSettings::Highlight},
     {"Show Conflicts", &TBVSettings::ShowConflicts},
     {"Marks In Place", &TBVSettings::MarksInPlace},
@@ -66,7 +66,7 @@ TCvDifficulty TBVSettings::Assistance() const {
 }
 
 TCvDifficulty TBVSettings::GeneratorLevel() const {
-    return LevelOrDefault(Difficulty, dlHard, TBVSettings{}.Difficulty);
+    return LevelOrDefault(Difficulty, dlVeryHard, TBVSettings{}.Difficulty);
 }
 
 TBVSettings TBVSettings::Load(const QSettings& Store) {

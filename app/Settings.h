@@ -44,7 +44,7 @@ struct TBVSettings {
     bool AutoFill = false;          // "Auto Fill"
     bool ShowEnabled = false;       // "Show Enabled"
     bool EnableAssistance = false;  // "Enable Assistance"
-    int Difficulty = 2;             // "Difficulty", 0 to 3: the generator offers four levels
+    int Difficulty = 2;  // "Difficulty", 0 to 4: the generator's level, Very Easy to Very Hard
     // The View menu's ticks (not in the options dialog).
     bool Highlight = true;      // "Highlight": selected cell, its lines, its number
     bool ShowConflicts = true;  // "Show Conflicts": repeated numbers drawn as wrong

@@ -67,6 +67,10 @@ public:
     void SetEnableAssistance(bool Value);
     TCvSudokuState State() const { return FState; }
     void SetState(TCvSudokuState Value);
+    // Sets the state as it was saved, without what entering it does (leaving
+    // set-up solves the puzzle): for a game taken up again, whose solution and
+    // move numbers come back with its cells.
+    void RestoreState(TCvSudokuState Value) { FState = Value; }
     const std::string& PuzzleTitle() const { return FPuzzleTitle; }
 
     // --- grid, statistics and sample (CvSudoku.cpp) ------------------------

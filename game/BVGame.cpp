@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
+#include <QTimer>
 #include <algorithm>
 #include <new>
 
@@ -60,6 +61,25 @@ TBVGame::TBVGame(const std::filesystem::path& StockFolder, QObject* Parent)
     FSudoku->SetOnNumberDiscovered(
         [this](int Row, int Col, int, bool&) { emit NumberDiscovered(Row, Col); });
     MarkSaved();
+
+    // Auto save: one write at most a second after a change, however many
+    // changes come in that second; and, while the clock runs, a write every
+    // few seconds so that a crash costs little of the time played.
+    FAutoSaveTimer = new QTimer(this);
+    FAutoSaveTimer->setSingleShot(true);
+    FAutoSaveTimer->setInterval(1000);
+    connect(FAutoSaveTimer, &QTimer::timeout, this, &TBVGame::SaveResume);
+    FClockSaveTimer = new QTimer(this);
+    FClockSaveTimer->setInterval(10000);
+    connect(FClockSaveTimer, &QTimer::timeout, this, [this] {
+        if (FClockRunning) {
+            SaveResume();
+        }
+    });
+    connect(this, &TBVGame::GridChanged, this, &TBVGame::ScheduleAutoSave);
+    connect(this, &TBVGame::BookmarksChanged, this, &TBVGame::ScheduleAutoSave);
+    connect(this, &TBVGame::ClockChanged, this, &TBVGame::ScheduleAutoSave);
+    connect(this, &TBVGame::CaptionChanged, this, &TBVGame::ScheduleAutoSave);
 }
 
 TBVGame::~TBVGame() {
@@ -215,6 +235,20 @@ void TBVGame::StartPuzzle(const TStart& Start) {
     FBookmarkNames.clear();
     emit BookmarksChanged();
     FRedoable = 0;
+    FPuzzleLevel = Start.Level;
+    FResumeLive = true;
+    FHelpUsed = false;
+    FRecorded = false;
+    FLastSolve = {};
+    if (FPaused) {
+        FPaused = false;
+        emit PausedChanged(false);
+    }
+    if (Start.Level >= 0) {
+        FRecords.CountStart(Start.Level);
+        SaveRecords();
+        emit RecordsChanged();
+    }
     FClockRunning = false;
     FElapsedBefore = 0;
     if (Start.RunClock) {
@@ -266,7 +300,7 @@ bool TBVGame::TakeFromStock() {
         return false;
     }
     // A stocked puzzle is a new game without a file.
-    StartPuzzle({QString(), QString(), PlainCaption()});
+    StartPuzzle({QString(), QString(), PlainCaption(), true, true, FSudoku->DifficultyLevel()});
     return true;
 }
 
@@ -311,7 +345,8 @@ void TBVGame::FinishGeneration(const std::shared_ptr<TCvSudoku>& Result) {
         FSudoku->AssignPuzzle(*Result);
         FSudoku->Restart();
         const QString title = QString::fromStdString(FSudoku->PuzzleTitle());
-        StartPuzzle({QString(), title, tr("Brevikon Sudoku Puzzle ") + title});
+        StartPuzzle({QString(), title, tr("Brevikon Sudoku Puzzle ") + title, true, true,
+                     FSudoku->DifficultyLevel()});
     });
 }
 
@@ -475,7 +510,7 @@ bool TBVGame::OpenGivens(const QString& FileName) {
 }
 
 bool TBVGame::ClearGrid() {
-    if (FBusy || !MayReplace()) {
+    if (Blocked() || !MayReplace()) {
         return false;
     }
     return Attempt([this] {
@@ -486,7 +521,7 @@ bool TBVGame::ClearGrid() {
 }
 
 bool TBVGame::SetSetup(bool On) {
-    if (FBusy || On == InSetup()) {
+    if (Blocked() || On == InSetup()) {
         return false;
     }
     if (On) {
@@ -534,7 +569,7 @@ void TBVGame::AfterChange(bool Refresh) {
         RefreshMarks();
     }
     if (FSudoku->NumbersLeft() == 0 && Solved()) {
-        StopClock();
+        NoteSolved();
     }
     emit GridChanged();
 }
@@ -546,7 +581,7 @@ void TBVGame::AfterMove() {
     const bool full = FSudoku->NumbersLeft() == 0;
     const bool right = full && Solved();
     if (right) {
-        StopClock();
+        NoteSolved();
     }
     emit GridChanged();
     if (full) {
@@ -555,7 +590,7 @@ void TBVGame::AfterMove() {
 }
 
 bool TBVGame::EnterNumber(int Row, int Col, int Number) {
-    if (FBusy) {
+    if (Blocked()) {
         return false;
     }
     return Attempt([&] {
@@ -566,21 +601,21 @@ bool TBVGame::EnterNumber(int Row, int Col, int Number) {
 }
 
 bool TBVGame::ToggleMark(int Row, int Col, int Number) {
-    return !FBusy && Attempt([&] {
+    return !Blocked() && Attempt([&] {
         FSudoku->ToggleMark(Row, Col, Number);
         AfterMove();
     });
 }
 
 bool TBVGame::RemoveMark(int Row, int Col, int Number) {
-    return !FBusy && Attempt([&] {
+    return !Blocked() && Attempt([&] {
         FSudoku->RemoveMark(Row, Col, Number);
         AfterMove();
     });
 }
 
 bool TBVGame::ClearCell(int Row, int Col) {
-    return !FBusy && Attempt([&] {
+    return !Blocked() && Attempt([&] {
         FSudoku->SetNumber(Row, Col, 0, 0);
         FRedoable = 0;
         AfterChange(false);
@@ -588,7 +623,7 @@ bool TBVGame::ClearCell(int Row, int Col) {
 }
 
 bool TBVGame::Undo() {
-    return !FBusy && Attempt([this] {
+    return !Blocked() && Attempt([this] {
         if (FMarksBeforeHelp && FSudoku->Step() == FStepAtHelp) {
             // The last change was an explained elimination: it is undone as
             // one step, its marks back as they were.
@@ -609,7 +644,7 @@ bool TBVGame::Undo() {
 }
 
 bool TBVGame::Redo() {
-    return !FBusy && Attempt([this] {
+    return !Blocked() && Attempt([this] {
         const int before = FSudoku->Step();
         FSudoku->Redo();
         if (FSudoku->Step() > before && FRedoable > 0) {
@@ -620,7 +655,7 @@ bool TBVGame::Redo() {
 }
 
 bool TBVGame::Restart() {
-    return !FBusy && Attempt([this] {
+    return !Blocked() && Attempt([this] {
         FSudoku->Restart();
         FRedoable = 0;
         FElapsedBefore = 0;
@@ -631,9 +666,10 @@ bool TBVGame::Restart() {
 }
 
 bool TBVGame::Hint() {
-    if (FBusy) {
+    if (Blocked()) {
         return false;
     }
+    NoteHelp();
     const bool ok = Attempt([this] { FSudoku->Hint(); });
     // The hinted cell is drawn filled; repaint also when Hint raised.
     ResetHelp();
@@ -642,16 +678,18 @@ bool TBVGame::Hint() {
 }
 
 bool TBVGame::Reveal(int Row, int Col) {
-    return !FBusy && Attempt([&] {
+    return !Blocked() && Attempt([&] {
+        NoteHelp();
         FSudoku->Reveal(Row, Col);
         AfterChange(true);
     });
 }
 
 bool TBVGame::Solve() {
-    if (FBusy) {
+    if (Blocked()) {
         return false;
     }
+    NoteHelp();
     const bool ok = Attempt([this] { FSudoku->Solve(); });
     // What the solver placed before it failed stays, and shows.
     AfterChange(true);
@@ -662,7 +700,7 @@ bool TBVGame::Solve() {
 }
 
 bool TBVGame::ClearMarks() {
-    return !FBusy && Attempt([this] {
+    return !Blocked() && Attempt([this] {
         FSudoku->ClearMarks();
         ResetHelp();
         emit GridChanged();
@@ -683,13 +721,36 @@ bool TBVGame::AddBookmark(const QString& Name) {
 }
 
 bool TBVGame::GoToBookmark(const QString& Name) {
-    return !FBusy && Attempt([&] {
+    return !Blocked() && Attempt([&] {
         FSudoku->Assign(FBookmarks->FindByName(Name.toStdString()));
         // The cells' move numbers came back with them; what Redo would find
         // belongs to another line of play.
         FRedoable = 0;
         AfterChange(true);
     });
+}
+
+bool TBVGame::CheckSolution() {
+    NoteHelp();
+    return FSudoku->CheckSolution();
+}
+
+void TBVGame::NoteSolved() {
+    StopClock();
+    if (FRecorded) {
+        // A puzzle counts once, however often it is filled again after an
+        // undo or a restart; the greeting still names this time.
+        FLastSolve.Ms = ElapsedMs();
+        FLastSolve.Unaided = !FHelpUsed;
+        FLastSolve.NewBest = false;
+        return;
+    }
+    FRecorded = true;
+    FLastSolve = FRecords.CountSolve(FPuzzleLevel, ElapsedMs(), !FHelpUsed);
+    if (FLastSolve.Counted) {
+        SaveRecords();
+        emit RecordsChanged();
+    }
 }
 
 void TBVGame::ClearBookmarks() {
@@ -699,14 +760,14 @@ void TBVGame::ClearBookmarks() {
 }
 
 bool TBVGame::ExcludeByRowCol() {
-    return !FBusy && Attempt([this] {
+    return !Blocked() && Attempt([this] {
         FSudoku->ExcludeByRowCol();
         emit GridChanged();
     });
 }
 
 bool TBVGame::LoadSample() {
-    return !FBusy && Attempt([this] {
+    return !Blocked() && Attempt([this] {
         FSudoku->LoadSample();
         AfterChange(false);
     });

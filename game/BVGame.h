@@ -35,9 +35,11 @@
 #include <thread>
 #include <vector>
 
+#include "BVRecords.h"
 #include "CvSudoku.h"
 #include "CvTechniques.h"
 
+class QTimer;
 class TBVSudokuWarehouse;
 class TCvSudokuBookmarks;
 
@@ -99,6 +101,13 @@ public:
     bool ClockRunning() const { return FClockRunning; }
     // Sets the time played (a game taken up again goes on from its time).
     void SetElapsedMs(qint64 Ms);
+    // The level the puzzle in play was made at (a TCvDifficulty); -1 for a
+    // puzzle from a file, typed in or cleared, whose level nobody knows.
+    int PuzzleLevel() const { return FPuzzleLevel; }
+    // Reveal, Solve, Hint or Check Solution were used on this puzzle.
+    bool HelpUsed() const { return FHelpUsed; }
+    // While paused the clock stands and nothing changes the grid.
+    bool Paused() const { return FPaused; }
     bool CanUndo() const { return FSudoku->CanUndo() || FMarksBeforeHelp.has_value(); }
     // Only when a Redo would put a number back: after a new move, a restart
     // or a new puzzle there is nothing to redo.
@@ -160,8 +169,9 @@ public:
     bool Hint();
     bool Reveal(int Row, int Col);
     bool Solve();
-    // True when every number on the grid is its cell's solution.
-    bool CheckSolution() const { return FSudoku->CheckSolution(); }
+    // True when every number on the grid is its cell's solution. Counts as
+    // help: the answer tells the player where the mistakes are not.
+    bool CheckSolution();
     bool ClearMarks();
     // Step-by-step help for the grid as the player has it: each call gives
     // one more level (wrong entries first; then where to look, the
@@ -192,6 +202,43 @@ public:
     // Stops a running generation at once (closing the window).
     void Abandon();
 
+    // --- pause ------------------------------------------------------------------
+    // Pausing stops the clock and refuses every verb that changes the grid;
+    // taking the game up again runs the clock on when it ran before. Starting
+    // another puzzle ends a pause.
+    void SetPaused(bool On);
+
+    // --- resume file and records --------------------------------------------------
+    // The player's data folder: the resume file and the records live there.
+    // Empty (the default) keeps both in memory only.
+    void SetDataFolder(const QString& Folder);
+    QString ResumeFile() const;
+    QString RecordsFile() const;
+    // With auto save on, every change is written to the resume file at most a
+    // second later (and while the clock runs, every few seconds). Turning it
+    // off deletes the resume file.
+    void SetAutoSave(bool On);
+    bool AutoSave() const { return FAutoSave; }
+    // Writes the resume file now (closing the window): the game in play, or no
+    // file at all when there is nothing to take up again (solved, no givens).
+    void SaveResume();
+    // Takes up the game of the resume file. False when there is none, it is
+    // solved, or it cannot be read; an unreadable one is set aside (".bad")
+    // and Noticed says so.
+    bool Resume();
+    // The game in play as the resume file holds it, and back. Restore changes
+    // nothing unless the whole text is sound; false with the reason otherwise.
+    QByteArray ResumeData() const;
+    bool RestoreResumeData(const QByteArray& Data, QString& Reason);
+
+    // Reads the records from the data folder (an unreadable file is set
+    // aside and Noticed says so).
+    void LoadRecords();
+    const TBVRecords& Records() const { return FRecords; }
+    void ResetRecords();
+    // What the last solve of the puzzle in play counted for (the greeting).
+    const TBVRecords::TSolve& LastSolve() const { return FLastSolve; }
+
 signals:
     // The grid, its statistics or what the commands depend on changed.
     void GridChanged();
@@ -207,6 +254,11 @@ signals:
     // A puzzle was opened from or saved to a file (for the Reopen list).
     void FileUsed(const QString& FilePath);
     void Failed(const QString& Message);
+    // Something the player should know that is no error of theirs (a saved
+    // game or the records had to be set aside).
+    void Noticed(const QString& Message);
+    void PausedChanged(bool On);
+    void RecordsChanged();
     // The solver placed a number (Solve shows its progress).
     void NumberDiscovered(int Row, int Col);
     // The step-by-step help changed (or went away).
@@ -219,6 +271,7 @@ private:
         QString Caption;
         bool MarkSaved = true;
         bool RunClock = true;
+        int Level = -1;
     };
     // The one path every new puzzle takes.
     void StartPuzzle(const TStart& Start);
@@ -251,6 +304,16 @@ private:
     int WrongEntries(int& First) const;
     void MakeMove(const TCvTechniqueStep& Step, const TCvCandidateGrid& Grid);
     void ResetHelp();
+    // Verbs that change the grid wait while generating or paused.
+    bool Blocked() const { return FBusy || FPaused; }
+    // A right, full grid: counted once per puzzle in the records.
+    void NoteSolved();
+    void NoteHelp() { FHelpUsed = true; }
+    void ScheduleAutoSave();
+    void SaveRecords();
+    // Reports a failed write of one of the data files once, not on every
+    // move: the game goes on without them.
+    void ReportWrite(const QString& Error, bool& Reported);
 
     std::unique_ptr<TCvSudoku> FSudoku;
     std::unique_ptr<TCvSudokuBookmarks> FBookmarks;
@@ -272,5 +335,21 @@ private:
     std::optional<std::array<TCvNumberList, 81>> FMarksBeforeHelp;
     int FStepAtHelp = 0;
     bool FBusy = false;
+    int FPuzzleLevel = -1;
+    bool FHelpUsed = false;
+    bool FRecorded = false;
+    bool FPaused = false;
+    bool FRunAfterPause = false;
+    TBVRecords FRecords;
+    TBVRecords::TSolve FLastSolve;
+    QString FDataFolder;
+    bool FAutoSave = true;
+    bool FResumeWriteReported = false;
+    // Nothing is written before the saved game was looked at or a puzzle
+    // started: the empty grid of a game just made would replace it.
+    bool FResumeLive = false;
+    bool FRecordsWriteReported = false;
+    QTimer* FAutoSaveTimer = nullptr;
+    QTimer* FClockSaveTimer = nullptr;
     std::jthread FWorker;
 };

@@ -129,6 +129,7 @@ TEST_F(MainTest, CloseQueryBranches) {
         Prompter.Asked.clear();
         Prompter.Buttons.clear();
         Prompter.FileNames.clear();
+        ForgetSavedGame();
         Start();
         const QString path = WritePuzzle("q.sud", Mask27);
         const QString target = Temp.filePath("target.sud");
@@ -205,20 +206,28 @@ TEST_F(MainTest, NewPuzzleGeneratesWhenTheStockIsEmpty) {
     blocker.close();
     Create(std::filesystem::path(blocker.fileName().toStdString()) / "sukodudata");
     Main->SetDocumentClassRegistrar([] {});
+    // The first puzzle of the run is generated on a worker thread: the window
+    // stays alive, says so, and keeps the game's commands off until the
+    // puzzle arrives.
+    QSignalSpy started(&Main->Game(), &TBVGame::Started);
     Main->show();
     Prompter.Asked.clear();  // the stock's folder error at start-up
-
-    // The puzzle is generated on a worker thread: the window stays alive,
-    // says so, and keeps the game's commands off until the puzzle arrives.
-    QSignalSpy started(&Main->Game(), &TBVGame::Started);
-    Act("aliGenerate")->trigger();
     EXPECT_EQ(Panel(2), "Generation...");
     EXPECT_FALSE(Act("aliGenerate")->isEnabled());
     EXPECT_FALSE(Act("aliOpen")->isEnabled());
     ASSERT_TRUE(started.wait(30000));
-    // The message gives way to the puzzle's rating.
+    // The data folder is unusable too: the records' failed write is
+    // reported once, and play goes on.
+    EXPECT_EQ(Prompter.Messages().size(), 1);
+    EXPECT_TRUE(Prompter.Messages().value(0).contains("records.json"));
+    Prompter.Asked.clear();
+    EXPECT_TRUE(Panel(2).startsWith("Level: Medium   Rating ")) << Panel(2).toStdString();
     EXPECT_FALSE(Main->Game().Rating().isEmpty());
-    EXPECT_EQ(Panel(2), Main->Game().Rating());
+
+    // New Puzzle the same way.
+    Act("aliGenerate")->trigger();
+    EXPECT_EQ(Panel(2), "Generation...");
+    ASSERT_TRUE(started.wait(30000));
     EXPECT_TRUE(Act("aliGenerate")->isEnabled());
     EXPECT_TRUE(
         QRegularExpression("^Brevikon Sudoku Puzzle \\d{8}$").match(Main->windowTitle()).hasMatch())
@@ -234,7 +243,7 @@ TEST_F(MainTest, NewPuzzleGeneratesWhenTheStockIsEmpty) {
             EXPECT_TRUE(cell.Number == 0 || (cell.Origin == 0 && cell.Number == cell.Solution));
         }
     }
-    EXPECT_TRUE(Prompter.Messages().isEmpty());
+    EXPECT_TRUE(Prompter.Messages().isEmpty()) << Prompter.Messages().join("|").toStdString();
 }
 
 TEST_F(MainTest, ClearGridAndRestart) {

@@ -203,6 +203,7 @@ TEST_F(MainTest, ARuleBreakShowsItsMessageAndLeavesTheCell) {
 }
 
 TEST_F(MainTest, SolvingShowsTheGreetingAndStopsTheClock) {
+    Store("Use Times", 0);
     Start();
     Main->Game().Open(WritePuzzle("g.sud", MaskNearlyDone));
     Act("aliShowTimer")->trigger();
@@ -222,6 +223,7 @@ TEST_F(MainTest, SolvingShowsTheGreetingAndStopsTheClock) {
 }
 
 TEST_F(MainTest, AFullButWrongGridSaysSoAndTheClockRuns) {
+    Store("Use Times", 0);
     Start();
     Main->Game().Open(WritePuzzle("w.sud", MaskNearlyDone));
     Act("aliShowTimer")->trigger();

@@ -162,19 +162,22 @@ TEST_F(MainRecentTest, StartReadsTheListAndLoadsTheTopEntry) {
     EXPECT_EQ(Number(1, 1), 2);
     TearDown();
 
-    // Without "Load On Start" nothing is opened.
+    // Without "Load On Start" nothing is opened: a new puzzle from the stock.
     SetUp();
+    ForgetSavedGame();
     StoreList({f[0], f[1]});
     Store("Load On Start", 0);
     Start();
     EXPECT_EQ(Main->RecentFiles(), QStringList({f[1], f[0]}));
     EXPECT_EQ(Main->windowTitle(), "Brevikon Sudoku");
-    EXPECT_EQ(Number(1, 1), 0);
+    EXPECT_TRUE(FileName().isEmpty());
+    EXPECT_EQ(Main->Game().PuzzleLevel(), dlMedium);
     TearDown();
 
     // A top entry deleted meanwhile is neither opened nor listed; more stored
     // entries than the limit leave the most recent ones.
     SetUp();
+    ForgetSavedGame();
     const QString d = File("d.sud");
     StoreList({f[0], f[1], f[2], d});
     QFile::remove(d);

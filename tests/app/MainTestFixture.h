@@ -96,6 +96,10 @@ protected:
         Main->show();
     }
 
+    // The game kept for the next start (auto save) is dropped: for tests that
+    // start the window several times in one folder.
+    void ForgetSavedGame() { QFile::remove(Temp.filePath(QStringLiteral("resume.json"))); }
+
     // Writes a puzzle file of SampleSolution with the givens of Mask and
     // returns its full path. Without a solution, no cell stores one.
     QString WritePuzzle(const QString& Name, const char* Mask, bool WithSolution = true) {

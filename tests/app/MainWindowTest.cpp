@@ -27,19 +27,23 @@ TEST_F(MainTest, MenusHoldTheirCommandsInOrder) {
     EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&View", "&Tools", "Debug", "&Help"}));
     EXPECT_FALSE(Menu("mmiDebug")->menuAction()->isVisible());
 
-    EXPECT_EQ(Entries(Menu("mmiFile")),
-              QStringList({"&New Puzzle", "&Open", "&Save", "Save &As...", "&Reopen", "-",
-                           "Print Pre&view", "&Print", "&Export PDF...", "-", "E&xit"}));
+    EXPECT_EQ(
+        Entries(Menu("mmiFile")),
+        QStringList({"&New Puzzle", "New Puzzle at &Level", "&Open", "&Save", "Save &As...",
+                     "&Reopen", "-", "Print Pre&view", "&Print", "&Export PDF...", "-", "E&xit"}));
+    EXPECT_EQ(Entries(Menu("mmiNewAtLevel")),
+              QStringList({"Very Easy", "Easy", "Medium", "Hard", "Very Hard"}));
     EXPECT_EQ(
         Entries(Menu("mmiEdit")),
         QStringList({"&Undo", "&Redo", "-", "Add &Bookmark", "&Go To Bookmark", "&Clear Bookmarks",
                      "-", "Clear &Marks", "-", "Copy &Puzzle", "Copy Gri&d", "Pa&ste Puzzle"}));
     EXPECT_EQ(Entries(Menu("mmiView")),
               QStringList({"Auto &Marks", "Show &Timer", "Set&up", "-", "&Highlight",
-                           "Show &Conflicts", "Marks in &Place"}));
-    EXPECT_EQ(Entries(Menu("mmiTools")),
-              QStringList({"&Restart Puzzle", "&Hint", "E&xplain", "&Solve Puzzle", "&Check Solution",
-                           "C&lear Grid", "-", "&Options", "Check for &Upgrade"}));
+                           "Show &Conflicts", "Marks in &Place", "P&ause"}));
+    EXPECT_EQ(
+        Entries(Menu("mmiTools")),
+        QStringList({"&Restart Puzzle", "&Hint", "E&xplain", "&Solve Puzzle", "&Check Solution",
+                     "C&lear Grid", "-", "S&tatistics...", "&Options", "Check for &Upgrade"}));
     EXPECT_EQ(Entries(Menu("mmiHelp")), QStringList({"&Help", "&About"}));
     EXPECT_EQ(Entries(Menu("pmMain")),
               QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "-", "Clear", "Reveal"}));
@@ -109,9 +113,12 @@ TEST_F(MainTest, ToolBarOrderAndStartStates) {
                                   "tb9",         "tbSplitNumbers",
                                   "tbInput"}));
     EXPECT_FALSE(Act("aliSave")->isEnabled());
-    EXPECT_FALSE(Act("aliShowTimer")->isChecked());
+    // The first start shows a puzzle from the stock, and "Use Timer" (on by
+    // default) shows its clock.
+    EXPECT_EQ(Model().InitNumbers(), 27);
+    EXPECT_TRUE(Act("aliShowTimer")->isChecked());
     EXPECT_FALSE(Act("aliSettingUp")->isChecked());
-    EXPECT_FALSE(Find<QTimer>("tt")->isActive());
+    EXPECT_TRUE(Find<QTimer>("tt")->isActive());
     EXPECT_EQ(Main->InputResult(), irNumber);
     // No number is armed until the player presses one.
     EXPECT_EQ(Main->Number(), 0);
@@ -156,6 +163,7 @@ TEST_F(MainTest, GridFollowsTheWindowSize) {
 }
 
 TEST_F(MainTest, StatusPanelsAndTimer) {
+    Store("Use Times", 0);  // the clock shows only when asked for
     Start();
     TBVStatusBar& bar = (*Find<TBVStatusBar>("sbMain"));
     // Panel 0 is 101 wide, or wider when the font needs it for nine numbers.

@@ -149,7 +149,8 @@ TEST_F(SettingsTest, ValuesAreReadWhateverTheirFormAndBadOnesGiveTheDefault) {
         {"Delay", -1, {}},
         {"Delay", BVMaxDelaySeconds + 1, {}},
         {"Assistance Level", 5, {}},
-        {"Difficulty", 4, {}},  // the generator offers no fifth level
+        {"Difficulty", 4, [](TBVSettings& s) { s.Difficulty = 4; }},  // Very Hard
+        {"Difficulty", 5, {}},
         {"Difficulty", "2.5", {}},
     };
     for (const Case& c : cases) {
@@ -264,7 +265,7 @@ TEST_F(SettingsTest, WhatTheGameTakesFromTheValues) {
     EXPECT_EQ(s.GeneratorLevel(), dlVeryEasy);
     // Levels set from code beyond their range give the default level.
     s.AssistanceLevel = 7;
-    s.Difficulty = 4;
+    s.Difficulty = 5;
     EXPECT_EQ(s.Assistance(), dlHard);
     EXPECT_EQ(s.GeneratorLevel(), dlMedium);
 }

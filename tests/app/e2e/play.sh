@@ -89,11 +89,11 @@ xdotool key --delay 150 7 BackSpace ctrl+1 2
 sleep 0.3
 
 # Tools > Options through the menu: File, three menus to the right, the
-# third visible item (after Explain and Clear Grid; the assistance commands
-# are hidden), then "Close".
+# fourth visible item (the assistance commands are hidden; Explain, Clear
+# Grid and Statistics come first), then "Close".
 xdotool mousemove --window "$win" 20 8 click 1
 sleep 0.5
-xdotool key --delay 200 Right Right Right Down Down Return
+xdotool key --delay 200 Right Right Right Down Down Down Return
 sleep 1
 xdotool key Return
 sleep 0.5

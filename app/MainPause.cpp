@@ -1,0 +1,192 @@
+// TfmMain: pause, New Puzzle at Level, Tools > Statistics, and the first
+// game of a run (command line, last file, saved game, or a new puzzle).
+//
+// While paused the grid view is hidden, not just covered: nothing of the
+// puzzle can be read, clicked or printed until the game goes on.
+#include <QAction>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <utility>
+
+#include "Application.h"
+#include "CvSudokuGrid.h"
+#include "Main.h"
+#include "Options.h"
+#include "Prompter.h"
+#include "Statistics.h"
+
+namespace {
+
+// The panel shown in place of the grid while the game is paused. Any key or
+// click on it takes the game up again.
+class TBVPausedPanel : public QWidget {
+public:
+    TBVPausedPanel(QWidget* Parent, std::function<void()> OnWake)
+        : QWidget(Parent), FOnWake(std::move(OnWake)) {
+        setFocusPolicy(Qt::StrongFocus);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(0xF4, 0xF6, 0xFB));
+        painter.setPen(QPen(QColor(0x0A, 0x24, 0x6A), 2));
+        painter.drawRect(rect().adjusted(1, 1, -1, -1));
+        QFont big = font();
+        big.setPixelSize(std::max(12, height() / 9));
+        big.setBold(true);
+        painter.setFont(big);
+        const int middle = height() / 2;
+        painter.drawText(QRect(0, 0, width(), middle), Qt::AlignHCenter | Qt::AlignBottom,
+                         QObject::tr("Paused"));
+        QFont small = font();
+        small.setPixelSize(std::max(9, height() / 28));
+        painter.setFont(small);
+        painter.setPen(QColor(0x40, 0x40, 0x60));
+        painter.drawText(QRect(0, middle + 8, width(), height() - middle - 8),
+                         Qt::AlignHCenter | Qt::AlignTop,
+                         QObject::tr("Press any key or click here to go on."));
+    }
+    void mousePressEvent(QMouseEvent* Event) override {
+        Event->accept();
+        FOnWake();
+    }
+    void keyPressEvent(QKeyEvent* Event) override {
+        Event->accept();
+        FOnWake();
+    }
+
+private:
+    std::function<void()> FOnWake;
+};
+
+}  // namespace
+
+// --- pause -----------------------------------------------------------------
+
+void TfmMain::CreatePausedPanel() {
+    pnlPaused = new TBVPausedPanel(centralWidget(), [this] { FGame->SetPaused(false); });
+    pnlPaused->setObjectName(QStringLiteral("pnlPaused"));
+    pnlPaused->hide();
+}
+
+void TfmMain::PlacePausedPanel() {
+    if (pnlPaused != nullptr) {
+        pnlPaused->setGeometry(FGrid->geometry());
+    }
+}
+
+void TfmMain::aliPauseExecute() {
+    // The action has already flipped its check mark.
+    FGame->SetPaused(aliPause->isChecked());
+    aliPause->setChecked(FGame->Paused());
+}
+
+void TfmMain::OnPausedChanged(bool On) {
+    if (!On) {
+        FPausedByMinimise = false;
+    }
+    aliPause->setChecked(On);
+    PlacePausedPanel();
+    pnlPaused->setVisible(On);
+    FGrid->setVisible(!On);
+    (On ? static_cast<QWidget*>(pnlPaused) : FGrid)->setFocus();
+    UpdateCommands();
+}
+
+// --- levels ----------------------------------------------------------------
+
+void TfmMain::aliLevelExecute(int Level) {
+    const TBVSettings before = FSettings;
+    FSettings.Difficulty = Level;
+    FGame->SetLevel(FSettings.GeneratorLevel());
+    if (!FGame->NewPuzzle()) {
+        // Cancelled at the save question (or failed): nothing changes.
+        FSettings = before;
+        FGame->SetLevel(FSettings.GeneratorLevel());
+        aliLevel.at(static_cast<std::size_t>(FSettings.GeneratorLevel()))->setChecked(true);
+        UpdateCommands();
+        return;
+    }
+    // The Generator page of the options shows the same level from now on.
+    const QString error = BVSaveSettings(FSettings);
+    UpdateCommands();
+    if (!error.isEmpty()) {
+        BVShowError(&FPrompter, this, error);
+    }
+}
+
+// --- statistics ------------------------------------------------------------
+
+void TfmMain::aliStatisticsExecute() {
+    TfmStatistics statistics(FPrompter, *FGame, this);
+    FPrompter.Exec(statistics);
+}
+
+// --- status and start -------------------------------------------------------
+
+QString TfmMain::IdleText() const {
+    // The armed number first: it says what the next click does.
+    if (const QString armed = ArmedText(); !armed.isEmpty()) {
+        return armed;
+    }
+    QStringList parts;
+    if (const QString level = BVLevelName(FGame->PuzzleLevel()); !level.isEmpty()) {
+        parts << tr("Level: %1").arg(level);
+    }
+    if (!FGame->Rating().isEmpty() && !FGame->InSetup() && !FGame->Busy()) {
+        parts << tr("Rating %1").arg(FGame->Rating());
+    }
+    return parts.join(QStringLiteral("   "));
+}
+
+void TfmMain::ShowMessage(const QString& Text) {
+    FMessage = Text;
+    sbMain->SetPanelText(2, Text.isEmpty() ? IdleText() : Text);
+    // The panel grows to show a long message or rating whole; the count
+    // panel gives up the room.
+    const int wanted = sbMain->fontMetrics().horizontalAdvance(sbMain->PanelText(2)) + 12;
+    const int room = sbMain->width() - sbMain->PanelWidth(0) - 60;
+    const int width = std::max(BVMessagePanelWidth, std::min(wanted, room));
+    if (width != sbMain->PanelWidth(2)) {
+        sbMain->SetPanelWidth(2, width);
+        ResizeStatusPanels();
+    }
+}
+
+void TfmMain::OnStarted() {
+    ShowMessage(FMessage);
+    // "Use Timer": every new puzzle shows its clock.
+    if (FSettings.UseTimer && !aliShowTimer->isChecked()) {
+        aliShowTimer->setChecked(true);
+        ResizeStatusPanels();
+        OnClockChanged();
+    }
+}
+
+void TfmMain::StartFirstGame() {
+    if (!FStartFile.isEmpty()) {
+        const QString file = FStartFile;
+        FStartFile.clear();
+        if (FGame->OpenGivens(file)) {
+            return;
+        }
+    }
+    // An unfinished game in the resume file comes before reopening the last
+    // file: opening would replace it, and the next auto save would lose it.
+    // (Most often it is that file's game anyway, which then comes back with
+    // its history, marks and clock rather than as last saved.)
+    if (FSettings.AutoSave && FGame->Resume()) {
+        return;
+    }
+    const QString last = std::exchange(FLoadOnStartFile, QString());
+    if (!last.isEmpty() && QFileInfo(last).isFile() && FGame->Open(last)) {
+        return;
+    }
+    if (!FGame->HasGivens() && !FGame->Busy()) {
+        FGame->NewPuzzle();
+    }
+}

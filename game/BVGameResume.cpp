@@ -1,0 +1,455 @@
+// TBVGame: pause, the resume file and the records.
+//
+// The resume file is the game in play as JSON (format "bvSudoku resume",
+// version 1): every cell as [Number, Solution, Origin, marks as a 9-bit set,
+// MoveNo, UndoNumber, Hinted], the move counter, the redo count, the state
+// (play or set-up), file, title, caption, level, clock, help used, the
+// "changed since saved" snapshot and the bookmarks with their cells. Undo and
+// Redo find their cells by move number, so MoveNo and UndoNumber of every
+// cell plus the counter are the whole move history.
+//
+// Reading is all or nothing: the text is parsed and every value checked
+// before the game changes; a file that fails is set aside, never overwritten.
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTimer>
+#include <climits>
+#include <optional>
+#include <vector>
+
+#include "BVDataFile.h"
+#include "BVGame.h"
+#include "CvSudokuBookmark.h"
+
+namespace {
+
+const char* const ResumeFormat = "bvSudoku resume";
+constexpr int ResumeVersion = 1;
+const char* const ResumeName = "resume.json";
+const char* const RecordsName = "records.json";
+// A game with a few hundred bookmarks stays far below this.
+constexpr qint64 MaxResumeBytes = 8 * 1024 * 1024;
+constexpr qint64 MaxRecordsBytes = 64 * 1024;
+constexpr int MaxBookmarks = 1000;
+
+// A whole number of Value within Min..Max; nullopt for anything else. JSON
+// numbers are doubles: a fraction or a value out of range is refused, not
+// rounded or wrapped.
+std::optional<qint64> WholeNumber(const QJsonValue& Value, qint64 Min, qint64 Max) {
+    if (!Value.isDouble()) {
+        return std::nullopt;
+    }
+    const double d = Value.toDouble();
+    if (!(d >= static_cast<double>(Min) && d <= static_cast<double>(Max)) ||
+        d != static_cast<double>(static_cast<qint64>(d))) {
+        return std::nullopt;
+    }
+    return static_cast<qint64>(d);
+}
+
+struct TCellValues {
+    int Number, Solution, Origin, Marks, MoveNo, UndoNumber;
+    bool Hinted;
+};
+using TGridValues = std::vector<TCellValues>;
+
+QJsonArray CellsToJson(const TCvSudokuBase& Sudoku, bool WithHints) {
+    QJsonArray cells;
+    for (int row = 1; row <= 9; ++row) {
+        for (int col = 1; col <= 9; ++col) {
+            const TCvCellData& c = Sudoku.GetCell(row, col);
+            int marks = 0;
+            for (int m : c.Marks) {
+                if (m >= 1 && m <= 9) {
+                    marks |= 1 << (m - 1);
+                }
+            }
+            cells.append(QJsonArray{c.Number, c.Solution, c.Origin, marks, c.MoveNo, c.UndoNumber,
+                                    WithHints && c.Hinted ? 1 : 0});
+        }
+    }
+    return cells;
+}
+
+// The 81 cells of Value, each checked; false with the reason.
+bool CellsFromJson(const QJsonValue& Value, TGridValues& Cells, QString& Reason) {
+    const QJsonArray cells = Value.toArray();
+    if (!Value.isArray() || cells.size() != 81) {
+        Reason = QStringLiteral("it does not hold the 81 cells of a grid");
+        return false;
+    }
+    Cells.clear();
+    Cells.reserve(81);
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        const QJsonArray c = cells.at(i).toArray();
+        const auto number = WholeNumber(c.at(0), 0, 9);
+        const auto solution = WholeNumber(c.at(1), 0, 9);
+        const auto origin = WholeNumber(c.at(2), 0, 2);
+        const auto marks = WholeNumber(c.at(3), 0, 0x1FF);
+        const auto moveNo = WholeNumber(c.at(4), INT_MIN, INT_MAX);
+        const auto undo = WholeNumber(c.at(5), 0, 9);
+        const auto hinted = WholeNumber(c.at(6), 0, 1);
+        if (c.size() != 7 || !number || !solution || !origin || !marks || !moveNo || !undo ||
+            !hinted) {
+            Reason = QStringLiteral("cell %1 (row %2, column %3) is damaged")
+                         .arg(i + 1)
+                         .arg(i % 9 + 1)
+                         .arg(i / 9 + 1);
+            return false;
+        }
+        Cells.push_back({static_cast<int>(*number), static_cast<int>(*solution),
+                         static_cast<int>(*origin), static_cast<int>(*marks),
+                         static_cast<int>(*moveNo), static_cast<int>(*undo), *hinted != 0});
+    }
+    return true;
+}
+
+void PutCells(TCvSudokuBase& Sudoku, const TGridValues& Cells) {
+    for (int i = 0; i < 81; ++i) {
+        const TCellValues& v = Cells.at(static_cast<std::size_t>(i));
+        TCvCellData& c = Sudoku.GetCell(i / 9 + 1, i % 9 + 1);
+        c.Number = v.Number;
+        c.Solution = v.Solution;
+        c.Origin = static_cast<std::uint8_t>(v.Origin);
+        c.Marks.Clear();
+        for (int n = 1; n <= 9; ++n) {
+            if ((v.Marks & (1 << (n - 1))) != 0) {
+                c.Marks.Add(n);
+            }
+        }
+        c.Possibles.Clear();
+        c.MoveNo = v.MoveNo;
+        c.UndoNumber = v.UndoNumber;
+        c.Hinted = v.Hinted;
+    }
+}
+
+}  // namespace
+
+// --- pause -----------------------------------------------------------------------
+
+void TBVGame::SetPaused(bool On) {
+    if (On == FPaused) {
+        return;
+    }
+    if (On) {
+        FRunAfterPause = FClockRunning;
+        StopClock();
+        FPaused = true;
+    } else {
+        FPaused = false;
+        if (FRunAfterPause) {
+            StartClock();
+        }
+    }
+    emit PausedChanged(FPaused);
+}
+
+// --- the data folder --------------------------------------------------------------
+
+void TBVGame::SetDataFolder(const QString& Folder) {
+    FDataFolder = Folder;
+    if (!Folder.isEmpty()) {
+        QDir().mkpath(Folder);
+        FClockSaveTimer->start();
+    } else {
+        FClockSaveTimer->stop();
+    }
+}
+
+QString TBVGame::ResumeFile() const {
+    return FDataFolder.isEmpty() ? QString()
+                                 : QDir(FDataFolder).filePath(QString::fromLatin1(ResumeName));
+}
+
+QString TBVGame::RecordsFile() const {
+    return FDataFolder.isEmpty() ? QString()
+                                 : QDir(FDataFolder).filePath(QString::fromLatin1(RecordsName));
+}
+
+void TBVGame::ReportWrite(const QString& Error, bool& Reported) {
+    if (Error.isEmpty()) {
+        Reported = false;
+        return;
+    }
+    if (!Reported) {
+        Reported = true;
+        emit Noticed(Error + tr("\nThe game goes on; it will try again with the next change."));
+    }
+}
+
+// --- auto save ------------------------------------------------------------------------
+
+void TBVGame::SetAutoSave(bool On) {
+    FAutoSave = On;
+    if (!On) {
+        FAutoSaveTimer->stop();
+        if (!FDataFolder.isEmpty()) {
+            QFile::remove(ResumeFile());
+        }
+    }
+}
+
+void TBVGame::ScheduleAutoSave() {
+    if (FAutoSave && !FDataFolder.isEmpty() && !FAutoSaveTimer->isActive()) {
+        FAutoSaveTimer->start();
+    }
+}
+
+void TBVGame::SaveResume() {
+    FAutoSaveTimer->stop();
+    if (!FAutoSave || FDataFolder.isEmpty() || !FResumeLive) {
+        return;
+    }
+    // A solved puzzle or an empty grid is nothing to take up again; the file
+    // goes, so the next start begins with a new puzzle.
+    if (FSudoku->InitNumbers() == 0 || (FSudoku->NumbersLeft() == 0 && Solved())) {
+        if (QFile::exists(ResumeFile()) && !QFile::remove(ResumeFile())) {
+            ReportWrite(tr("The saved game \"%1\" cannot be removed.").arg(ResumeFile()),
+                        FResumeWriteReported);
+        }
+        return;
+    }
+    ReportWrite(BVWriteDataFile(ResumeFile(), ResumeData()), FResumeWriteReported);
+}
+
+QByteArray TBVGame::ResumeData() const {
+    QJsonArray bookmarks;
+    for (int i = 0; i < FBookmarks->Count(); ++i) {
+        const TCvSudokuBookmark& b = FBookmarks->Items(i);
+        bookmarks.append(QJsonObject{{QStringLiteral("name"), QString::fromStdString(b.Name)},
+                                     {QStringLiteral("cells"), CellsToJson(b, false)}});
+    }
+    const TCvSudokuState state = FSudoku->State();
+    const QString stateName = state == ssSetup          ? QStringLiteral("setup")
+                              : state == ssUserSolution ? QStringLiteral("play")
+                                                        : QStringLiteral("none");
+    // A paused clock comes back running: the pause ends with the program.
+    const bool running = FClockRunning || (FPaused && FRunAfterPause);
+    const QJsonObject root{
+        {QStringLiteral("format"), QLatin1String(ResumeFormat)},
+        {QStringLiteral("version"), ResumeVersion},
+        {QStringLiteral("state"), stateName},
+        {QStringLiteral("step"), FSudoku->Step()},
+        {QStringLiteral("redo"), FRedoable},
+        {QStringLiteral("cells"), CellsToJson(*FSudoku, true)},
+        {QStringLiteral("file"), FFilePath},
+        {QStringLiteral("title"), FPuzzleTitle},
+        {QStringLiteral("caption"), FCaption},
+        {QStringLiteral("level"), FPuzzleLevel},
+        {QStringLiteral("elapsedMs"), ElapsedMs()},
+        {QStringLiteral("clockRunning"), running},
+        {QStringLiteral("helpUsed"), FHelpUsed},
+        {QStringLiteral("recorded"), FRecorded},
+        {QStringLiteral("saved"), QString::fromLatin1(FSavedSnapshot.toBase64())},
+        {QStringLiteral("bookmarks"), bookmarks}};
+    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+}
+
+bool TBVGame::RestoreResumeData(const QByteArray& Data, QString& Reason) {
+    if (FBusy) {
+        Reason = tr("a puzzle is being generated");
+        return false;
+    }
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(Data, &error);
+    if (!doc.isObject()) {
+        Reason = error.error != QJsonParseError::NoError
+                     ? tr("not readable: %1 at byte %2").arg(error.errorString()).arg(error.offset)
+                     : tr("not a saved game");
+        return false;
+    }
+    const QJsonObject root = doc.object();
+    if (root.value(QStringLiteral("format")).toString() != QLatin1String(ResumeFormat)) {
+        Reason = tr("not a saved game");
+        return false;
+    }
+    if (root.value(QStringLiteral("version")).toInt(-1) != ResumeVersion) {
+        Reason = tr("written by another version of the game");
+        return false;
+    }
+    auto damaged = [&Reason](const QString& What) {
+        Reason = tr("the %1 is damaged").arg(What);
+        return false;
+    };
+    const QString stateName = root.value(QStringLiteral("state")).toString();
+    TCvSudokuState state = ssNone;
+    if (stateName == QLatin1String("play")) {
+        state = ssUserSolution;
+    } else if (stateName == QLatin1String("setup")) {
+        state = ssSetup;
+    } else if (stateName != QLatin1String("none")) {
+        return damaged(tr("state"));
+    }
+    const auto step = WholeNumber(root.value(QStringLiteral("step")), 0, INT_MAX);
+    const auto redo = WholeNumber(root.value(QStringLiteral("redo")), 0, INT_MAX);
+    const auto level = WholeNumber(root.value(QStringLiteral("level")), -1, BVLevelCount - 1);
+    const auto elapsed = WholeNumber(root.value(QStringLiteral("elapsedMs")), 0, qint64(1) << 52);
+    if (!step) {
+        return damaged(tr("move counter"));
+    }
+    if (!redo) {
+        return damaged(tr("redo count"));
+    }
+    if (!level) {
+        return damaged(tr("level"));
+    }
+    if (!elapsed) {
+        return damaged(tr("clock"));
+    }
+    for (const char* key : {"file", "title", "caption", "saved"}) {
+        if (!root.value(QLatin1String(key)).isString()) {
+            return damaged(QString::fromLatin1(key));
+        }
+    }
+    for (const char* key : {"clockRunning", "helpUsed", "recorded"}) {
+        if (!root.value(QLatin1String(key)).isBool()) {
+            return damaged(QString::fromLatin1(key));
+        }
+    }
+    TGridValues cells;
+    if (!CellsFromJson(root.value(QStringLiteral("cells")), cells, Reason)) {
+        return false;
+    }
+    const QJsonValue marksValue = root.value(QStringLiteral("bookmarks"));
+    const QJsonArray bookmarkArray = marksValue.toArray();
+    if (!marksValue.isArray() || bookmarkArray.size() > MaxBookmarks) {
+        return damaged(tr("list of bookmarks"));
+    }
+    // Bookmarks are built aside and swapped in only when all of them are sound.
+    auto bookmarks = std::make_unique<TCvSudokuBookmarks>();
+    QStringList names;
+    for (const QJsonValue& v : bookmarkArray) {
+        const QJsonObject o = v.toObject();
+        TGridValues bookmarkCells;
+        QString why;
+        if (!o.value(QStringLiteral("name")).isString() ||
+            !CellsFromJson(o.value(QStringLiteral("cells")), bookmarkCells, why)) {
+            return damaged(tr("bookmark %1").arg(names.size() + 1));
+        }
+        const QString name = o.value(QStringLiteral("name")).toString();
+        TCvSudoku scratch;
+        PutCells(scratch, bookmarkCells);
+        bookmarks->Add(name.toStdString(), scratch);
+        if (!names.contains(name)) {
+            names << name;
+        }
+    }
+    const QByteArray saved =
+        QByteArray::fromBase64(root.value(QStringLiteral("saved")).toString().toLatin1());
+
+    // Everything is sound: only now does the game change.
+    PutCells(*FSudoku, cells);
+    FSudoku->SetStep(static_cast<int>(*step));
+    FSudoku->RestoreState(state);
+    FSudoku->UpdateStatistics();
+    RefreshMarks();
+    FResumeLive = true;
+    FBookmarks = std::move(bookmarks);
+    FBookmarkNames = names;
+    FFilePath = root.value(QStringLiteral("file")).toString();
+    FPuzzleTitle = root.value(QStringLiteral("title")).toString();
+    FRedoable = static_cast<int>(*redo);
+    FPuzzleLevel = static_cast<int>(*level);
+    FHelpUsed = root.value(QStringLiteral("helpUsed")).toBool();
+    FRecorded = root.value(QStringLiteral("recorded")).toBool();
+    FLastSolve = {};
+    FSavedSnapshot = saved;
+    if (FPaused) {
+        FPaused = false;
+        emit PausedChanged(false);
+    }
+    FClockRunning = false;
+    FElapsedBefore = *elapsed;
+    if (root.value(QStringLiteral("clockRunning")).toBool()) {
+        StartClock();
+    }
+    emit ClockChanged();
+    emit BookmarksChanged();
+    emit SetupChanged(InSetup());
+    SetCaption(root.value(QStringLiteral("caption")).toString());
+    emit GridChanged();
+    emit Started();
+    return true;
+}
+
+bool TBVGame::Resume() {
+    if (FDataFolder.isEmpty()) {
+        return false;
+    }
+    const QString path = ResumeFile();
+    QByteArray data;
+    QString reason;
+    // Looked at: from now on the game in play is what the file keeps.
+    FResumeLive = true;
+    switch (BVReadDataFile(path, MaxResumeBytes, data, reason)) {
+        case TBVReadResult::Missing:
+            return false;
+        case TBVReadResult::Read: {
+            // Tried on a game of its own first: a solved game (left by a
+            // crash right after the last number) is not taken up again, and
+            // the game in play stays as it is.
+            TBVGame probe;
+            if (probe.RestoreResumeData(data, reason)) {
+                if (probe.Sudoku().NumbersLeft() == 0 && probe.Solved()) {
+                    QFile::remove(path);
+                    return false;
+                }
+                return RestoreResumeData(data, reason);
+            }
+            break;
+        }
+        case TBVReadResult::Failed:
+            break;
+    }
+    const QString aside = BVSetAside(path);
+    emit Noticed(
+        aside.isEmpty()
+            ? tr("The saved game could not be taken up again (%1) and was removed.").arg(reason)
+            : tr("The saved game could not be taken up again (%1). It was set aside "
+                 "as \"%2\".")
+                  .arg(reason, aside));
+    return false;
+}
+
+// --- records ----------------------------------------------------------------------------
+
+void TBVGame::LoadRecords() {
+    if (FDataFolder.isEmpty()) {
+        return;
+    }
+    const QString path = RecordsFile();
+    QByteArray data;
+    QString reason;
+    switch (BVReadDataFile(path, MaxRecordsBytes, data, reason)) {
+        case TBVReadResult::Missing:
+            return;
+        case TBVReadResult::Read:
+            if (FRecords.Parse(data, reason)) {
+                emit RecordsChanged();
+                return;
+            }
+            break;
+        case TBVReadResult::Failed:
+            break;
+    }
+    const QString aside = BVSetAside(path);
+    emit Noticed(tr("The records could not be read (%1). They start anew; the old file was set "
+                    "aside as \"%2\".")
+                     .arg(reason, aside));
+}
+
+void TBVGame::SaveRecords() {
+    if (!FDataFolder.isEmpty()) {
+        ReportWrite(BVWriteDataFile(RecordsFile(), FRecords.ToJson()), FRecordsWriteReported);
+    }
+}
+
+void TBVGame::ResetRecords() {
+    FRecords.Reset();
+    SaveRecords();
+    emit RecordsChanged();
+}

@@ -1,0 +1,457 @@
+// The game kept across runs: the resume file (round trip, damaged files,
+// auto save, failed writes), pause, and the records of solved puzzles.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+#include <functional>
+#include <vector>
+
+#include "BVGame.h"
+#include "GameTestFixture.h"
+
+namespace {
+
+// Everything of a game that the resume file must bring back, compared as one.
+struct TGameView {
+    std::vector<std::tuple<int, int, int, int, int, int, bool>> Cells;
+    std::vector<int> Marks;
+    int Step;
+    bool CanUndo, CanRedo, Changed, InSetup, HelpUsed, ClockRunning;
+    QString FilePath, Title, Caption;
+    int Level;
+    QStringList Bookmarks;
+
+    explicit TGameView(const TBVGame& Game)
+        : Step(Game.Sudoku().Step()),
+          CanUndo(Game.CanUndo()),
+          CanRedo(Game.CanRedo()),
+          Changed(Game.Changed()),
+          InSetup(Game.InSetup()),
+          HelpUsed(Game.HelpUsed()),
+          ClockRunning(Game.ClockRunning()),
+          FilePath(Game.FilePath()),
+          Title(Game.PuzzleTitle()),
+          Caption(Game.Caption()),
+          Level(Game.PuzzleLevel()),
+          Bookmarks(Game.BookmarkNames()) {
+        for (int r = 1; r <= 9; ++r) {
+            for (int c = 1; c <= 9; ++c) {
+                const TCvCellData& cell = Game.Sudoku().GetCell(r, c);
+                Cells.emplace_back(cell.Number, cell.Solution, cell.Origin, cell.MoveNo,
+                                   cell.UndoNumber, 0, cell.Hinted);
+                int marks = 0;
+                for (int m : cell.Marks) {
+                    marks |= 1 << m;
+                }
+                Marks.push_back(marks);
+            }
+        }
+    }
+    bool operator==(const TGameView&) const = default;
+};
+
+void PrintTo(const TGameView& V, std::ostream* Os) {
+    *Os << "step " << V.Step << " undo " << V.CanUndo << " redo " << V.CanRedo << " changed "
+        << V.Changed << " setup " << V.InSetup << " help " << V.HelpUsed << " clock "
+        << V.ClockRunning << " file '" << V.FilePath.toStdString() << "' title '"
+        << V.Title.toStdString() << "' caption '" << V.Caption.toStdString() << "' level "
+        << V.Level << " bookmarks " << V.Bookmarks.join(',').toStdString();
+}
+
+class GameResumeTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        QObject::connect(&Game, &TBVGame::Noticed,
+                         [this](const QString& Message) { Notices << Message; });
+    }
+
+    QString DataFolder() const { return Temp.filePath(QStringLiteral("data")); }
+    QString ResumePath() const { return DataFolder() + QStringLiteral("/resume.json"); }
+
+    // A stock of StockCapacity puzzles per level, so that New Puzzle starts at
+    // once at the game's level. Its empty cells are the diagonal, each alone
+    // in its row: one solution, the one stored, whichever solver finds it.
+    std::filesystem::path FilledStock() {
+        const auto folder = std::filesystem::path(Temp.filePath("sukodudata").toStdString());
+        std::filesystem::create_directories(folder);
+        std::string mask(81, '#');
+        for (int i = 0; i < 81; i += 10) {
+            mask[static_cast<std::size_t>(i)] = '.';
+        }
+        const QString puzzle = WritePuzzle("stock.sud", mask);
+        for (int level = 1; level <= 5; ++level) {
+            for (int slot = 0; slot < TBVGame::StockCapacity; ++slot) {
+                const auto file = folder / (std::to_string(level * 100 + slot) + ".sud");
+                QFile::copy(puzzle, QString::fromStdString(file.string()));
+            }
+        }
+        return folder;
+    }
+
+    QStringList Notices;
+};
+
+// Solves the puzzle in play from the solutions its cells store.
+void SolveFromCells(TBVGame& Game) {
+    for (int r = 1; r <= 9; ++r) {
+        for (int c = 1; c <= 9; ++c) {
+            const TCvCellData& cell = Game.Sudoku().GetCell(r, c);
+            if (cell.Number == 0) {
+                ASSERT_TRUE(Game.EnterNumber(r, c, cell.Solution));
+            }
+        }
+    }
+}
+
+}  // namespace
+
+// Every field comes back, and the history goes on working after the resume
+// exactly as it would have without one.
+TEST_F(GameResumeTest, RoundTripKeepsEveryFieldAndTheHistory) {
+    struct TCase {
+        const char* Name;
+        std::function<void(TBVGame&)> Play;
+        // Undo and redo steps played on both games afterwards ('u', 'r').
+        const char* After;
+    };
+    const QString file = WritePuzzle("round.sud", Mask(3));
+    const std::vector<TCase> cases = {
+        {"moves, marks and undone moves waiting for redo",
+         [&](TBVGame& G) {
+             ASSERT_TRUE(G.Open(file));
+             ASSERT_TRUE(G.EnterNumber(1, 2, 1));
+             ASSERT_TRUE(G.EnterNumber(1, 3, 9));  // wrong, kept
+             ASSERT_TRUE(G.ToggleMark(1, 5, 4));
+             ASSERT_TRUE(G.ToggleMark(1, 5, 7));
+             ASSERT_TRUE(G.EnterNumber(1, 6, 6));
+             ASSERT_TRUE(G.Undo());
+             ASSERT_TRUE(G.Undo());
+         },
+         "ruuurrr"},
+        {"bookmarks, a hint and a revealed cell",
+         [&](TBVGame& G) {
+             ASSERT_TRUE(G.Open(file));
+             ASSERT_TRUE(G.EnterNumber(1, 2, 1));
+             ASSERT_TRUE(G.AddBookmark("first"));
+             ASSERT_TRUE(G.EnterNumber(1, 3, 3));
+             ASSERT_TRUE(G.AddBookmark("second"));
+             ASSERT_TRUE(G.Hint());
+             ASSERT_TRUE(G.Reveal(9, 9));
+         },
+         "uur"},
+        {"saved to its file: not changed",
+         [&](TBVGame& G) {
+             ASSERT_TRUE(G.Open(file));
+             ASSERT_TRUE(G.EnterNumber(1, 2, 1));
+             ASSERT_TRUE(G.SaveTo(Temp.filePath("saved.sud")));
+         },
+         "u"},
+        {"a puzzle being typed in",
+         [&](TBVGame& G) {
+             ASSERT_TRUE(G.ClearGrid());
+             ASSERT_TRUE(G.SetSetup(true));
+             ASSERT_TRUE(G.EnterNumber(1, 1, 5));
+             ASSERT_TRUE(G.EnterNumber(2, 2, 7));
+         },
+         ""},
+        {"paused: the clock comes back running",
+         [&](TBVGame& G) {
+             ASSERT_TRUE(G.Open(file));
+             ASSERT_TRUE(G.EnterNumber(1, 2, 1));
+             G.SetElapsedMs(65000);
+             G.SetPaused(true);
+         },
+         "u"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TQuestions answers;
+        answers.Answers.assign(10, IBVGameQuestions::aNo);
+        TBVGame original;
+        original.SetQuestions(&answers);
+        c.Play(original);
+        const qint64 elapsed = original.ElapsedMs();
+        const bool paused = original.Paused();
+
+        TBVGame resumed;
+        QString reason;
+        ASSERT_TRUE(resumed.RestoreResumeData(original.ResumeData(), reason))
+            << reason.toStdString();
+        if (paused) {
+            original.SetPaused(false);
+        }
+        EXPECT_EQ(TGameView(resumed), TGameView(original));
+        EXPECT_NEAR(static_cast<double>(resumed.ElapsedMs()), static_cast<double>(elapsed), 500);
+        EXPECT_FALSE(resumed.Paused());
+
+        for (const char* step = c.After; *step != '\0'; ++step) {
+            const bool undo = *step == 'u';
+            ASSERT_EQ(undo ? original.Undo() : original.Redo(),
+                      undo ? resumed.Undo() : resumed.Redo());
+            EXPECT_EQ(TGameView(resumed), TGameView(original)) << "after step " << *step;
+        }
+        // A bookmark taken before the resume still takes the game back.
+        if (!original.BookmarkNames().isEmpty()) {
+            ASSERT_TRUE(original.GoToBookmark("first"));
+            ASSERT_TRUE(resumed.GoToBookmark("first"));
+            EXPECT_EQ(TGameView(resumed), TGameView(original));
+        }
+    }
+}
+
+// The level of a puzzle from the stock is kept, and the game in play is what
+// the file brings back when a new run starts.
+TEST_F(GameResumeTest, ANewRunTakesUpTheSavedGameAtItsLevel) {
+    {
+        TBVGame first(FilledStock());
+        first.SetDataFolder(DataFolder());
+        first.SetLevel(dlHard);
+        ASSERT_TRUE(first.NewPuzzle());
+        ASSERT_TRUE(first.EnterNumber(1, 1, 2));
+        first.SaveResume();
+    }
+    TBVGame second;
+    second.SetDataFolder(DataFolder());
+    ASSERT_TRUE(second.Resume());
+    EXPECT_EQ(second.PuzzleLevel(), dlHard);
+    EXPECT_EQ(second.Sudoku().GetCell(1, 1).Number, 2);
+    EXPECT_TRUE(second.CanUndo());
+}
+
+// A file that cannot be taken up again is set aside as it was, the player is
+// told once, and the game in play stays as it is.
+TEST_F(GameResumeTest, ADamagedResumeFileIsSetAsideAndChangesNothing) {
+    TBVGame source;
+    ASSERT_TRUE(source.Open(WritePuzzle("src.sud", Mask(3))));
+    ASSERT_TRUE(source.EnterNumber(1, 2, 1));
+    const QByteArray valid = source.ResumeData();
+    auto replaced = [&](const char* From, const char* To) {
+        QByteArray data = valid;
+        EXPECT_TRUE(data.contains(From)) << From;
+        return data.replace(From, To);
+    };
+    const qsizetype cellsAt = valid.indexOf("\"cells\":[[") + 9;
+    const QByteArray withoutFirstCell =
+        valid.left(cellsAt) + valid.mid(valid.indexOf("],[", cellsAt) + 2);
+    struct TCase {
+        const char* Name;
+        QByteArray Data;
+    };
+    const std::vector<TCase> cases = {
+        {"empty", QByteArray()},
+        {"truncated", valid.left(valid.size() / 2)},
+        {"not JSON", QByteArray("\x00\x01garbage", 9)},
+        {"another format", replaced("bvSudoku resume", "something else")},
+        {"another version", replaced("\"version\":1", "\"version\":2")},
+        {"a number out of range", replaced("\"cells\":[[2,", "\"cells\":[[12,")},
+        {"80 cells", withoutFirstCell},
+        {"a negative move counter", replaced("\"step\":", "\"step\":-")},
+        {"a fraction for the level", replaced("\"level\":-1", "\"level\":0.5")},
+        {"a bookmark without cells",
+         replaced("\"bookmarks\":[]", "\"bookmarks\":[{\"name\":\"x\",\"cells\":[]}]")},
+        {"too large", QByteArray(8 * 1024 * 1024 + 1, ' ')},
+    };
+    ASSERT_TRUE(Game.Open(WritePuzzle("inplay.sud", Mask(2))));
+    ASSERT_TRUE(Game.EnterNumber(1, 2, 1));
+    Game.SetDataFolder(DataFolder());
+    const TGameView inPlay(Game);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Notices.clear();
+        QFile::remove(ResumePath() + ".bad");
+        {
+            QFile f(ResumePath());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.Data);
+        }
+        QString reason;
+        EXPECT_FALSE(TBVGame().RestoreResumeData(c.Data, reason));
+        EXPECT_FALSE(reason.isEmpty());
+        EXPECT_FALSE(Game.Resume());
+        EXPECT_EQ(TGameView(Game), inPlay);
+        EXPECT_FALSE(QFile::exists(ResumePath()));
+        QFile bad(ResumePath() + ".bad");
+        ASSERT_TRUE(bad.open(QIODevice::ReadOnly));
+        EXPECT_EQ(bad.readAll(), c.Data);
+        ASSERT_EQ(Notices.size(), 1);
+        EXPECT_TRUE(Notices.front().contains("resume.json.bad")) << Notices.front().toStdString();
+    }
+}
+
+TEST_F(GameResumeTest, AutoSaveWritesWithinASecondAndOffDeletesTheFile) {
+    // A game just made, whose settings change before it looked at the saved
+    // game (a start-up message box runs the event loop), leaves the file be.
+    QDir().mkpath(DataFolder());
+    {
+        QFile saved(ResumePath());
+        ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
+        saved.write("kept");
+    }
+    Game.SetDataFolder(DataFolder());
+    Game.SetAssistance(false, dlHard, false);
+    QTest::qWait(1300);
+    Game.SaveResume();
+    ASSERT_TRUE(QFile::exists(ResumePath()));
+    QFile::remove(ResumePath());
+
+    ASSERT_TRUE(Game.Open(WritePuzzle("auto.sud", Mask(3))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(ResumePath()); }, 2000));
+    ASSERT_TRUE(Game.EnterNumber(1, 2, 1));
+    const auto onDisk = [&] {
+        TBVGame check;
+        check.SetDataFolder(DataFolder());
+        return check.Resume() && check.Sudoku().GetCell(1, 2).Number == 1;
+    };
+    // The write comes a second after the change; the rest is slack for a
+    // loaded machine (and ThreadSanitizer).
+    EXPECT_TRUE(QTest::qWaitFor(onDisk, 3000));
+
+    // A solved puzzle is nothing to take up again: the file goes.
+    SolveByHand();
+    Game.SaveResume();
+    EXPECT_FALSE(QFile::exists(ResumePath()));
+
+    ASSERT_TRUE(Game.Open(WritePuzzle("auto2.sud", Mask(3))));
+    Game.SaveResume();
+    ASSERT_TRUE(QFile::exists(ResumePath()));
+    Game.SetAutoSave(false);
+    EXPECT_FALSE(QFile::exists(ResumePath()));
+    ASSERT_TRUE(Game.EnterNumber(1, 2, 1));
+    Game.SaveResume();
+    EXPECT_FALSE(QFile::exists(ResumePath()));
+}
+
+TEST_F(GameResumeTest, AFailedWriteIsReportedOnceAndPlayGoesOn) {
+    // A file where the data folder should be: nothing can be written there.
+    QFile blocker(DataFolder());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Game.SetDataFolder(DataFolder());
+    ASSERT_TRUE(Game.Open(WritePuzzle("w.sud", Mask(3))));
+    for (int col : {2, 3, 5, 6}) {
+        Game.SaveResume();
+        ASSERT_TRUE(Game.EnterNumber(1, col, SolutionAt(1, col)));
+    }
+    Game.SaveResume();
+    ASSERT_EQ(Notices.size(), 1);
+    EXPECT_TRUE(Notices.front().contains("resume.json")) << Notices.front().toStdString();
+}
+
+TEST_F(GameResumeTest, PauseStopsTheClockAndTheGrid) {
+    ASSERT_TRUE(Game.Open(WritePuzzle("p.sud", Mask(3))));
+    Game.SetElapsedMs(10000);
+    ASSERT_TRUE(Game.EnterNumber(1, 2, 1));
+    QSignalSpy paused(&Game, &TBVGame::PausedChanged);
+    Game.SetPaused(true);
+    EXPECT_TRUE(Game.Paused());
+    EXPECT_FALSE(Game.ClockRunning());
+    const qint64 stood = Game.ElapsedMs();
+    QThread::msleep(60);
+    EXPECT_EQ(Game.ElapsedMs(), stood);
+
+    const TGameView before(Game);
+    EXPECT_FALSE(Game.EnterNumber(1, 3, 3));
+    EXPECT_FALSE(Game.ToggleMark(1, 3, 3));
+    EXPECT_FALSE(Game.Undo());
+    EXPECT_FALSE(Game.Hint());
+    EXPECT_FALSE(Game.Reveal(1, 3));
+    EXPECT_FALSE(Game.Solve());
+    EXPECT_FALSE(Game.Restart());
+    EXPECT_FALSE(Game.ClearGrid());
+    EXPECT_EQ(TGameView(Game), before);
+    EXPECT_FALSE(Game.HelpUsed());
+
+    Game.SetPaused(false);
+    EXPECT_TRUE(Game.ClockRunning());
+    EXPECT_EQ(paused.size(), 2);
+    EXPECT_TRUE(Game.EnterNumber(1, 3, 3));
+
+    // A puzzle that was not running (an empty grid) stays stopped after a pause.
+    Questions.Answers.push_back(IBVGameQuestions::aNo);
+    ASSERT_TRUE(Game.ClearGrid());
+    Game.SetPaused(true);
+    Game.SetPaused(false);
+    EXPECT_FALSE(Game.ClockRunning());
+}
+
+// Only a solve without Reveal, Solve, Hint or Check counts as unaided and
+// takes part in the times; every puzzle counts once, at its level.
+TEST_F(GameResumeTest, RecordsCountOnlyUnaidedSolvesForTimes) {
+    struct TCase {
+        const char* Name;
+        TCvDifficulty Level;
+        qint64 Ms;
+        std::function<void(TBVGame&)> Help;
+        bool Unaided;
+    };
+    const std::vector<TCase> cases = {
+        {"unaided", dlMedium, 90000, [](TBVGame&) {}, true},
+        {"hint", dlEasy, 1000, [](TBVGame& G) { ASSERT_TRUE(G.Hint()); }, false},
+        {"reveal", dlEasy, 1000, [](TBVGame& G) { ASSERT_TRUE(G.Reveal(1, 1)); }, false},
+        {"check", dlEasy, 1000, [](TBVGame& G) { G.CheckSolution(); }, false},
+        {"solve", dlEasy, 1000, [](TBVGame& G) { ASSERT_TRUE(G.Solve()); }, false},
+        {"unaided and faster", dlMedium, 30000, [](TBVGame&) {}, true},
+    };
+    TBVGame game(FilledStock());
+    game.SetDataFolder(DataFolder());
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        game.SetLevel(c.Level);
+        ASSERT_TRUE(game.NewPuzzle());
+        ASSERT_EQ(game.PuzzleLevel(), c.Level);
+        game.SetElapsedMs(c.Ms);
+        c.Help(game);
+        SolveFromCells(game);
+        ASSERT_TRUE(game.Solved());
+        EXPECT_EQ(game.LastSolve().Unaided, c.Unaided);
+        EXPECT_EQ(game.LastSolve().NewBest, c.Unaided);
+    }
+    const TBVLevelRecord& easy = game.Records().Level(dlEasy);
+    EXPECT_EQ(easy.Started, 4);
+    EXPECT_EQ(easy.Solved, 4);
+    EXPECT_EQ(easy.Unaided, 0);
+    EXPECT_EQ(easy.BestMs, 0);
+    const TBVLevelRecord& medium = game.Records().Level(dlMedium);
+    EXPECT_EQ(medium.Started, 2);
+    EXPECT_EQ(medium.Solved, 2);
+    EXPECT_EQ(medium.Unaided, 2);
+    EXPECT_NEAR(static_cast<double>(medium.BestMs), 30000, 2000);
+    EXPECT_NEAR(static_cast<double>(medium.AverageMs()), 60000, 2000);
+    EXPECT_EQ(game.Records().Level(dlHard), TBVLevelRecord{});
+
+    // Filled again after an undo: still one solve.
+    ASSERT_TRUE(game.Undo());
+    ASSERT_TRUE(game.Redo());
+    EXPECT_EQ(game.Records().Level(dlMedium).Solved, 2);
+    // A puzzle from a file has no level and leaves the records alone.
+    const TBVRecords before = game.Records();
+    ASSERT_TRUE(game.Open(WritePuzzle("nolevel.sud", Mask(3))));
+    SolveFromCells(game);
+    EXPECT_EQ(game.Records(), before);
+
+    // The records are on disk; a damaged file is set aside and they start anew.
+    TBVGame later;
+    later.SetDataFolder(DataFolder());
+    later.LoadRecords();
+    EXPECT_EQ(later.Records(), game.Records());
+
+    QFile file(DataFolder() + "/records.json");
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QByteArray good = file.readAll();
+    file.resize(good.size() / 2);
+    file.close();
+    TBVGame damaged;
+    QStringList notices;
+    QObject::connect(&damaged, &TBVGame::Noticed, [&](const QString& M) { notices << M; });
+    damaged.SetDataFolder(DataFolder());
+    damaged.LoadRecords();
+    EXPECT_EQ(damaged.Records(), TBVRecords{});
+    EXPECT_EQ(notices.size(), 1);
+    EXPECT_TRUE(QFile::exists(DataFolder() + "/records.json.bad"));
+    EXPECT_FALSE(QFile::exists(DataFolder() + "/records.json"));
+}
