@@ -837,6 +837,8 @@ bool TBVGame::Explain() {
     if (!CanExplain()) {
         return false;
     }
+    // Every explained level counts as help in the records.
+    NoteHelp();
     return Attempt([this] {
         int first = -1;
         const int wrong = WrongEntries(first);

@@ -178,7 +178,7 @@ public:
     // technique, and last the move itself, made as one undoable step). Any
     // other change to the grid starts again at the first level.
     bool Explain();
-    bool CanExplain() const { return !FBusy && HasGivens() && !InSetup(); }
+    bool CanExplain() const { return !Blocked() && HasGivens() && !InSetup(); }
     bool AddBookmark(const QString& Name);
     bool GoToBookmark(const QString& Name);
     void ClearBookmarks();

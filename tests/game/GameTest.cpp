@@ -321,7 +321,9 @@ TEST_F(GameTest, ExplainCountsWrongEntriesThenShowsTheFirst) {
     // column 1, and a cell whose marks leave out its solution.
     ASSERT_TRUE(Game.EnterNumber(1, 2, SolutionAt(1, 2) % 9 + 1));
     ASSERT_TRUE(Game.ToggleMark(2, 2, SolutionAt(2, 2) % 9 + 1));
+    EXPECT_FALSE(Game.HelpUsed());
     ASSERT_TRUE(Game.Explain());
+    EXPECT_TRUE(Game.HelpUsed());  // explained steps count as help in the records
     EXPECT_EQ(Game.Help().Stage, 1);
     EXPECT_EQ(Game.Help().Text, "2 numbers or marks on the grid are wrong.");
     EXPECT_TRUE(Game.Help().Cells.empty());
