@@ -5,8 +5,8 @@
 // number removes it from the cell's twenty peers; a cell left with one number
 // is placed in turn (naked single), and a number left with one place in a
 // row, column or region is placed there (hidden single). The work follows
-// the placements: the peers a placement touches and the units that changed,
-// never a rescan of the grid.
+// the placements: the peers a placement touches and, for each number, the
+// units where it lost a place, never a rescan of the grid.
 //
 // Which singles are placed in which order does not matter to the outcome:
 // from a given grid, propagation either meets a contradiction or ends at the
@@ -57,7 +57,14 @@ struct TState {
     std::array<Mask, 27> Placed{};        // numbers placed in each unit
     std::array<std::uint64_t, 9> OpenLo;  // per number: open cells 0..63 it is open to
     std::array<std::uint64_t, 9> OpenHi;  // the same for cells 64..80
-    std::uint32_t Dirty = AllUnits;       // units changed since their last look
+    // Units to look at for every number (a whole scan), and per number the
+    // units where it lost a place since their last look. A number can only
+    // become a hidden single, or lose its last place, in a unit where it
+    // lost a place, so the per-number sets are all that a placement needs
+    // to mark: a look at one unit for one number costs a few instructions,
+    // where a scan of a unit for all numbers reads its nine cells.
+    std::uint32_t Dirty = AllUnits;
+    std::array<std::uint32_t, 9> DirtyOf{};
     int Open = 81;
 
     TState() {
@@ -67,15 +74,18 @@ struct TState {
         OpenHi.fill((std::uint64_t{1} << 17) - 1);
     }
 
-    // Takes Cell out of the open cells of each of its numbers.
+    // Takes Cell out of the open cells of each of its numbers; each of them
+    // lost a place in Cell's units.
     void Close(std::size_t Cell) {
         Mask cand = Cand[Cell];
         const bool lo = Cell < 64;
         const std::uint64_t keep = ~(std::uint64_t{1} << (lo ? Cell : Cell - 64));
+        const std::uint32_t units = Tables.UnitBits[Cell];
         while (cand != 0) {
             const auto n = static_cast<std::size_t>(std::countr_zero(cand));
             cand = static_cast<Mask>(cand & (cand - 1));
             (lo ? OpenLo[n] : OpenHi[n]) &= keep;
+            DirtyOf[n] |= units;
         }
         Cand[Cell] = 0;
     }
@@ -112,13 +122,13 @@ struct TState {
             Value[cell] = static_cast<std::uint8_t>(number);
             Close(cell);
             --Open;
-            Dirty |= Tables.UnitBits[cell];
             // The peers that still have the number lose it.
             const auto n = static_cast<std::size_t>(number - 1);
             std::uint64_t words[2] = {OpenLo[n] & Tables.PeersLo[cell],
                                       OpenHi[n] & Tables.PeersHi[cell]};
             OpenLo[n] &= ~words[0];
             OpenHi[n] &= ~words[1];
+            std::uint32_t lost = 0;  // the units where the number lost a place
             for (std::size_t w = 0; w < 2; ++w) {
                 std::uint64_t peers = words[w];
                 while (peers != 0) {
@@ -126,7 +136,7 @@ struct TState {
                     peers &= peers - 1;
                     Mask& cand = Cand[peer];
                     cand = static_cast<Mask>(cand & ~bit);
-                    Dirty |= Tables.UnitBits[peer];
+                    lost |= Tables.UnitBits[peer];
                     if (cand == 0) {
                         return false;
                     }
@@ -140,6 +150,7 @@ struct TState {
                     }
                 }
             }
+            DirtyOf[n] |= lost;
         }
         return true;
     }
@@ -147,6 +158,56 @@ struct TState {
     // Places hidden singles (with their naked singles) until none is left,
     // looking only at units that changed. False on a contradiction.
     bool Propagate() {
+        if (!ScanDirtyUnits()) {
+            return false;
+        }
+        // Then number by number, each unit where the number lost a place:
+        // its open places there are read off the number's open cells.
+        for (;;) {
+            if (Open == 0) {
+                break;
+            }
+            std::size_t n = 0;
+            while (n < 9 && DirtyOf[n] == 0) {
+                ++n;
+            }
+            if (n == 9) {
+                break;
+            }
+            const Mask bit = Bit(static_cast<int>(n) + 1);
+            while (DirtyOf[n] != 0) {
+                const auto u = static_cast<std::size_t>(std::countr_zero(DirtyOf[n]));
+                DirtyOf[n] &= DirtyOf[n] - 1;
+                if ((Placed[u] & bit) != 0) {
+                    continue;
+                }
+                const std::uint64_t lo = OpenLo[n] & Tables.UnitLo[u];
+                const std::uint64_t hi = OpenHi[n] & Tables.UnitHi[u];
+                if ((lo | hi) == 0) {
+                    return false;  // the number has no place left in the unit
+                }
+                if ((lo & (lo - 1)) == 0 && (hi & (hi - 1)) == 0 && (lo == 0 || hi == 0)) {
+                    const int target = lo != 0 ? std::countr_zero(lo) : 64 + std::countr_zero(hi);
+                    if (!Assign(target, static_cast<int>(n) + 1)) {
+                        return false;
+                    }
+                }
+            }
+        }
+        ClearDirty();
+        return true;
+    }
+
+    void ClearDirty() {
+        Dirty = 0;
+        DirtyOf.fill(0);
+    }
+
+    // Looks at every number of each unit in Dirty: one pass over the unit's
+    // cells finds the numbers with one place and those with none. Cheaper
+    // than number by number when all units are to be looked at. False on a
+    // contradiction.
+    bool ScanDirtyUnits() {
         while (Dirty != 0 && Open > 0) {
             const auto u = static_cast<std::size_t>(std::countr_zero(Dirty));
             Dirty &= Dirty - 1;
@@ -273,8 +334,23 @@ struct TState {
                 }
             }
         }
+        // From the bare placed numbers nearly every unit changes on the way,
+        // so whole scans are cheaper here than looks number by number.
         Dirty = AllUnits;
-        return Propagate();
+        for (;;) {
+            if (!ScanDirtyUnits()) {
+                return false;
+            }
+            for (const std::uint32_t units : DirtyOf) {
+                Dirty |= units;
+            }
+            DirtyOf.fill(0);
+            if (Dirty == 0 || Open == 0) {
+                break;
+            }
+        }
+        ClearDirty();
+        return true;
     }
 
     // The open cells with at least one, two and three numbers, from the
