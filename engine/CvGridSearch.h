@@ -5,8 +5,8 @@
 // number removes it from the cell's twenty peers; a cell left with one number
 // is placed in turn (naked single), and a number left with one place in a
 // row, column or region is placed there (hidden single). The work follows
-// the placements: the peers a placement touches and, for each number, the
-// units where it lost a place, never a rescan of the grid.
+// the placements: the peers a placement touches and the units that changed,
+// never a rescan of the grid.
 //
 // Which singles are placed in which order does not matter to the outcome:
 // from a given grid, propagation either meets a contradiction or ends at the
@@ -57,14 +57,7 @@ struct TState {
     std::array<Mask, 27> Placed{};        // numbers placed in each unit
     std::array<std::uint64_t, 9> OpenLo;  // per number: open cells 0..63 it is open to
     std::array<std::uint64_t, 9> OpenHi;  // the same for cells 64..80
-    // Units to look at for every number (a whole scan), and per number the
-    // units where it lost a place since their last look. A number can only
-    // become a hidden single, or lose its last place, in a unit where it
-    // lost a place, so the per-number sets are all that a placement needs
-    // to mark: a look at one unit for one number costs a few instructions,
-    // where a scan of a unit for all numbers reads its nine cells.
-    std::uint32_t Dirty = AllUnits;
-    std::array<std::uint32_t, 9> DirtyOf{};
+    std::uint32_t Dirty = AllUnits;       // units changed since their last look
     int Open = 81;
 
     TState() {
@@ -74,18 +67,15 @@ struct TState {
         OpenHi.fill((std::uint64_t{1} << 17) - 1);
     }
 
-    // Takes Cell out of the open cells of each of its numbers; each of them
-    // lost a place in Cell's units.
+    // Takes Cell out of the open cells of each of its numbers.
     void Close(std::size_t Cell) {
         Mask cand = Cand[Cell];
         const bool lo = Cell < 64;
         const std::uint64_t keep = ~(std::uint64_t{1} << (lo ? Cell : Cell - 64));
-        const std::uint32_t units = Tables.UnitBits[Cell];
         while (cand != 0) {
             const auto n = static_cast<std::size_t>(std::countr_zero(cand));
             cand = static_cast<Mask>(cand & (cand - 1));
             (lo ? OpenLo[n] : OpenHi[n]) &= keep;
-            DirtyOf[n] |= units;
         }
         Cand[Cell] = 0;
     }
@@ -122,13 +112,13 @@ struct TState {
             Value[cell] = static_cast<std::uint8_t>(number);
             Close(cell);
             --Open;
+            Dirty |= Tables.UnitBits[cell];
             // The peers that still have the number lose it.
             const auto n = static_cast<std::size_t>(number - 1);
             std::uint64_t words[2] = {OpenLo[n] & Tables.PeersLo[cell],
                                       OpenHi[n] & Tables.PeersHi[cell]};
             OpenLo[n] &= ~words[0];
             OpenHi[n] &= ~words[1];
-            std::uint32_t lost = 0;  // the units where the number lost a place
             for (std::size_t w = 0; w < 2; ++w) {
                 std::uint64_t peers = words[w];
                 while (peers != 0) {
@@ -136,7 +126,7 @@ struct TState {
                     peers &= peers - 1;
                     Mask& cand = Cand[peer];
                     cand = static_cast<Mask>(cand & ~bit);
-                    lost |= Tables.UnitBits[peer];
+                    Dirty |= Tables.UnitBits[peer];
                     if (cand == 0) {
                         return false;
                     }
@@ -150,7 +140,6 @@ struct TState {
                     }
                 }
             }
-            DirtyOf[n] |= lost;
         }
         return true;
     }
@@ -158,56 +147,6 @@ struct TState {
     // Places hidden singles (with their naked singles) until none is left,
     // looking only at units that changed. False on a contradiction.
     bool Propagate() {
-        if (!ScanDirtyUnits()) {
-            return false;
-        }
-        // Then number by number, each unit where the number lost a place:
-        // its open places there are read off the number's open cells.
-        for (;;) {
-            if (Open == 0) {
-                break;
-            }
-            std::size_t n = 0;
-            while (n < 9 && DirtyOf[n] == 0) {
-                ++n;
-            }
-            if (n == 9) {
-                break;
-            }
-            const Mask bit = Bit(static_cast<int>(n) + 1);
-            while (DirtyOf[n] != 0) {
-                const auto u = static_cast<std::size_t>(std::countr_zero(DirtyOf[n]));
-                DirtyOf[n] &= DirtyOf[n] - 1;
-                if ((Placed[u] & bit) != 0) {
-                    continue;
-                }
-                const std::uint64_t lo = OpenLo[n] & Tables.UnitLo[u];
-                const std::uint64_t hi = OpenHi[n] & Tables.UnitHi[u];
-                if ((lo | hi) == 0) {
-                    return false;  // the number has no place left in the unit
-                }
-                if ((lo & (lo - 1)) == 0 && (hi & (hi - 1)) == 0 && (lo == 0 || hi == 0)) {
-                    const int target = lo != 0 ? std::countr_zero(lo) : 64 + std::countr_zero(hi);
-                    if (!Assign(target, static_cast<int>(n) + 1)) {
-                        return false;
-                    }
-                }
-            }
-        }
-        ClearDirty();
-        return true;
-    }
-
-    void ClearDirty() {
-        Dirty = 0;
-        DirtyOf.fill(0);
-    }
-
-    // Looks at every number of each unit in Dirty: one pass over the unit's
-    // cells finds the numbers with one place and those with none. Cheaper
-    // than number by number when all units are to be looked at. False on a
-    // contradiction.
-    bool ScanDirtyUnits() {
         while (Dirty != 0 && Open > 0) {
             const auto u = static_cast<std::size_t>(std::countr_zero(Dirty));
             Dirty &= Dirty - 1;
@@ -267,7 +206,12 @@ struct TState {
     // The placing part of Load: numbers and candidates, no singles yet.
     bool Set(const TCvGrid& Grid, int Barred = -1, int Number = 0) {
         // Candidates straight from the numbers of each row, column and
-        // region; then the singles.
+        // region; then the singles. A number's open cells are those neither
+        // placed nor a peer of a cell holding it.
+        std::array<std::uint64_t, 9> seenLo{};
+        std::array<std::uint64_t, 9> seenHi{};
+        std::uint64_t placedLo = 0;
+        std::uint64_t placedHi = 0;
         for (std::size_t cell = 0; cell < 81; ++cell) {
             const int number = Grid[cell];
             if (number == 0) {
@@ -285,30 +229,29 @@ struct TState {
             Value[cell] = static_cast<std::uint8_t>(number);
             Cand[cell] = 0;
             --Open;
+            const auto n = static_cast<std::size_t>(number - 1);
+            seenLo[n] |= Tables.PeersLo[cell];
+            seenHi[n] |= Tables.PeersHi[cell];
+            (cell < 64 ? placedLo : placedHi) |= std::uint64_t{1} << (cell % 64);
         }
-        OpenLo.fill(0);
-        OpenHi.fill(0);
+        for (std::size_t n = 0; n < 9; ++n) {
+            OpenLo[n] = ~(placedLo | seenLo[n]);
+            OpenHi[n] = ~(placedHi | seenHi[n]) & ((std::uint64_t{1} << 17) - 1);
+        }
         for (std::size_t cell = 0; cell < 81; ++cell) {
             if (Value[cell] == 0) {
                 const auto& units = Tables.UnitsOf[cell];
                 Mask cand = static_cast<Mask>(
                     AllNumbers & ~(Placed[units[0]] | Placed[units[1]] | Placed[units[2]]));
+                if (static_cast<int>(cell) == Barred) {
+                    cand = static_cast<Mask>(cand & ~Bit(Number));
+                    (cell < 64 ? OpenLo : OpenHi)[static_cast<std::size_t>(Number - 1)] &=
+                        ~(std::uint64_t{1} << (cell % 64));
+                }
                 if (cand == 0) {
                     return false;
                 }
-                if (static_cast<int>(cell) == Barred) {
-                    cand = static_cast<Mask>(cand & ~Bit(Number));
-                    if (cand == 0) {
-                        return false;
-                    }
-                }
                 Cand[cell] = cand;
-                const std::uint64_t bit = std::uint64_t{1} << (cell < 64 ? cell : cell - 64);
-                auto& open = cell < 64 ? OpenLo : OpenHi;
-                while (cand != 0) {
-                    open[static_cast<std::size_t>(std::countr_zero(cand))] |= bit;
-                    cand = static_cast<Mask>(cand & (cand - 1));
-                }
             }
         }
         return true;
@@ -334,23 +277,8 @@ struct TState {
                 }
             }
         }
-        // From the bare placed numbers nearly every unit changes on the way,
-        // so whole scans are cheaper here than looks number by number.
         Dirty = AllUnits;
-        for (;;) {
-            if (!ScanDirtyUnits()) {
-                return false;
-            }
-            for (const std::uint32_t units : DirtyOf) {
-                Dirty |= units;
-            }
-            DirtyOf.fill(0);
-            if (Dirty == 0 || Open == 0) {
-                break;
-            }
-        }
-        ClearDirty();
-        return true;
+        return Propagate();
     }
 
     // The open cells with at least one, two and three numbers, from the
@@ -424,37 +352,44 @@ struct TState {
     // The first open cell, row by row, with the fewest numbers; -1 when none
     // is open.
     int GuessCell() const {
-        // Usually some open cell has two numbers, none has fewer, and the
-        // first of them is read off the open-cell sets.
-        std::uint64_t once[2];
-        std::uint64_t twice[2];
-        std::uint64_t thrice[2];
-        CountOpen(once, twice, thrice);
-        if (((once[0] & ~twice[0]) | (once[1] & ~twice[1])) == 0) {
-            const std::uint64_t pairs[2] = {twice[0] & ~thrice[0], twice[1] & ~thrice[1]};
-            if (pairs[0] != 0) {
-                return std::countr_zero(pairs[0]);
+        // The count of each open cell's numbers, bit-sliced over the two
+        // words (four bits per cell): far fewer steps than counting cell by
+        // cell. Then the first cell of the smallest count; usually the
+        // smallest is two.
+        std::uint64_t count[2][4];
+        for (std::size_t w = 0; w < 2; ++w) {
+            const auto& open = w == 0 ? OpenLo : OpenHi;
+            std::uint64_t b0 = 0;
+            std::uint64_t b1 = 0;
+            std::uint64_t b2 = 0;
+            std::uint64_t b3 = 0;
+            for (const std::uint64_t cells : open) {
+                const std::uint64_t c0 = b0 & cells;
+                b0 ^= cells;
+                const std::uint64_t c1 = b1 & c0;
+                b1 ^= c0;
+                b3 |= b2 & c1;
+                b2 ^= c1;
             }
-            if (pairs[1] != 0) {
-                return 64 + std::countr_zero(pairs[1]);
-            }
+            count[w][0] = b0;
+            count[w][1] = b1;
+            count[w][2] = b2;
+            count[w][3] = b3;
         }
-        int best = -1;
-        int bestCount = 10;
-        for (std::size_t cell = 0; cell < 81; ++cell) {
-            if (Value[cell] != 0) {
-                continue;
-            }
-            const int count = cvgrid::BitCount(Cand[cell]);
-            if (count < bestCount) {
-                best = static_cast<int>(cell);
-                bestCount = count;
-                if (count == 2) {
-                    break;
+        const std::uint64_t valid[2] = {~std::uint64_t{0}, (std::uint64_t{1} << 17) - 1};
+        for (unsigned k = 1; k <= 9; ++k) {
+            for (std::size_t w = 0; w < 2; ++w) {
+                const std::uint64_t differ = (count[w][0] ^ (0 - std::uint64_t{k & 1u})) |
+                                             (count[w][1] ^ (0 - std::uint64_t{(k >> 1) & 1u})) |
+                                             (count[w][2] ^ (0 - std::uint64_t{(k >> 2) & 1u})) |
+                                             (count[w][3] ^ (0 - std::uint64_t{(k >> 3) & 1u}));
+                const std::uint64_t cells = ~differ & valid[w];
+                if (cells != 0) {
+                    return static_cast<int>(64 * w) + std::countr_zero(cells);
                 }
             }
         }
-        return best;
+        return -1;
     }
 };
 
