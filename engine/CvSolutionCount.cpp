@@ -89,6 +89,18 @@ bool CvOtherSolutionExists(const TCvGrid& Grid, int Row, int Col, int Number) {
 
 struct TCvClueSearch::TImpl {
     TState Clues;  // the clues placed, with candidates but no singles
+    // The cells of each number's clues, and of all clues, as cell sets in
+    // two words (cells 0..63 and 64..80).
+    std::array<std::array<std::uint64_t, 2>, 9> Holding{};
+    std::array<std::uint64_t, 2> Filled{};
+
+    void Mark(std::size_t Cell, int Number, bool On) {
+        const std::uint64_t bit = std::uint64_t{1} << (Cell % 64);
+        auto& holding = Holding[static_cast<std::size_t>(Number - 1)][Cell / 64];
+        auto& filled = Filled[Cell / 64];
+        holding = On ? holding | bit : holding & ~bit;
+        filled = On ? filled | bit : filled & ~bit;
+    }
 };
 
 TCvClueSearch::TCvClueSearch() : FImpl(std::make_unique<TImpl>()) {}
@@ -97,13 +109,24 @@ TCvClueSearch::~TCvClueSearch() = default;
 
 bool TCvClueSearch::Load(const TCvGrid& Clues) {
     FImpl->Clues = TState();
-    return FImpl->Clues.Set(Clues);
+    FImpl->Holding = {};
+    FImpl->Filled = {};
+    if (!FImpl->Clues.Set(Clues)) {
+        return false;
+    }
+    for (std::size_t cell = 0; cell < 81; ++cell) {
+        if (Clues[cell] != 0) {
+            FImpl->Mark(cell, Clues[cell], true);
+        }
+    }
+    return true;
 }
 
 void TCvClueSearch::Remove(int Cell) {
     TState& clues = FImpl->Clues;
     const auto cell = static_cast<std::size_t>(Cell);
     if (Cell >= 0 && Cell < 81 && clues.Value[cell] != 0) {
+        FImpl->Mark(cell, clues.Value[cell], false);
         clues.Unplace(cell, 0);
     }
 }
@@ -116,8 +139,7 @@ bool TCvClueSearch::ForcedBySingle(int Cell) const {
     }
     // The clues are sound, so Cell's number is in its units at Cell only:
     // with Cell emptied, its peers hold exactly the other numbers placed in
-    // its units, and the units holding the number are those that hold it
-    // now, less Cell's own.
+    // its units.
     const int n = clues.Value[cell] - 1;
     const Mask bit = Bit(n + 1);
     const auto& units = Tables.UnitsOf[cell];
@@ -126,19 +148,24 @@ bool TCvClueSearch::ForcedBySingle(int Cell) const {
     if (static_cast<Mask>(AllNumbers & ~seen) == bit) {
         return true;
     }
-    std::uint32_t holding = 0;
-    for (std::size_t unit = 0; unit < 27; ++unit) {
-        holding |= ((static_cast<std::uint32_t>(clues.Placed[unit]) >> n) & 1u) << unit;
-    }
-    holding &= ~Tables.UnitBits[cell];
-    for (const std::uint8_t unit : units) {
-        unsigned elsewhere = 0;
-        for (const std::uint8_t other : Tables.Units[unit]) {
-            elsewhere |= static_cast<unsigned>(other != cell) &
-                         static_cast<unsigned>(clues.Value[other] == 0) &
-                         static_cast<unsigned>((holding & Tables.UnitBits[other]) == 0);
+    // The number's other places in a unit of Cell: its empty cells that no
+    // other clue of the number sees.
+    std::uint64_t free[2] = {~FImpl->Filled[0], ~FImpl->Filled[1]};
+    free[cell / 64] &= ~(std::uint64_t{1} << (cell % 64));
+    for (std::size_t w = 0; w < 2; ++w) {
+        std::uint64_t others = FImpl->Holding[static_cast<std::size_t>(n)][w];
+        if (w == cell / 64) {
+            others &= ~(std::uint64_t{1} << (cell % 64));
         }
-        if (elsewhere == 0) {
+        while (others != 0) {
+            const auto other = static_cast<std::size_t>(std::countr_zero(others)) + 64 * w;
+            others &= others - 1;
+            free[0] &= ~Tables.PeersLo[other];
+            free[1] &= ~Tables.PeersHi[other];
+        }
+    }
+    for (const std::uint8_t unit : units) {
+        if ((free[0] & Tables.UnitLo[unit]) == 0 && (free[1] & Tables.UnitHi[unit]) == 0) {
             return true;
         }
     }
