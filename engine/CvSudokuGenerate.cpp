@@ -93,7 +93,7 @@ namespace {
 // in order, and returns false as soon as more than Limit are needed.
 bool RevealRectangleCells(const TCvGrid& Solution, int Limit, std::vector<int>& Revealed) {
     struct TRectangle {
-        std::array<int, 4> Corners;  // A, B, C, D as cell indexes
+        std::array<std::uint8_t, 4> Corners;  // A, B, C, D as cell indexes
         bool Live;
     };
     const auto at = [](int Row, int Col) { return (Row - 1) * 9 + Col - 1; };
@@ -101,6 +101,11 @@ bool RevealRectangleCells(const TCvGrid& Solution, int Limit, std::vector<int>& 
     std::array<TRectangle, 36 * 8> rectangles;
     std::size_t rectangleCount = 0;
     std::array<int, 81> count{};
+    // The rectangles each cell is corner A or C of: revealing the cell ends
+    // them. A cell is A of at most one rectangle per lower row and C of at
+    // most one per upper row.
+    std::array<std::array<std::uint16_t, 16>, 81> endedBy;
+    std::array<std::uint8_t, 81> endedCount{};
     // For rows i < k and columns j < l the corners hold a b / b a exactly
     // when column l is where row i holds b = (k, j) and row k holds a = (i, j);
     // so each row pair needs one look per column instead of one per pair.
@@ -118,10 +123,17 @@ bool RevealRectangleCells(const TCvGrid& Solution, int Limit, std::vector<int>& 
                 const int b = Solution[static_cast<std::size_t>(at(k, j))];
                 const int l = colOf[static_cast<std::size_t>(i)][static_cast<std::size_t>(b)];
                 if (l > j && Solution[static_cast<std::size_t>(at(k, l))] == a) {
+                    const auto index = static_cast<std::uint16_t>(rectangleCount);
                     TRectangle& rectangle = rectangles[rectangleCount++];
-                    rectangle = {{at(i, j), at(k, j), at(k, l), at(i, l)}, true};
-                    for (const int corner : rectangle.Corners) {
-                        ++count[static_cast<std::size_t>(corner)];
+                    rectangle = {
+                        {static_cast<std::uint8_t>(at(i, j)), static_cast<std::uint8_t>(at(k, j)),
+                         static_cast<std::uint8_t>(at(k, l)), static_cast<std::uint8_t>(at(i, l))},
+                        true};
+                    for (const std::uint8_t corner : rectangle.Corners) {
+                        ++count[corner];
+                    }
+                    for (const std::uint8_t corner : {rectangle.Corners[0], rectangle.Corners[2]}) {
+                        endedBy[corner][endedCount[corner]++] = index;
                     }
                 }
             }
@@ -159,12 +171,13 @@ bool RevealRectangleCells(const TCvGrid& Solution, int Limit, std::vector<int>& 
         const int best = 127 - (bestKey & 127);
         Revealed.push_back(best);
         hidden[static_cast<std::size_t>(best)] = 0;
-        for (std::size_t r = 0; r < rectangleCount; ++r) {
-            TRectangle& rectangle = rectangles[r];
-            if (rectangle.Live && (rectangle.Corners[0] == best || rectangle.Corners[2] == best)) {
+        const auto ended = static_cast<std::size_t>(best);
+        for (std::size_t r = 0; r < endedCount[ended]; ++r) {
+            TRectangle& rectangle = rectangles[endedBy[ended][r]];
+            if (rectangle.Live) {
                 rectangle.Live = false;
-                for (const int corner : rectangle.Corners) {
-                    --count[static_cast<std::size_t>(corner)];
+                for (const std::uint8_t corner : rectangle.Corners) {
+                    --count[corner];
                 }
             }
         }
