@@ -69,13 +69,13 @@ struct TState {
 
     // Takes Cell out of the open cells of each of its numbers.
     void Close(std::size_t Cell) {
-        Mask cand = Cand[Cell];
-        const bool lo = Cell < 64;
-        const std::uint64_t keep = ~(std::uint64_t{1} << (lo ? Cell : Cell - 64));
-        while (cand != 0) {
-            const auto n = static_cast<std::size_t>(std::countr_zero(cand));
-            cand = static_cast<Mask>(cand & (cand - 1));
-            (lo ? OpenLo[n] : OpenHi[n]) &= keep;
+        // All nine numbers, without a branch on each: a loop over the
+        // cell's numbers would end at an unpredictable count.
+        const Mask cand = Cand[Cell];
+        auto& open = Cell < 64 ? OpenLo : OpenHi;
+        const std::uint64_t bit = std::uint64_t{1} << (Cell % 64);
+        for (std::size_t n = 0; n < 9; ++n) {
+            open[n] &= ~(bit & (0 - static_cast<std::uint64_t>((cand >> n) & 1u)));
         }
         Cand[Cell] = 0;
     }
@@ -130,14 +130,13 @@ struct TState {
                     if (cand == 0) {
                         return false;
                     }
-                    if (SingleBit(cand)) {
-                        // A cell turns single once, so the stack holds each at
-                        // most once.
-                        stackCell[static_cast<std::size_t>(top)] = static_cast<std::uint8_t>(peer);
-                        stackNumber[static_cast<std::size_t>(top)] =
-                            static_cast<std::uint8_t>(std::countr_zero(cand) + 1);
-                        ++top;
-                    }
+                    // A cell turns single once, so the stack holds each at
+                    // most once. Written without a branch: whether a peer
+                    // turns single is as good as random.
+                    stackCell[static_cast<std::size_t>(top)] = static_cast<std::uint8_t>(peer);
+                    stackNumber[static_cast<std::size_t>(top)] =
+                        static_cast<std::uint8_t>(std::countr_zero(cand) + 1);
+                    top += static_cast<int>((cand & (cand - 1)) == 0);
                 }
             }
         }
