@@ -51,6 +51,34 @@ bool SolveInOrder(const TState& S, TCvGrid& Solution) {
     return false;
 }
 
+// True when a solution lies below S. Where Hint gives a number for the
+// guessed cell it is tried first: only the order of the search depends on
+// it, not the answer.
+bool AnySolution(const TState& S, const TCvGrid& Hint) {
+    if (S.Open == 0) {
+        return true;
+    }
+    const int cell = S.GuessCell();
+    Mask cand = S.Cand[static_cast<std::size_t>(cell)];
+    const int hint = Hint[static_cast<std::size_t>(cell)];
+    if (hint >= 1 && hint <= 9 && (cand & Bit(hint)) != 0) {
+        cand = static_cast<Mask>(cand & ~Bit(hint));
+        TState next = S;
+        if (next.Assign(cell, hint) && next.Propagate() && AnySolution(next, Hint)) {
+            return true;
+        }
+    }
+    while (cand != 0) {
+        const int number = std::countr_zero(cand) + 1;
+        cand = static_cast<Mask>(cand & (cand - 1));
+        TState next = S;
+        if (next.Assign(cell, number) && next.Propagate() && AnySolution(next, Hint)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool CvGridBreaksRule(const TCvGrid& Grid) {
@@ -93,6 +121,7 @@ struct TCvClueSearch::TImpl {
     // two words (cells 0..63 and 64..80).
     std::array<std::array<std::uint64_t, 2>, 9> Holding{};
     std::array<std::uint64_t, 2> Filled{};
+    TCvGrid Solution{};  // the clues' one solution where known, 0 elsewhere
 
     void Mark(std::size_t Cell, int Number, bool On) {
         const std::uint64_t bit = std::uint64_t{1} << (Cell % 64);
@@ -107,8 +136,9 @@ TCvClueSearch::TCvClueSearch() : FImpl(std::make_unique<TImpl>()) {}
 
 TCvClueSearch::~TCvClueSearch() = default;
 
-bool TCvClueSearch::Load(const TCvGrid& Clues) {
+bool TCvClueSearch::Load(const TCvGrid& Clues, const TCvGrid* Solution) {
     FImpl->Clues = TState();
+    FImpl->Solution = Solution != nullptr ? *Solution : TCvGrid{};
     FImpl->Holding = {};
     FImpl->Filled = {};
     if (!FImpl->Clues.Set(Clues)) {
@@ -181,9 +211,7 @@ bool TCvClueSearch::OtherSolutionExists(int Cell) const {
     if (!start.Unplace(cell, Bit(start.Value[cell])) || !start.Settle()) {
         return false;
     }
-    int found = 0;
-    Count(start, 1, found, nullptr);
-    return found > 0;
+    return AnySolution(start, FImpl->Solution);
 }
 
 bool CvSolvesBySingles(const TCvGrid& Grid) {

@@ -38,8 +38,10 @@ public:
     TCvClueSearch& operator=(const TCvClueSearch&) = delete;
 
     // Starts from the clues of Grid (cells 0..80, row by row); false when two
-    // of them break a rule.
-    bool Load(const TCvGrid& Clues);
+    // of them break a rule. Solution, when given, is their one solution: a
+    // search for another tries its numbers first, because another solution
+    // mostly agrees with it in all but a few cells.
+    bool Load(const TCvGrid& Clues, const TCvGrid* Solution = nullptr);
     // Empties clue Cell for good.
     void Remove(int Cell);
     // CvForcedBySingle for the clues with Cell emptied, asked about the

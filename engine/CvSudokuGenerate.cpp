@@ -419,7 +419,7 @@ void TCvSudokuBase::Generate() {
                 setTrial();
                 failed = true;
             } else if (veryHard) {
-                clueSearch.Load(clueGrid);
+                clueSearch.Load(clueGrid, &solution);
             }
         }
         int trials = 0;
