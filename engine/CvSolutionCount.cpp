@@ -3,6 +3,7 @@
 // is a small flat value, copied for each branch.
 #include "CvSolutionCount.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "CvGridSearch.h"
@@ -212,6 +213,95 @@ bool TCvClueSearch::OtherSolutionExists(int Cell) const {
         return false;
     }
     return AnySolution(start, FImpl->Solution);
+}
+
+namespace {
+
+std::size_t RegionOf(std::size_t Cell) {
+    return (Cell / 27) * 3 + (Cell % 9) / 3;
+}
+
+}  // namespace
+
+TCvSwapSets::TCvSwapSets(const TCvGrid& Solution) : FSolution(Solution) {
+    for (std::uint8_t cell = 0; cell < 81; ++cell) {
+        const std::size_t n = Solution[cell] <= 9 ? Solution[cell] : 0;
+        const auto row = static_cast<std::uint8_t>(cell / 9);
+        FCellOf[n][row] = cell;
+        FRowInCol[n][cell % 9] = row;
+        FRowInBox[n][RegionOf(cell)] = row;
+    }
+}
+
+bool TCvSwapSets::Uncovered(int Cell, std::uint64_t CluesLo, std::uint64_t CluesHi) {
+    if (Cell < 0 || Cell >= 81) {
+        return false;
+    }
+    const auto cell = static_cast<std::size_t>(Cell);
+    const std::size_t a = FSolution[cell];
+    if (a < 1 || a > 9) {
+        return false;
+    }
+    (cell < 64 ? CluesLo : CluesHi) &= ~(std::uint64_t{1} << (cell % 64));
+    const std::size_t row = cell / 9;
+    for (std::size_t b = 1; b <= 9; ++b) {
+        if (b == a) {
+            continue;
+        }
+        const std::size_t low = std::min(a, b);
+        const std::size_t high = std::max(a, b);
+        const std::size_t pair = (low - 1) * 9 + (high - 1);
+        if (!FBuilt[pair]) {
+            Build(pair, low, high);
+        }
+        const auto& set = FParts[pair][row];
+        if ((set[0] & CluesLo) == 0 && (set[1] & CluesHi) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void TCvSwapSets::Build(std::size_t Pair, std::size_t A, std::size_t B) {
+    // A part holds a row's a and b cells together, so it is a set of rows;
+    // the column and the region of each of its cells tie it to the rows of
+    // the other number there.
+    std::array<unsigned, 9> linked;
+    for (std::size_t r = 0; r < 9; ++r) {
+        const std::size_t ca = FCellOf[A][r];
+        const std::size_t cb = FCellOf[B][r];
+        linked[r] = (1u << FRowInCol[B][ca % 9]) | (1u << FRowInCol[A][cb % 9]) |
+                    (1u << FRowInBox[B][RegionOf(ca)]) | (1u << FRowInBox[A][RegionOf(cb)]);
+    }
+    unsigned done = 0;
+    for (std::size_t r = 0; r < 9; ++r) {
+        if (((done >> r) & 1u) != 0) {
+            continue;
+        }
+        unsigned rows = 1u << r;
+        for (;;) {
+            unsigned grown = rows;
+            for (unsigned left = rows; left != 0; left &= left - 1) {
+                grown |= linked[static_cast<std::size_t>(std::countr_zero(left))];
+            }
+            if (grown == rows) {
+                break;
+            }
+            rows = grown;
+        }
+        done |= rows;
+        std::array<std::uint64_t, 2> set{};
+        for (unsigned left = rows; left != 0; left &= left - 1) {
+            const auto x = static_cast<std::size_t>(std::countr_zero(left));
+            for (const std::size_t cell : {FCellOf[A][x], FCellOf[B][x]}) {
+                set[cell / 64] |= std::uint64_t{1} << (cell % 64);
+            }
+        }
+        for (unsigned left = rows; left != 0; left &= left - 1) {
+            FParts[Pair][static_cast<std::size_t>(std::countr_zero(left))] = set;
+        }
+    }
+    FBuilt[Pair] = true;
 }
 
 bool CvSolvesBySingles(const TCvGrid& Grid) {

@@ -15,7 +15,7 @@
 // solvers on a sound trial; the model's own solver then runs on the accepted
 // last trial only, so the puzzle ends in exactly the state a full run leaves.
 // A very hard trial whose removal leaves a second solution is often told by
-// a swap of two numbers that no clue stops (TSwapSets), without a search.
+// a swap of two numbers that no clue stops (TCvSwapSets), without a search.
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -184,102 +184,6 @@ bool RevealRectangleCells(const TCvGrid& Solution, int Limit, std::vector<int>& 
     }
 }
 
-// Sets of cells that a puzzle of solution Solution must keep a clue in:
-// for two numbers a and b, the cells holding a or b can swap the two in any
-// part that meets every row, column and region in both or neither of its
-// a and b cells, and the grid stays valid. So clues that miss such a part
-// leave a second solution, and a removal that leaves one without a clue
-// fails without a search. The parts of a pair of numbers are worked out when
-// first asked for: a generation asks about some of the pairs only.
-class TSwapSets {
-public:
-    explicit TSwapSets(const TCvGrid& Solution) : FSolution(Solution) {
-        for (std::uint8_t cell = 0; cell < 81; ++cell) {
-            const std::size_t n = Solution[cell];
-            const auto row = static_cast<std::uint8_t>(cell / 9);
-            FCellOf[n][row] = cell;
-            FRowInCol[n][cell % 9] = row;
-            FRowInBox[n][BoxOf(cell)] = row;
-        }
-    }
-
-    // True when the clues (cells 0..63 and 64..80) less Cell leave one of
-    // the parts that Cell lies in without a clue.
-    bool Uncovered(int Cell, std::uint64_t CluesLo, std::uint64_t CluesHi) {
-        const auto cell = static_cast<std::size_t>(Cell);
-        (cell < 64 ? CluesLo : CluesHi) &= ~(std::uint64_t{1} << (cell % 64));
-        const std::size_t a = FSolution[cell];
-        const std::size_t row = cell / 9;
-        for (std::size_t b = 1; b <= 9; ++b) {
-            if (b == a) {
-                continue;
-            }
-            const std::size_t pair = a < b ? (a - 1) * 9 + (b - 1) : (b - 1) * 9 + (a - 1);
-            if (!FBuilt[pair]) {
-                Build(pair, std::min(a, b), std::max(a, b));
-            }
-            const auto& set = FParts[pair][row];
-            if ((set[0] & CluesLo) == 0 && (set[1] & CluesHi) == 0) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    static std::size_t BoxOf(std::size_t Cell) { return (Cell / 27) * 3 + (Cell % 9) / 3; }
-
-    // FParts[pair][row]: the part that holds row's a and b cells.
-    void Build(std::size_t Pair, std::size_t A, std::size_t B) {
-        // A part holds a row's a and b cells together, so it is a set of
-        // rows; the column and the region of each of its cells tie it to the
-        // rows of the other number there.
-        std::array<unsigned, 9> linked;
-        for (std::size_t r = 0; r < 9; ++r) {
-            const std::size_t ca = FCellOf[A][r];
-            const std::size_t cb = FCellOf[B][r];
-            linked[r] = (1u << FRowInCol[B][ca % 9]) | (1u << FRowInCol[A][cb % 9]) |
-                        (1u << FRowInBox[B][BoxOf(ca)]) | (1u << FRowInBox[A][BoxOf(cb)]);
-        }
-        unsigned done = 0;
-        for (std::size_t r = 0; r < 9; ++r) {
-            if (((done >> r) & 1u) != 0) {
-                continue;
-            }
-            unsigned rows = 1u << r;
-            for (;;) {
-                unsigned grown = rows;
-                for (unsigned left = rows; left != 0; left &= left - 1) {
-                    grown |= linked[static_cast<std::size_t>(std::countr_zero(left))];
-                }
-                if (grown == rows) {
-                    break;
-                }
-                rows = grown;
-            }
-            done |= rows;
-            std::array<std::uint64_t, 2> set{};
-            for (unsigned left = rows; left != 0; left &= left - 1) {
-                const auto x = static_cast<std::size_t>(std::countr_zero(left));
-                for (const std::size_t cell : {FCellOf[A][x], FCellOf[B][x]}) {
-                    set[cell / 64] |= std::uint64_t{1} << (cell % 64);
-                }
-            }
-            for (unsigned left = rows; left != 0; left &= left - 1) {
-                FParts[Pair][static_cast<std::size_t>(std::countr_zero(left))] = set;
-            }
-        }
-        FBuilt[Pair] = true;
-    }
-
-    const TCvGrid& FSolution;
-    std::array<std::array<std::uint8_t, 9>, 10> FCellOf{};    // [n][row]: n's cell in the row
-    std::array<std::array<std::uint8_t, 9>, 10> FRowInCol{};  // [n][col]: n's row in the column
-    std::array<std::array<std::uint8_t, 9>, 10> FRowInBox{};  // [n][region]: its row there
-    std::array<bool, 81> FBuilt{};
-    std::array<std::array<std::array<std::uint64_t, 2>, 9>, 81> FParts;
-};
-
 }  // namespace
 
 void TCvSudokuBase::Generate() {
@@ -393,8 +297,8 @@ void TCvSudokuBase::Generate() {
     TCvGrid clueGrid = GridOf(cells.Clues);  // the clues of the trial, kept in step
     TCvClueSearch clueSearch;                // the same clues, ready for the very hard test
     const TCvGrid solution = Solutions();
-    TSwapSets swapSets(solution);  // settles many very hard trials without a search
-    std::uint64_t cluesLo = 0;     // the clues of the trial as a set of cells
+    TCvSwapSets swapSets(solution);  // settles many very hard trials without a search
+    std::uint64_t cluesLo = 0;       // the clues of the trial as a set of cells
     std::uint64_t cluesHi = 0;
     for (std::size_t i = 0; i < 81; ++i) {
         if (clueGrid[i] != 0) {
