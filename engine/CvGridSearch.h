@@ -69,13 +69,13 @@ struct TState {
 
     // Takes Cell out of the open cells of each of its numbers.
     void Close(std::size_t Cell) {
-        Mask cand = Cand[Cell];
-        const bool lo = Cell < 64;
-        const std::uint64_t keep = ~(std::uint64_t{1} << (lo ? Cell : Cell - 64));
-        while (cand != 0) {
-            const auto n = static_cast<std::size_t>(std::countr_zero(cand));
-            cand = static_cast<Mask>(cand & (cand - 1));
-            (lo ? OpenLo[n] : OpenHi[n]) &= keep;
+        // All nine numbers, without a branch on each: a loop over the
+        // cell's numbers would end at an unpredictable count.
+        const Mask cand = Cand[Cell];
+        auto& open = Cell < 64 ? OpenLo : OpenHi;
+        const std::uint64_t bit = std::uint64_t{1} << (Cell % 64);
+        for (std::size_t n = 0; n < 9; ++n) {
+            open[n] &= ~(bit & (0 - static_cast<std::uint64_t>((cand >> n) & 1u)));
         }
         Cand[Cell] = 0;
     }
@@ -130,14 +130,13 @@ struct TState {
                     if (cand == 0) {
                         return false;
                     }
-                    if (SingleBit(cand)) {
-                        // A cell turns single once, so the stack holds each at
-                        // most once.
-                        stackCell[static_cast<std::size_t>(top)] = static_cast<std::uint8_t>(peer);
-                        stackNumber[static_cast<std::size_t>(top)] =
-                            static_cast<std::uint8_t>(std::countr_zero(cand) + 1);
-                        ++top;
-                    }
+                    // A cell turns single once, so the stack holds each at
+                    // most once. Written without a branch: whether a peer
+                    // turns single is as good as random.
+                    stackCell[static_cast<std::size_t>(top)] = static_cast<std::uint8_t>(peer);
+                    stackNumber[static_cast<std::size_t>(top)] =
+                        static_cast<std::uint8_t>(std::countr_zero(cand) + 1);
+                    top += static_cast<int>((cand & (cand - 1)) == 0);
                 }
             }
         }
@@ -206,7 +205,12 @@ struct TState {
     // The placing part of Load: numbers and candidates, no singles yet.
     bool Set(const TCvGrid& Grid, int Barred = -1, int Number = 0) {
         // Candidates straight from the numbers of each row, column and
-        // region; then the singles.
+        // region; then the singles. A number's open cells are those neither
+        // placed nor a peer of a cell holding it.
+        std::array<std::uint64_t, 9> seenLo{};
+        std::array<std::uint64_t, 9> seenHi{};
+        std::uint64_t placedLo = 0;
+        std::uint64_t placedHi = 0;
         for (std::size_t cell = 0; cell < 81; ++cell) {
             const int number = Grid[cell];
             if (number == 0) {
@@ -224,30 +228,29 @@ struct TState {
             Value[cell] = static_cast<std::uint8_t>(number);
             Cand[cell] = 0;
             --Open;
+            const auto n = static_cast<std::size_t>(number - 1);
+            seenLo[n] |= Tables.PeersLo[cell];
+            seenHi[n] |= Tables.PeersHi[cell];
+            (cell < 64 ? placedLo : placedHi) |= std::uint64_t{1} << (cell % 64);
         }
-        OpenLo.fill(0);
-        OpenHi.fill(0);
+        for (std::size_t n = 0; n < 9; ++n) {
+            OpenLo[n] = ~(placedLo | seenLo[n]);
+            OpenHi[n] = ~(placedHi | seenHi[n]) & ((std::uint64_t{1} << 17) - 1);
+        }
         for (std::size_t cell = 0; cell < 81; ++cell) {
             if (Value[cell] == 0) {
                 const auto& units = Tables.UnitsOf[cell];
                 Mask cand = static_cast<Mask>(
                     AllNumbers & ~(Placed[units[0]] | Placed[units[1]] | Placed[units[2]]));
+                if (static_cast<int>(cell) == Barred) {
+                    cand = static_cast<Mask>(cand & ~Bit(Number));
+                    (cell < 64 ? OpenLo : OpenHi)[static_cast<std::size_t>(Number - 1)] &=
+                        ~(std::uint64_t{1} << (cell % 64));
+                }
                 if (cand == 0) {
                     return false;
                 }
-                if (static_cast<int>(cell) == Barred) {
-                    cand = static_cast<Mask>(cand & ~Bit(Number));
-                    if (cand == 0) {
-                        return false;
-                    }
-                }
                 Cand[cell] = cand;
-                const std::uint64_t bit = std::uint64_t{1} << (cell < 64 ? cell : cell - 64);
-                auto& open = cell < 64 ? OpenLo : OpenHi;
-                while (cand != 0) {
-                    open[static_cast<std::size_t>(std::countr_zero(cand))] |= bit;
-                    cand = static_cast<Mask>(cand & (cand - 1));
-                }
             }
         }
         return true;
@@ -348,37 +351,44 @@ struct TState {
     // The first open cell, row by row, with the fewest numbers; -1 when none
     // is open.
     int GuessCell() const {
-        // Usually some open cell has two numbers, none has fewer, and the
-        // first of them is read off the open-cell sets.
-        std::uint64_t once[2];
-        std::uint64_t twice[2];
-        std::uint64_t thrice[2];
-        CountOpen(once, twice, thrice);
-        if (((once[0] & ~twice[0]) | (once[1] & ~twice[1])) == 0) {
-            const std::uint64_t pairs[2] = {twice[0] & ~thrice[0], twice[1] & ~thrice[1]};
-            if (pairs[0] != 0) {
-                return std::countr_zero(pairs[0]);
+        // The count of each open cell's numbers, bit-sliced over the two
+        // words (four bits per cell): far fewer steps than counting cell by
+        // cell. Then the first cell of the smallest count; usually the
+        // smallest is two.
+        std::uint64_t count[2][4];
+        for (std::size_t w = 0; w < 2; ++w) {
+            const auto& open = w == 0 ? OpenLo : OpenHi;
+            std::uint64_t b0 = 0;
+            std::uint64_t b1 = 0;
+            std::uint64_t b2 = 0;
+            std::uint64_t b3 = 0;
+            for (const std::uint64_t cells : open) {
+                const std::uint64_t c0 = b0 & cells;
+                b0 ^= cells;
+                const std::uint64_t c1 = b1 & c0;
+                b1 ^= c0;
+                b3 |= b2 & c1;
+                b2 ^= c1;
             }
-            if (pairs[1] != 0) {
-                return 64 + std::countr_zero(pairs[1]);
-            }
+            count[w][0] = b0;
+            count[w][1] = b1;
+            count[w][2] = b2;
+            count[w][3] = b3;
         }
-        int best = -1;
-        int bestCount = 10;
-        for (std::size_t cell = 0; cell < 81; ++cell) {
-            if (Value[cell] != 0) {
-                continue;
-            }
-            const int count = cvgrid::BitCount(Cand[cell]);
-            if (count < bestCount) {
-                best = static_cast<int>(cell);
-                bestCount = count;
-                if (count == 2) {
-                    break;
+        const std::uint64_t valid[2] = {~std::uint64_t{0}, (std::uint64_t{1} << 17) - 1};
+        for (unsigned k = 1; k <= 9; ++k) {
+            for (std::size_t w = 0; w < 2; ++w) {
+                const std::uint64_t differ = (count[w][0] ^ (0 - std::uint64_t{k & 1u})) |
+                                             (count[w][1] ^ (0 - std::uint64_t{(k >> 1) & 1u})) |
+                                             (count[w][2] ^ (0 - std::uint64_t{(k >> 2) & 1u})) |
+                                             (count[w][3] ^ (0 - std::uint64_t{(k >> 3) & 1u}));
+                const std::uint64_t cells = ~differ & valid[w];
+                if (cells != 0) {
+                    return static_cast<int>(64 * w) + std::countr_zero(cells);
                 }
             }
         }
-        return best;
+        return -1;
     }
 };
 

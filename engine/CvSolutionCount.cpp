@@ -3,6 +3,7 @@
 // is a small flat value, copied for each branch.
 #include "CvSolutionCount.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "CvGridSearch.h"
@@ -51,6 +52,34 @@ bool SolveInOrder(const TState& S, TCvGrid& Solution) {
     return false;
 }
 
+// True when a solution lies below S. Where Hint gives a number for the
+// guessed cell it is tried first: only the order of the search depends on
+// it, not the answer.
+bool AnySolution(const TState& S, const TCvGrid& Hint) {
+    if (S.Open == 0) {
+        return true;
+    }
+    const int cell = S.GuessCell();
+    Mask cand = S.Cand[static_cast<std::size_t>(cell)];
+    const int hint = Hint[static_cast<std::size_t>(cell)];
+    if (hint >= 1 && hint <= 9 && (cand & Bit(hint)) != 0) {
+        cand = static_cast<Mask>(cand & ~Bit(hint));
+        TState next = S;
+        if (next.Assign(cell, hint) && next.Propagate() && AnySolution(next, Hint)) {
+            return true;
+        }
+    }
+    while (cand != 0) {
+        const int number = std::countr_zero(cand) + 1;
+        cand = static_cast<Mask>(cand & (cand - 1));
+        TState next = S;
+        if (next.Assign(cell, number) && next.Propagate() && AnySolution(next, Hint)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool CvGridBreaksRule(const TCvGrid& Grid) {
@@ -89,21 +118,46 @@ bool CvOtherSolutionExists(const TCvGrid& Grid, int Row, int Col, int Number) {
 
 struct TCvClueSearch::TImpl {
     TState Clues;  // the clues placed, with candidates but no singles
+    // The cells of each number's clues, and of all clues, as cell sets in
+    // two words (cells 0..63 and 64..80).
+    std::array<std::array<std::uint64_t, 2>, 9> Holding{};
+    std::array<std::uint64_t, 2> Filled{};
+    TCvGrid Solution{};  // the clues' one solution where known, 0 elsewhere
+
+    void Mark(std::size_t Cell, int Number, bool On) {
+        const std::uint64_t bit = std::uint64_t{1} << (Cell % 64);
+        auto& holding = Holding[static_cast<std::size_t>(Number - 1)][Cell / 64];
+        auto& filled = Filled[Cell / 64];
+        holding = On ? holding | bit : holding & ~bit;
+        filled = On ? filled | bit : filled & ~bit;
+    }
 };
 
 TCvClueSearch::TCvClueSearch() : FImpl(std::make_unique<TImpl>()) {}
 
 TCvClueSearch::~TCvClueSearch() = default;
 
-bool TCvClueSearch::Load(const TCvGrid& Clues) {
+bool TCvClueSearch::Load(const TCvGrid& Clues, const TCvGrid* Solution) {
     FImpl->Clues = TState();
-    return FImpl->Clues.Set(Clues);
+    FImpl->Solution = Solution != nullptr ? *Solution : TCvGrid{};
+    FImpl->Holding = {};
+    FImpl->Filled = {};
+    if (!FImpl->Clues.Set(Clues)) {
+        return false;
+    }
+    for (std::size_t cell = 0; cell < 81; ++cell) {
+        if (Clues[cell] != 0) {
+            FImpl->Mark(cell, Clues[cell], true);
+        }
+    }
+    return true;
 }
 
 void TCvClueSearch::Remove(int Cell) {
     TState& clues = FImpl->Clues;
     const auto cell = static_cast<std::size_t>(Cell);
     if (Cell >= 0 && Cell < 81 && clues.Value[cell] != 0) {
+        FImpl->Mark(cell, clues.Value[cell], false);
         clues.Unplace(cell, 0);
     }
 }
@@ -116,8 +170,7 @@ bool TCvClueSearch::ForcedBySingle(int Cell) const {
     }
     // The clues are sound, so Cell's number is in its units at Cell only:
     // with Cell emptied, its peers hold exactly the other numbers placed in
-    // its units, and the units holding the number are those that hold it
-    // now, less Cell's own.
+    // its units.
     const int n = clues.Value[cell] - 1;
     const Mask bit = Bit(n + 1);
     const auto& units = Tables.UnitsOf[cell];
@@ -126,19 +179,24 @@ bool TCvClueSearch::ForcedBySingle(int Cell) const {
     if (static_cast<Mask>(AllNumbers & ~seen) == bit) {
         return true;
     }
-    std::uint32_t holding = 0;
-    for (std::size_t unit = 0; unit < 27; ++unit) {
-        holding |= ((static_cast<std::uint32_t>(clues.Placed[unit]) >> n) & 1u) << unit;
-    }
-    holding &= ~Tables.UnitBits[cell];
-    for (const std::uint8_t unit : units) {
-        unsigned elsewhere = 0;
-        for (const std::uint8_t other : Tables.Units[unit]) {
-            elsewhere |= static_cast<unsigned>(other != cell) &
-                         static_cast<unsigned>(clues.Value[other] == 0) &
-                         static_cast<unsigned>((holding & Tables.UnitBits[other]) == 0);
+    // The number's other places in a unit of Cell: its empty cells that no
+    // other clue of the number sees.
+    std::uint64_t free[2] = {~FImpl->Filled[0], ~FImpl->Filled[1]};
+    free[cell / 64] &= ~(std::uint64_t{1} << (cell % 64));
+    for (std::size_t w = 0; w < 2; ++w) {
+        std::uint64_t others = FImpl->Holding[static_cast<std::size_t>(n)][w];
+        if (w == cell / 64) {
+            others &= ~(std::uint64_t{1} << (cell % 64));
         }
-        if (elsewhere == 0) {
+        while (others != 0) {
+            const auto other = static_cast<std::size_t>(std::countr_zero(others)) + 64 * w;
+            others &= others - 1;
+            free[0] &= ~Tables.PeersLo[other];
+            free[1] &= ~Tables.PeersHi[other];
+        }
+    }
+    for (const std::uint8_t unit : units) {
+        if ((free[0] & Tables.UnitLo[unit]) == 0 && (free[1] & Tables.UnitHi[unit]) == 0) {
             return true;
         }
     }
@@ -154,9 +212,96 @@ bool TCvClueSearch::OtherSolutionExists(int Cell) const {
     if (!start.Unplace(cell, Bit(start.Value[cell])) || !start.Settle()) {
         return false;
     }
-    int found = 0;
-    Count(start, 1, found, nullptr);
-    return found > 0;
+    return AnySolution(start, FImpl->Solution);
+}
+
+namespace {
+
+std::size_t RegionOf(std::size_t Cell) {
+    return (Cell / 27) * 3 + (Cell % 9) / 3;
+}
+
+}  // namespace
+
+TCvSwapSets::TCvSwapSets(const TCvGrid& Solution) : FSolution(Solution) {
+    for (std::uint8_t cell = 0; cell < 81; ++cell) {
+        const std::size_t n = Solution[cell] <= 9 ? Solution[cell] : 0;
+        const auto row = static_cast<std::uint8_t>(cell / 9);
+        FCellOf[n][row] = cell;
+        FRowInCol[n][cell % 9] = row;
+        FRowInBox[n][RegionOf(cell)] = row;
+    }
+}
+
+bool TCvSwapSets::Uncovered(int Cell, std::uint64_t CluesLo, std::uint64_t CluesHi) {
+    if (Cell < 0 || Cell >= 81) {
+        return false;
+    }
+    const auto cell = static_cast<std::size_t>(Cell);
+    const std::size_t a = FSolution[cell];
+    if (a < 1 || a > 9) {
+        return false;
+    }
+    (cell < 64 ? CluesLo : CluesHi) &= ~(std::uint64_t{1} << (cell % 64));
+    const std::size_t row = cell / 9;
+    for (std::size_t b = 1; b <= 9; ++b) {
+        if (b == a) {
+            continue;
+        }
+        const std::size_t low = std::min(a, b);
+        const std::size_t high = std::max(a, b);
+        const std::size_t pair = (low - 1) * 9 + (high - 1);
+        if (!FBuilt[pair]) {
+            Build(pair, low, high);
+        }
+        const auto& set = FParts[pair][row];
+        if ((set[0] & CluesLo) == 0 && (set[1] & CluesHi) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void TCvSwapSets::Build(std::size_t Pair, std::size_t A, std::size_t B) {
+    // A part holds a row's a and b cells together, so it is a set of rows;
+    // the column and the region of each of its cells tie it to the rows of
+    // the other number there.
+    std::array<unsigned, 9> linked;
+    for (std::size_t r = 0; r < 9; ++r) {
+        const std::size_t ca = FCellOf[A][r];
+        const std::size_t cb = FCellOf[B][r];
+        linked[r] = (1u << FRowInCol[B][ca % 9]) | (1u << FRowInCol[A][cb % 9]) |
+                    (1u << FRowInBox[B][RegionOf(ca)]) | (1u << FRowInBox[A][RegionOf(cb)]);
+    }
+    unsigned done = 0;
+    for (std::size_t r = 0; r < 9; ++r) {
+        if (((done >> r) & 1u) != 0) {
+            continue;
+        }
+        unsigned rows = 1u << r;
+        for (;;) {
+            unsigned grown = rows;
+            for (unsigned left = rows; left != 0; left &= left - 1) {
+                grown |= linked[static_cast<std::size_t>(std::countr_zero(left))];
+            }
+            if (grown == rows) {
+                break;
+            }
+            rows = grown;
+        }
+        done |= rows;
+        std::array<std::uint64_t, 2> set{};
+        for (unsigned left = rows; left != 0; left &= left - 1) {
+            const auto x = static_cast<std::size_t>(std::countr_zero(left));
+            for (const std::size_t cell : {FCellOf[A][x], FCellOf[B][x]}) {
+                set[cell / 64] |= std::uint64_t{1} << (cell % 64);
+            }
+        }
+        for (unsigned left = rows; left != 0; left &= left - 1) {
+            FParts[Pair][static_cast<std::size_t>(std::countr_zero(left))] = set;
+        }
+    }
+    FBuilt[Pair] = true;
 }
 
 bool CvSolvesBySingles(const TCvGrid& Grid) {

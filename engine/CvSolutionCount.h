@@ -38,8 +38,10 @@ public:
     TCvClueSearch& operator=(const TCvClueSearch&) = delete;
 
     // Starts from the clues of Grid (cells 0..80, row by row); false when two
-    // of them break a rule.
-    bool Load(const TCvGrid& Clues);
+    // of them break a rule. Solution, when given, is their one solution: a
+    // search for another tries its numbers first, because another solution
+    // mostly agrees with it in all but a few cells.
+    bool Load(const TCvGrid& Clues, const TCvGrid* Solution = nullptr);
     // Empties clue Cell for good.
     void Remove(int Cell);
     // CvForcedBySingle for the clues with Cell emptied, asked about the
@@ -52,6 +54,36 @@ public:
 private:
     struct TImpl;
     std::unique_ptr<TImpl> FImpl;
+};
+
+// Sets of cells in which a puzzle with solution Solution must keep a clue:
+// for two numbers a and b, the cells of Solution holding a or b can swap
+// the two in any part that meets every row, column and region in both or
+// neither of its a and b cells, and the grid stays valid. Clues that leave
+// such a part empty have a second solution. The generator asks this before
+// a search: a removal it answers fails at once. The parts of a pair of
+// numbers are worked out when first asked for.
+class TCvSwapSets {
+public:
+    // Solution must be a full grid that keeps the rules.
+    explicit TCvSwapSets(const TCvGrid& Solution);
+
+    // True when the clues (a set of cells, 0..63 in CluesLo and 64..80 in
+    // CluesHi, all holding Solution's numbers) less Cell leave one of the
+    // parts that Cell lies in without a clue: those clues have a solution
+    // other than Solution. False says nothing.
+    bool Uncovered(int Cell, std::uint64_t CluesLo, std::uint64_t CluesHi);
+
+private:
+    void Build(std::size_t Pair, std::size_t A, std::size_t B);
+
+    TCvGrid FSolution;
+    std::array<std::array<std::uint8_t, 9>, 10> FCellOf{};    // [n][row]: n's cell in the row
+    std::array<std::array<std::uint8_t, 9>, 10> FRowInCol{};  // [n][col]: n's row in the column
+    std::array<std::array<std::uint8_t, 9>, 10> FRowInBox{};  // [n][region]: its row there
+    std::array<bool, 81> FBuilt{};                            // per pair (a - 1) * 9 + b - 1
+    // FParts[pair][row]: the part that holds the row's a and b cells.
+    std::array<std::array<std::array<std::uint64_t, 2>, 9>, 81> FParts;
 };
 
 // True when naked and hidden singles on plain row, column and region

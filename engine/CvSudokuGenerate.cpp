@@ -14,7 +14,11 @@
 // routines of CvSolutionCount, which give the same answer as the model's
 // solvers on a sound trial; the model's own solver then runs on the accepted
 // last trial only, so the puzzle ends in exactly the state a full run leaves.
+// A very hard trial whose removal leaves a second solution is often told by
+// a swap of two numbers that no clue stops (TCvSwapSets), without a search.
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -89,7 +93,7 @@ namespace {
 // in order, and returns false as soon as more than Limit are needed.
 bool RevealRectangleCells(const TCvGrid& Solution, int Limit, std::vector<int>& Revealed) {
     struct TRectangle {
-        std::array<int, 4> Corners;  // A, B, C, D as cell indexes
+        std::array<std::uint8_t, 4> Corners;  // A, B, C, D as cell indexes
         bool Live;
     };
     const auto at = [](int Row, int Col) { return (Row - 1) * 9 + Col - 1; };
@@ -97,6 +101,11 @@ bool RevealRectangleCells(const TCvGrid& Solution, int Limit, std::vector<int>& 
     std::array<TRectangle, 36 * 8> rectangles;
     std::size_t rectangleCount = 0;
     std::array<int, 81> count{};
+    // The rectangles each cell is corner A or C of: revealing the cell ends
+    // them. A cell is A of at most one rectangle per lower row and C of at
+    // most one per upper row.
+    std::array<std::array<std::uint16_t, 16>, 81> endedBy;
+    std::array<std::uint8_t, 81> endedCount{};
     // For rows i < k and columns j < l the corners hold a b / b a exactly
     // when column l is where row i holds b = (k, j) and row k holds a = (i, j);
     // so each row pair needs one look per column instead of one per pair.
@@ -114,10 +123,17 @@ bool RevealRectangleCells(const TCvGrid& Solution, int Limit, std::vector<int>& 
                 const int b = Solution[static_cast<std::size_t>(at(k, j))];
                 const int l = colOf[static_cast<std::size_t>(i)][static_cast<std::size_t>(b)];
                 if (l > j && Solution[static_cast<std::size_t>(at(k, l))] == a) {
+                    const auto index = static_cast<std::uint16_t>(rectangleCount);
                     TRectangle& rectangle = rectangles[rectangleCount++];
-                    rectangle = {{at(i, j), at(k, j), at(k, l), at(i, l)}, true};
-                    for (const int corner : rectangle.Corners) {
-                        ++count[static_cast<std::size_t>(corner)];
+                    rectangle = {
+                        {static_cast<std::uint8_t>(at(i, j)), static_cast<std::uint8_t>(at(k, j)),
+                         static_cast<std::uint8_t>(at(k, l)), static_cast<std::uint8_t>(at(i, l))},
+                        true};
+                    for (const std::uint8_t corner : rectangle.Corners) {
+                        ++count[corner];
+                    }
+                    for (const std::uint8_t corner : {rectangle.Corners[0], rectangle.Corners[2]}) {
+                        endedBy[corner][endedCount[corner]++] = index;
                     }
                 }
             }
@@ -155,12 +171,13 @@ bool RevealRectangleCells(const TCvGrid& Solution, int Limit, std::vector<int>& 
         const int best = 127 - (bestKey & 127);
         Revealed.push_back(best);
         hidden[static_cast<std::size_t>(best)] = 0;
-        for (std::size_t r = 0; r < rectangleCount; ++r) {
-            TRectangle& rectangle = rectangles[r];
-            if (rectangle.Live && (rectangle.Corners[0] == best || rectangle.Corners[2] == best)) {
+        const auto ended = static_cast<std::size_t>(best);
+        for (std::size_t r = 0; r < endedCount[ended]; ++r) {
+            TRectangle& rectangle = rectangles[endedBy[ended][r]];
+            if (rectangle.Live) {
                 rectangle.Live = false;
-                for (const int corner : rectangle.Corners) {
-                    --count[static_cast<std::size_t>(corner)];
+                for (const std::uint8_t corner : rectangle.Corners) {
+                    --count[corner];
                 }
             }
         }
@@ -279,6 +296,15 @@ void TCvSudokuBase::Generate() {
     int knownFailing = 0;
     TCvGrid clueGrid = GridOf(cells.Clues);  // the clues of the trial, kept in step
     TCvClueSearch clueSearch;                // the same clues, ready for the very hard test
+    const TCvGrid solution = Solutions();
+    TCvSwapSets swapSets(solution);  // settles many very hard trials without a search
+    std::uint64_t cluesLo = 0;       // the clues of the trial as a set of cells
+    std::uint64_t cluesHi = 0;
+    for (std::size_t i = 0; i < 81; ++i) {
+        if (clueGrid[i] != 0) {
+            (i < 64 ? cluesLo : cluesHi) |= std::uint64_t{1} << (i % 64);
+        }
+    }
     // An attempt that runs out of trials is common at the hard levels; it
     // leaves the removal with a flag rather than an exception, so the caller
     // sees one exception instead of one thrown, caught and thrown again.
@@ -297,7 +323,7 @@ void TCvSudokuBase::Generate() {
                 setTrial();
                 failed = true;
             } else if (veryHard) {
-                clueSearch.Load(clueGrid);
+                clueSearch.Load(clueGrid, &solution);
             }
         }
         int trials = 0;
@@ -320,7 +346,9 @@ void TCvSudokuBase::Generate() {
                                                     removed.Number)) {
                         completed = true;
                     } else if (veryHard) {
-                        completed = !clueSearch.OtherSolutionExists(static_cast<int>(index));
+                        completed =
+                            !swapSets.Uncovered(static_cast<int>(index), cluesLo, cluesHi) &&
+                            !clueSearch.OtherSolutionExists(static_cast<int>(index));
                     } else {
                         completed = CvSolvesBySingles(clueGrid);
                     }
@@ -344,6 +372,8 @@ void TCvSudokuBase::Generate() {
                     static_cast<std::uint8_t>(removed.Number);
             } else if (fast && veryHard) {
                 clueSearch.Remove(removedIndex);
+                (removedIndex < 64 ? cluesLo : cluesHi) &=
+                    ~(std::uint64_t{1} << (removedIndex % 64));
             }
             const bool hopeless =
                 fast && !(cells.ClueCount() < limit && completed) &&

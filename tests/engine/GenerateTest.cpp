@@ -413,14 +413,18 @@ TEST(Generate, FastSearchesAgreeWithTheModelsSolvers) {
                 }
             }
             // A removal run as the generator makes it: the kept clues follow
-            // every removal that stays.
+            // every removal that stays. Told the solution, the search only
+            // looks in another order and must answer the same.
             TCvClueSearch search;
             ASSERT_TRUE(search.Load(trial));
+            TCvClueSearch hinted;
+            ASSERT_TRUE(hinted.Load(trial, &fast));
             TCvGrid clues = trial;
             for (std::size_t i = 0; i < 81; ++i) {
                 const int cell = static_cast<int>(i);
                 if (clues[i] == 0) {
                     EXPECT_FALSE(search.OtherSolutionExists(cell));
+                    EXPECT_FALSE(hinted.OtherSolutionExists(cell));
                     EXPECT_FALSE(search.ForcedBySingle(cell));
                     continue;
                 }
@@ -428,16 +432,81 @@ TEST(Generate, FastSearchesAgreeWithTheModelsSolvers) {
                 less[i] = 0;
                 const bool other = CvCountSolutions(less) == 2;
                 EXPECT_EQ(search.OtherSolutionExists(cell), other) << "cell " << i;
+                EXPECT_EQ(hinted.OtherSolutionExists(cell), other) << "cell " << i;
                 EXPECT_EQ(search.ForcedBySingle(cell),
                           CvForcedBySingle(less, cell / 9 + 1, cell % 9 + 1, clues[i]))
                     << "cell " << i;
                 if (!other) {
                     search.Remove(cell);
+                    hinted.Remove(cell);
                     clues = less;
                 }
             }
         }
     }
+}
+
+// A clue set that leaves a two-number swap without a clue has a second
+// solution: whenever the swap sets say so, a count must find two. And they
+// must say so for the plainest case, all cells of the two numbers empty.
+TEST(SwapSets, AnUncoveredSwapMeansASecondSolution) {
+    TCvRandom random(23);
+    int said = 0;
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        TCvGrid seed{};
+        const int row = random.Random(9);
+        for (int n = 1; n <= 9; ++n) {
+            seed[static_cast<std::size_t>(row * 9 + random.Random(9))] =
+                static_cast<std::uint8_t>(n);
+        }
+        TCvGrid solution{};
+        ASSERT_TRUE(CvSolveInSolverOrder(seed, solution));
+        TCvSwapSets sets(solution);
+
+        const auto cellSet = [](const TCvGrid& Clues) {
+            std::array<std::uint64_t, 2> set{};
+            for (std::size_t i = 0; i < 81; ++i) {
+                if (Clues[i] != 0) {
+                    set[i / 64] |= std::uint64_t{1} << (i % 64);
+                }
+            }
+            return set;
+        };
+        // Two numbers gone from the grid: every cell of either is uncovered.
+        const int a = 1 + random.Random(9);
+        const int b = 1 + (a + random.Random(8)) % 9;
+        TCvGrid without = solution;
+        for (std::uint8_t& n : without) {
+            if (n == a || n == b) {
+                n = 0;
+            }
+        }
+        const auto rest = cellSet(without);
+        for (std::size_t i = 0; i < 81; ++i) {
+            if (solution[i] == a || solution[i] == b) {
+                EXPECT_TRUE(sets.Uncovered(static_cast<int>(i), rest[0], rest[1])) << "cell " << i;
+            }
+        }
+
+        TCvGrid clues = solution;
+        const int keep = 24 + random.Random(30);
+        for (std::size_t i = 0; i < 81; ++i) {
+            if (random.Random(81) >= keep) {
+                clues[i] = 0;
+            }
+        }
+        const auto set = cellSet(clues);
+        for (std::size_t i = 0; i < 81; ++i) {
+            if (clues[i] != 0 && sets.Uncovered(static_cast<int>(i), set[0], set[1])) {
+                ++said;
+                TCvGrid less = clues;
+                less[i] = 0;
+                EXPECT_EQ(CvCountSolutions(less), 2) << "cell " << i;
+            }
+        }
+    }
+    EXPECT_GT(said, 0);
 }
 
 TEST(Generate, AStopRequestEndsIt) {
