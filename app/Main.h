@@ -202,6 +202,7 @@ private:
     void aliPrintPreviewExecute();
     void aliPrintExecute();
     void aliExportPdfExecute();
+    void aliPrintBookletExecute();
     void aliAboutExecute();
     void aliHelpExecute();
     void aliCheckVersionExecute();
@@ -295,6 +296,7 @@ private:
     QAction* aliPrintPreview = nullptr;
     QAction* aliPrint = nullptr;
     QAction* aliExportPdf = nullptr;
+    QAction* aliPrintBooklet = nullptr;
     QAction* aliExit = nullptr;
     QAction* aliUndo = nullptr;
     QAction* aliRedo = nullptr;

@@ -27,9 +27,10 @@ TEST_F(MainTest, MenusHoldTheirCommandsInOrder) {
     EXPECT_EQ(titles, QStringList({"File", "Edit", "View", "Tools", "Debug", "Help"}));
     EXPECT_FALSE(Menu("mmiDebug")->menuAction()->isVisible());
 
-    EXPECT_EQ(Entries(Menu("mmiFile")),
-              QStringList({"New Puzzle", "&Open", "&Save", "Save &As...", "Reopen", "-",
-                           "Print Preview", "Print", "Export PDF...", "-", "E&xit"}));
+    EXPECT_EQ(
+        Entries(Menu("mmiFile")),
+        QStringList({"New Puzzle", "&Open", "&Save", "Save &As...", "Reopen", "-", "Print Preview",
+                     "Print", "Export PDF...", "Print Booklet...", "-", "E&xit"}));
     EXPECT_EQ(Entries(Menu("mmiEdit")),
               QStringList({"&Undo", "&Redo", "-", "Add Bookmark", "&Go To Bookmark",
                            "&Clear Bookmarks", "-", "Clear &Marks"}));
