@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -254,6 +255,28 @@ TEST_F(BookletCommandTest, PrintGoesToThePrinterTheDialogSetUp) {
     printer.PrintAnswers.push_back(true);
     EXPECT_TRUE(BVPrintBooklet(printer, &host, dlVeryEasy, QString()));
     EXPECT_EQ(BVPdfPageCount(BVReadFileBytes(printer.Target.toStdString())), 2);
+}
+
+TEST_F(BookletCommandTest, PreviewShowsEveryPage) {
+    QDialog host;
+    int pages = -1;
+    Prompter.OnExec = [&pages](QDialog& Dialog) {
+        if (Dialog.objectName() == QLatin1String("fmBooklet")) {
+            Dialog.findChild<QSpinBox*>(QStringLiteral("edtCount"))->setValue(3);
+            auto* perPage = Dialog.findChild<QComboBox*>(QStringLiteral("cbPerPage"));
+            perPage->setCurrentIndex(perPage->findData(1));
+            Dialog.findChild<QPushButton*>(QStringLiteral("btnPreview"))->click();
+            return Dialog.result();
+        }
+        if (auto* view = Dialog.findChild<QPrintPreviewWidget*>()) {
+            view->updatePreview();
+            pages = view->pageCount();
+            return 0;
+        }
+        return Dialog.exec();
+    };
+    EXPECT_TRUE(BVPrintBooklet(Prompter, &host, dlVeryEasy, QString()));
+    EXPECT_EQ(pages, 4);  // a page for each puzzle, one of solutions
 }
 
 // Cancel stops the worker at once and writes nothing: the old file stays.
