@@ -210,6 +210,7 @@ private:
     void aliPrintPreviewExecute();
     void aliPrintExecute();
     void aliExportPdfExecute();
+    void aliPrintBookletExecute();
     void aliAboutExecute();
     void aliHelpExecute();
     void aliCheckVersionExecute();
@@ -342,6 +343,7 @@ private:
     QAction* aliPrintPreview = nullptr;
     QAction* aliPrint = nullptr;
     QAction* aliExportPdf = nullptr;
+    QAction* aliPrintBooklet = nullptr;
     QAction* aliExit = nullptr;
     QAction* aliUndo = nullptr;
     QAction* aliRedo = nullptr;

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "About.h"
+#include "BookletDialog.h"
 #include "CvSudokuGrid.h"
 #include "DocumentClass.h"
 #include "HelpWindow.h"
@@ -163,4 +164,10 @@ void TfmMain::aliExportPdfExecute() {
                                  ? base + QStringLiteral(".pdf")
                                  : QFileInfo(path).dir().filePath(base + QStringLiteral(".pdf"));
     Preview().ExportPdfAs(FPrompter, this, proposal);
+}
+
+void TfmMain::aliPrintBookletExecute() {
+    // The booklet's puzzles are new ones; the game in play is left alone.
+    BVPrintBooklet(FPrompter, this, FSettings.GeneratorLevel(),
+                   QStringLiteral("Sudoku Booklet.pdf"));
 }

@@ -220,6 +220,9 @@ void TfmMain::CreateActions() {
     aliExportPdf =
         withTip(NewAction("aliExportPdf", tr("&Export PDF..."), &TfmMain::aliExportPdfExecute),
                 tr("Save the printed page as a PDF file"));
+    aliPrintBooklet = withTip(
+        NewAction("aliPrintBooklet", tr("Print &Booklet..."), &TfmMain::aliPrintBookletExecute),
+        tr("Print new puzzles and their solutions as a booklet"));
     aliExit = NewAction("aliExit", tr("E&xit"), &TfmMain::aliExitExecute);
     aliExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     aliUndo = withTip(NewAction("aliUndo", tr("&Undo"), &TfmMain::aliUndoExecute), tr("Undo"),
@@ -344,6 +347,7 @@ void TfmMain::CreateMenus() {
     mmiFile->addAction(aliPrintPreview);
     mmiFile->addAction(aliPrint);
     mmiFile->addAction(aliExportPdf);
+    mmiFile->addAction(aliPrintBooklet);
     mmiFile->addSeparator();
     mmiFile->addAction(aliExit);
 

@@ -15,20 +15,10 @@
 #include <stdexcept>
 
 #include "About.h"
-#include "CvCellGeometry.h"
 #include "CvSudokuGrid.h"
 #include "Prompter.h"
 
 namespace {
-
-// A font of the desktop's sans-serif face at a size in device pixels.
-QFont SansFont(double PixelSize, bool Bold = false) {
-    QFont font = QGuiApplication::font();
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(PixelSize))));
-    font.setBold(Bold);
-    return font;
-}
 
 // Restores the status text and the cursor however the preview ends.
 class TPreparingGuard {
@@ -104,7 +94,7 @@ void TfmPreview::DrawPuzzle(const TCvSudokuGrid& Grid) {
     for (int r = 1; r <= 9; ++r) {
         for (int c = 1; c <= 9; ++c) {
             const TCvCellData& cell = sudoku.GetCell(r, c);
-            TPrintCell& out = FCells[static_cast<std::size_t>((r - 1) * 9 + (c - 1))];
+            TBVPrintCell& out = FCells[static_cast<std::size_t>((r - 1) * 9 + (c - 1))];
             out.Number = cell.Number;
             out.Origin = cell.Origin;
             out.Marks = cell.Number == 0 ? MarksText(cell.Marks) : QString();
@@ -120,70 +110,14 @@ void TfmPreview::DrawPuzzle(const TCvSudokuGrid& Grid) {
     PaintPicture(painter);
 }
 
-// The picture: cell size a = 54 units for 489; numbers at 30 pt and marks at
-// 12 pt of a 96 dpi screen, i.e. 40 and 16 units. Row runs left to right and
-// Col top to bottom, as on screen. Wrong numbers, the selection and hints are
-// not printed.
+// The picture in the grid view's colours (BVPaintGridPicture).
 void TfmPreview::PaintPicture(QPainter& Painter) const {
-    constexpr int W = ImageSize;
-    constexpr int H = ImageSize;
-    constexpr int a = W / 9;
-    constexpr int numberPt = (a / 5) * 3;
-    constexpr int markPt = (a / 9) * 2;
-    const QFont numberFont = SansFont(numberPt * ScreenDpi / 72.0);
-    const QFont markFont = SansFont(markPt * ScreenDpi / 72.0);
-
-    Painter.save();
-    Painter.setRenderHint(QPainter::Antialiasing, false);
-    Painter.setRenderHint(QPainter::TextAntialiasing, true);
-    Painter.fillRect(QRect(0, 0, W, H), BVColorToQColor(FBackgroundColor));
-
-    for (int r = 1; r <= 9; ++r) {
-        for (int c = 1; c <= 9; ++c) {
-            const TPrintCell& cell = FCells[static_cast<std::size_t>((r - 1) * 9 + (c - 1))];
-            const QRect square = BVCellRect(r, c, a);
-            if (cell.Number != 0) {
-                const QRectF box(square.adjusted(1, 1, -1, -1));
-                TBVColor color = FNumberColor;
-                if (cell.Origin == 0) {
-                    color = FInitColor;
-                } else if (cell.Origin == 2) {
-                    color = FHintNumberColor;
-                }
-                Painter.setFont(numberFont);
-                Painter.setPen(BVColorToQColor(color));
-                Painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine,
-                                 QString::number(cell.Number));
-            } else if (!cell.Marks.isEmpty() && FMarksInPlace) {
-                // The cell between its lines, a unit off each line.
-                const QRectF inner(square.left() + 3, square.top() + 3, a - 4, a - 4);
-                QFont font = markFont;
-                font.setPixelSize(BVMarkPixelSize(inner.height() / 3.0));
-                Painter.setFont(font);
-                Painter.setPen(BVColorToQColor(FNumberColor));
-                for (const QChar mark : cell.Marks) {
-                    Painter.drawText(BVMarkRect(inner, mark.digitValue()),
-                                     Qt::AlignCenter | Qt::TextSingleLine, QString(mark));
-                }
-            } else if (!cell.Marks.isEmpty()) {
-                const QRectF upper(square.left() + 2, square.top() + 2, a - 3, a - (a / 2) - 2);
-                Painter.setFont(markFont);
-                Painter.setPen(BVColorToQColor(FNumberColor));
-                Painter.drawText(upper, Qt::AlignCenter | Qt::TextSingleLine, cell.Marks);
-            }
-        }
-    }
-
-    // Lines 0, 3, 6 and 9 are three units wide and frame the regions; they
-    // run on to the edge of the picture.
-    for (int k = 0; k <= 9; ++k) {
-        QPen pen(Qt::black, k % 3 == 0 ? 3 : 1, Qt::SolidLine, Qt::FlatCap);
-        Painter.setPen(pen);
-        const int at = k * a + 1;
-        Painter.drawLine(QPointF(at + 0.5, 0), QPointF(at + 0.5, H + 1));
-        Painter.drawLine(QPointF(0, at + 0.5), QPointF(W + 1, at + 0.5));
-    }
-    Painter.restore();
+    TBVPrintColors colors;
+    colors.Background = BVColorToQColor(FBackgroundColor);
+    colors.Given = BVColorToQColor(FInitColor);
+    colors.HintNumber = BVColorToQColor(FHintNumberColor);
+    colors.Number = BVColorToQColor(FNumberColor);
+    BVPaintGridPicture(Painter, FCells, colors, FMarksInPlace);
 }
 
 void TfmPreview::PaintSheet(QPainter& Painter, const QPageLayout& Layout, double DotsPerMm) const {
@@ -200,12 +134,12 @@ void TfmPreview::PaintSheet(QPainter& Painter, const QPageLayout& Layout, double
                       mm(BandHeightMm));
     Painter.fillRect(band, Qt::white);
     Painter.setPen(Qt::black);
-    Painter.setFont(SansFont(SmallFontPt * pointPx));
+    Painter.setFont(BVPrintFont(SmallFontPt * pointPx));
     Painter.drawText(band, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, FWebAddress);
     const QDateTime when = FPrintTime.isValid() ? FPrintTime : QDateTime::currentDateTime();
     Painter.drawText(band, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine,
                      QLocale().toString(when, QLocale::ShortFormat));
-    Painter.setFont(SansFont(TitleFontPt * pointPx, true));
+    Painter.setFont(BVPrintFont(TitleFontPt * pointPx, true));
     const QRectF titleBox = band.adjusted(0, mm(TitleTopMm), 0, 0);
     Painter.drawText(titleBox, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, FTitle);
 

@@ -20,6 +20,7 @@
 
 #include "CvColors.h"
 #include "CvSudokuTypes.h"
+#include "PrintGrid.h"
 
 class QPagedPaintDevice;
 class QPainter;
@@ -32,8 +33,8 @@ class TfmPreview : public QObject {
 
 public:
     // Measures of the page, in millimetres unless named otherwise.
-    static constexpr int ImageSize = 489;  // picture side in screen pixels
-    static constexpr double ScreenDpi = 96.0;
+    static constexpr int ImageSize = BVPrintPictureSize;  // picture side in screen pixels
+    static constexpr double ScreenDpi = BVPrintScreenDpi;
     static constexpr double ImageMm = ImageSize * 25.4 / ScreenDpi;  // 129.38
     static constexpr double MarginMm = 10.0;
     static constexpr double BandHeightMm = 10.58;
@@ -92,12 +93,6 @@ public:
     bool ExportPdfAs(TBVPrompter& Prompter, QWidget* Parent, const QString& SuggestedName);
 
 private:
-    struct TPrintCell {
-        int Number = 0;
-        std::uint8_t Origin = 0;
-        QString Marks;
-    };
-
     // The picture in its own 489-unit coordinate system.
     void PaintPicture(QPainter& Painter) const;
     // The sheet with the painter's origin at the paper's top left corner.
@@ -107,7 +102,7 @@ private:
     QString FWebAddress;
     QDateTime FPrintTime;
     QImage FBitmap;
-    std::array<TPrintCell, 81> FCells{};
+    TBVPrintCells FCells{};
     TBVColor FBackgroundColor = bvcolor::clWhite;
     TBVColor FInitColor = bvcolor::clBlue;
     TBVColor FHintNumberColor = bvcolor::clRed;

@@ -24,6 +24,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "BvCliOptions.h"
 #include "CvExceptions.h"
 #include "CvFileIO.h"
 #include "CvPuzzleText.h"
@@ -33,6 +34,14 @@
 #include "SudokuWarehouse.h"
 
 namespace fs = std::filesystem;
+
+using bvcli::EUsage;
+using bvcli::ParseLevel;
+using bvcli::ParseNumber;
+using bvcli::ParseOptions;
+using bvcli::ParseRating;
+using bvcli::RatingText;
+using bvcli::TOptions;
 
 namespace {
 
@@ -50,7 +59,7 @@ constexpr int MaxGenerateAttempts = 100000;
 constexpr std::size_t MaxLineLength = 4096;
 constexpr std::uint64_t MaxInputSize = std::uint64_t{256} << 20;
 
-const char* const MainHelp =
+const char* const MainHelpCommands =
     "Usage: bvsudoku-cli COMMAND [OPTIONS]\n"
     "\n"
     "Commands:\n"
@@ -58,7 +67,9 @@ const char* const MainHelp =
     "  solve      solve puzzles\n"
     "  check      tell whether a puzzle is sound\n"
     "  rate       rate puzzles by the solving techniques they need\n"
-    "  stock      fill a puzzle stock folder as the game keeps it\n"
+    "  stock      fill a puzzle stock folder as the game keeps it\n";
+
+const char* const MainHelp =
     "\n"
     "A puzzle on a line is 81 characters, row by row from the top as the game\n"
     "shows it: 1-9 for a given number, '.' or '0' for an empty cell. Puzzle\n"
@@ -127,95 +138,6 @@ const char* const StockHelp =
     "\n"
     "  --capacity N       slots per level (default 4, as the game keeps)\n"
     "  --seed S           start the random numbers from S\n";
-
-class EUsage : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-struct TOptions {
-    std::vector<std::string> Positional;
-    std::vector<std::pair<std::string, std::string>> Values;
-    std::vector<std::string> Flags;
-    bool Help = false;
-
-    std::optional<std::string> Value(const std::string& Name) const {
-        std::optional<std::string> result;
-        for (const auto& [name, value] : Values) {
-            if (name == Name) {
-                result = value;
-            }
-        }
-        return result;
-    }
-    bool Flag(const std::string& Name) const {
-        return std::find(Flags.begin(), Flags.end(), Name) != Flags.end();
-    }
-};
-
-// Splits Args into positional arguments, flags and options with a value
-// ("--name value" or "--name=value"); anything else is a usage error.
-TOptions ParseOptions(const std::vector<std::string>& Args, std::size_t First,
-                      const std::vector<std::string>& ValueNames,
-                      const std::vector<std::string>& FlagNames) {
-    TOptions options;
-    for (std::size_t i = First; i < Args.size(); ++i) {
-        const std::string& arg = Args[i];
-        if (arg == "--help" || arg == "-h") {
-            options.Help = true;
-            continue;
-        }
-        if (arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
-            options.Positional.push_back(arg);
-            continue;
-        }
-        std::string name = arg;
-        std::optional<std::string> value;
-        if (const auto eq = arg.find('='); eq != std::string::npos) {
-            name = arg.substr(0, eq);
-            value = arg.substr(eq + 1);
-        }
-        if (std::find(FlagNames.begin(), FlagNames.end(), name) != FlagNames.end()) {
-            if (value) {
-                throw EUsage("option " + name + " takes no value");
-            }
-            options.Flags.push_back(name);
-        } else if (std::find(ValueNames.begin(), ValueNames.end(), name) != ValueNames.end()) {
-            if (!value) {
-                if (i + 1 >= Args.size()) {
-                    throw EUsage("option " + name + " needs a value");
-                }
-                value = Args[++i];
-            }
-            options.Values.emplace_back(name, *value);
-        } else {
-            throw EUsage("unknown option " + name);
-        }
-    }
-    return options;
-}
-
-std::uint64_t ParseNumber(const std::string& Name, const std::string& Text, std::uint64_t Min,
-                          std::uint64_t Max) {
-    std::uint64_t value = 0;
-    const char* end = Text.data() + Text.size();
-    const auto [ptr, ec] = std::from_chars(Text.data(), end, value);
-    if (Text.empty() || ec != std::errc() || ptr != end || value < Min || value > Max) {
-        throw EUsage(Name + " must be a whole number from " + std::to_string(Min) + " to " +
-                     std::to_string(Max) + ", not '" + Text + "'");
-    }
-    return value;
-}
-
-TCvDifficulty ParseLevel(const std::string& Text) {
-    static const char* const names[] = {"very-easy", "easy", "medium", "hard", "very-hard"};
-    for (int i = 0; i < 5; ++i) {
-        if (Text == names[i]) {
-            return static_cast<TCvDifficulty>(i);
-        }
-    }
-    throw EUsage("--level must be very-easy, easy, medium, hard or very-hard, not '" + Text + "'");
-}
 
 TCvDifficulty ParseAssistance(const TOptions& Options) {
     const auto text = Options.Value("--assistance");
@@ -338,30 +260,6 @@ fs::path FreeFileName(const fs::path& Folder, const std::string& Title) {
         candidate = Folder / (Title + "-" + std::to_string(n) + ".sud");
     }
     return candidate;
-}
-
-// A rating on the command line ("4", "4.2") in tenths.
-int ParseRating(const std::string& Name, const std::string& Text) {
-    const auto dot = Text.find('.');
-    const std::string whole = Text.substr(0, dot);
-    const std::string tenth = dot == std::string::npos ? "0" : Text.substr(dot + 1);
-    const auto digits = [](const std::string& Part, std::size_t MaxSize) {
-        return !Part.empty() && Part.size() <= MaxSize &&
-               std::all_of(Part.begin(), Part.end(),
-                           [](char ch) { return ch >= '0' && ch <= '9'; });
-    };
-    if (!digits(whole, 2) || !digits(tenth, 1)) {
-        throw EUsage(Name + " must be a rating from 0.0 to 10.0 such as 4.2, not '" + Text + "'");
-    }
-    const int value = std::stoi(whole) * 10 + std::stoi(tenth);
-    if (value > CvTechniqueRating(tqBeyond)) {
-        throw EUsage(Name + " must be a rating from 0.0 to 10.0 such as 4.2, not '" + Text + "'");
-    }
-    return value;
-}
-
-std::string RatingText(int Tenths) {
-    return std::to_string(Tenths / 10) + "." + std::to_string(Tenths % 10);
 }
 
 // Generate's rating range: rates each generated puzzle and accepts those in
@@ -854,16 +752,30 @@ int RunStock(const std::vector<std::string>& Args, std::ostream& Out, std::ostre
 }  // namespace
 
 int BvCliMain(const std::vector<std::string>& Args, std::istream& In, std::ostream& Out,
-              std::ostream& Err) {
+              std::ostream& Err, const std::vector<TBvCliCommand>& Extra) {
+    const auto help = [&Extra](std::ostream& To) {
+        To << MainHelpCommands;
+        for (const TBvCliCommand& extra : Extra) {
+            To << "  " << extra.Name
+               << std::string(extra.Name.size() < 10 ? 11 - extra.Name.size() : 1, ' ')
+               << extra.Summary << '\n';
+        }
+        To << MainHelp;
+    };
     if (Args.empty()) {
-        Err << MainHelp;
+        help(Err);
         return ExitUsage;
     }
     const std::string& command = Args.front();
     try {
         if (command == "--help" || command == "-h" || command == "help") {
-            Out << MainHelp;
+            help(Out);
             return ExitOk;
+        }
+        for (const TBvCliCommand& extra : Extra) {
+            if (command == extra.Name) {
+                return extra.Run(Args, Out, Err);
+            }
         }
         if (command == "generate") {
             return RunGenerate(Args, Out, Err);

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "BvCli.h"
+#ifdef BV_CLI_BOOKLET
+#include "BvCliBooklet.h"
+#endif
 
 int main(int argc, char** argv) {
     // A write cut off by the file-size limit then fails with an error that
@@ -14,7 +17,11 @@ int main(int argc, char** argv) {
     try {
         std::ios::sync_with_stdio(false);
         const std::vector<std::string> args(argv + 1, argv + argc);
-        return BvCliMain(args, std::cin, std::cout, std::cerr);
+        std::vector<TBvCliCommand> extra;
+#ifdef BV_CLI_BOOKLET
+        extra.push_back(BvCliBookletCommand());
+#endif
+        return BvCliMain(args, std::cin, std::cout, std::cerr, extra);
     } catch (const std::exception& e) {
         std::cerr << "bvsudoku-cli: " << e.what() << '\n';
     } catch (...) {

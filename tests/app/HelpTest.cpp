@@ -119,6 +119,7 @@ TEST(HelpTest, PagesLinkToEachOtherAndCoverTheGame) {
                              "Reopen",
                              "Print Preview",
                              "Export PDF",
+                             "Print Booklet",
                              "Undo",
                              "Redo",
                              "Add Bookmark",

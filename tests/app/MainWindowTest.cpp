@@ -27,10 +27,10 @@ TEST_F(MainTest, MenusHoldTheirCommandsInOrder) {
     EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&View", "&Tools", "Debug", "&Help"}));
     EXPECT_FALSE(Menu("mmiDebug")->menuAction()->isVisible());
 
-    EXPECT_EQ(
-        Entries(Menu("mmiFile")),
-        QStringList({"&New Puzzle", "New Puzzle at &Level", "&Open", "&Save", "Save &As...",
-                     "&Reopen", "-", "Print Pre&view", "&Print", "&Export PDF...", "-", "E&xit"}));
+    EXPECT_EQ(Entries(Menu("mmiFile")),
+              QStringList({"&New Puzzle", "New Puzzle at &Level", "&Open", "&Save", "Save &As...",
+                           "&Reopen", "-", "Print Pre&view", "&Print", "&Export PDF...",
+                           "Print &Booklet...", "-", "E&xit"}));
     EXPECT_EQ(Entries(Menu("mmiNewAtLevel")),
               QStringList({"Very Easy", "Easy", "Medium", "Hard", "Very Hard"}));
     EXPECT_EQ(
