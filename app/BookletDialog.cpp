@@ -47,7 +47,7 @@ TfmBooklet::TfmBooklet(TCvDifficulty Level, QWidget* Parent) : QDialog(Parent) {
 
     cbLevel = Named(new QComboBox(this), "cbLevel");
     for (int level = dlVeryEasy; level <= dlVeryHard; ++level) {
-        cbLevel->addItem(BVLevelName(static_cast<TCvDifficulty>(level)));
+        cbLevel->addItem(QString::fromLatin1(CvDifficultyName(level)));
     }
     cbLevel->setCurrentIndex(Level);
 

@@ -62,3 +62,8 @@ int TCvPossibleSet::operator[](int Index) const {
     }
     return 0;
 }
+
+const char* CvDifficultyName(int Level) {
+    static const char* const names[] = {"Very Easy", "Easy", "Medium", "Hard", "Very Hard"};
+    return Level >= dlVeryEasy && Level <= dlVeryHard ? names[Level] : "";
+}

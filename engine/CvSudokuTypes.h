@@ -18,6 +18,10 @@ enum TCvSudokuState : std::uint8_t { ssNone, ssSetup, ssLoad, ssGeneration, ssUs
 
 enum TCvDifficulty : std::uint8_t { dlVeryEasy, dlEasy, dlMedium, dlHard, dlVeryHard };
 
+// "Very Easy" .. "Very Hard", the levels' names as players read them; an
+// empty text for a value outside the five (a puzzle without a level).
+const char* CvDifficultyName(int Level);
+
 // Raised by the logical solver for each number it places; a handler may set
 // bContinue to false to stop the solver at once.
 using TCvNumberDiscoveredEvent =

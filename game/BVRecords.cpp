@@ -34,20 +34,7 @@ bool ReadCount(const QJsonObject& Object, const char* Key, qint64 Max, qint64& V
 }  // namespace
 
 QString BVLevelName(int Level) {
-    switch (Level) {
-        case dlVeryEasy:
-            return QStringLiteral("Very Easy");
-        case dlEasy:
-            return QStringLiteral("Easy");
-        case dlMedium:
-            return QStringLiteral("Medium");
-        case dlHard:
-            return QStringLiteral("Hard");
-        case dlVeryHard:
-            return QStringLiteral("Very Hard");
-        default:
-            return QString();
-    }
+    return QString::fromLatin1(CvDifficultyName(Level));
 }
 
 const TBVLevelRecord& TBVRecords::Level(int Level) const {

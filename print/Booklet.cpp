@@ -31,22 +31,6 @@ int CeilDiv(int A, int B) {
 
 }  // namespace
 
-QString BVLevelName(TCvDifficulty Level) {
-    switch (Level) {
-        case dlVeryEasy:
-            return QStringLiteral("Very Easy");
-        case dlEasy:
-            return QStringLiteral("Easy");
-        case dlMedium:
-            return QStringLiteral("Medium");
-        case dlHard:
-            return QStringLiteral("Hard");
-        case dlVeryHard:
-            return QStringLiteral("Very Hard");
-    }
-    return QString();
-}
-
 int TBVBooklet::PageCount(int Puzzles, int PerPage, bool Solutions) {
     if (Puzzles <= 0 || !ValidPerPage(PerPage)) {
         return 0;
@@ -138,9 +122,9 @@ void TBVBooklet::PaintPage(QPainter& Painter, int Page, const QSizeF& PaperMm,
 
     const QRectF band(mm(MarginMm), mm(MarginMm), mm(PaperMm.width() - 2 * MarginMm), mm(HeaderMm));
     Painter.setFont(BVPrintFont(TitleFontPt * pointPx, true));
-    const QString title = solutions
-                              ? FOptions.Title + QStringLiteral(": Solutions")
-                              : FOptions.Title + QStringLiteral(": ") + BVLevelName(FOptions.Level);
+    const QString title = solutions ? FOptions.Title + QStringLiteral(": Solutions")
+                                    : FOptions.Title + QStringLiteral(": ") +
+                                          QString::fromLatin1(CvDifficultyName(FOptions.Level));
     Painter.drawText(band, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, title);
     const QRectF footer(mm(MarginMm), mm(PaperMm.height() - MarginMm - FooterMm),
                         mm(PaperMm.width() - 2 * MarginMm), mm(FooterMm));
@@ -171,7 +155,8 @@ void TBVBooklet::PaintPage(QPainter& Painter, int Page, const QSizeF& PaperMm,
         if (!solutions) {
             Painter.setFont(plain);
             Painter.drawText(line, Qt::AlignRight | Qt::AlignBottom | Qt::TextSingleLine,
-                             BVLevelName(FOptions.Level) + QStringLiteral(" \u00b7 ") +
+                             QString::fromLatin1(CvDifficultyName(FOptions.Level)) +
+                                 QStringLiteral(" \u00b7 ") +
                                  QString::fromStdString(puzzle.Rating.Text()));
         }
 

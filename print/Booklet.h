@@ -32,9 +32,6 @@ struct TBVBookletOptions {
     QString Title = QStringLiteral("Sudoku Booklet");
 };
 
-// "Very Easy" .. "Very Hard", as the booklet prints it.
-QString BVLevelName(TCvDifficulty Level);
-
 class TBVBooklet {
 public:
     static constexpr double MarginMm = 10.0;

@@ -184,17 +184,23 @@ TEST_F(MainTest, NewPuzzleTakesFromTheStock) {
     Main->Game().Open(WritePuzzle("before.sud", MaskNearlyDone));
     Act("aliGenerate")->trigger();
 
-    EXPECT_FALSE(std::filesystem::exists(StockFolder() / "300.sud"));
+    // The stocked puzzle (its slot is refilled by the stock's thread at once,
+    // so the file may be back already): no generation, the stock's givens.
+    EXPECT_FALSE(Main->Game().Busy());
     EXPECT_EQ(Panel(1), "27/54");
+    EXPECT_EQ(Number(1, 1), 2);
     EXPECT_EQ(Number(1, 2), 0);
     EXPECT_EQ(Main->windowTitle(), "Brevikon Sudoku");
     EXPECT_TRUE(FileName().isEmpty());
     EXPECT_FALSE(Act("aliSave")->isEnabled());
     EXPECT_FALSE(Main->Game().Changed());
 
-    // A second New Puzzle takes the next slot.
+    // A second New Puzzle is taken from the stock too (whichever slot the
+    // stock's thread has refilled meanwhile): nothing is generated.
     Act("aliGenerate")->trigger();
-    EXPECT_FALSE(std::filesystem::exists(StockFolder() / "301.sud"));
+    EXPECT_FALSE(Main->Game().Busy());
+    EXPECT_EQ(Main->windowTitle(), "Brevikon Sudoku");
+    EXPECT_EQ(Panel(1), "27/54");
     EXPECT_TRUE(Prompter.Messages().isEmpty());
 }
 
