@@ -130,6 +130,7 @@ TEST(HelpTest, PagesLinkToEachOtherAndCoverTheGame) {
                              "Setup",
                              "Restart Puzzle",
                              "Hint",
+                             "Explain",
                              "Reveal",
                              "Solve Puzzle",
                              "Check Solution",
