@@ -185,17 +185,7 @@ TCvGrid LoadPuzzleFile(const std::string& FileName) {
         // Regular files only, and only as much as a puzzle text can hold.
         std::string text;
         try {
-            TCvInputFile file(FileName);
-            text.resize(CvMaxPuzzleText);
-            std::size_t got = 0;
-            while (got < text.size()) {
-                const std::size_t n = file.Read(text.data() + got, text.size() - got);
-                if (n == 0) {
-                    break;
-                }
-                got += n;
-            }
-            text.resize(got);
+            text = TCvInputFile(FileName).ReadPrefix(CvMaxPuzzleText);
         } catch (const ECvFileError& e) {
             throw std::runtime_error(e.Reason);
         }

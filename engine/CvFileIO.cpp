@@ -150,6 +150,20 @@ std::string TCvInputFile::ReadAll(std::size_t MaxSize, const std::string& TooLar
     }
 }
 
+std::string TCvInputFile::ReadPrefix(std::size_t MaxSize) {
+    std::string text(MaxSize, '\0');
+    std::size_t got = 0;
+    while (got < text.size()) {
+        const std::size_t n = Read(text.data() + got, text.size() - got);
+        if (n == 0) {
+            break;
+        }
+        got += n;
+    }
+    text.resize(got);
+    return text;
+}
+
 // --- CvReplaceFile ------------------------------------------------------------
 
 void CvReplaceFile(const std::string& FileName, std::string_view Text, TCvLinkPolicy Links) {

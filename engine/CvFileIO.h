@@ -32,6 +32,9 @@ public:
     std::size_t Read(char* Buffer, std::size_t Size);
     // Reads the rest of the file; more than MaxSize bytes raise TooLarge.
     std::string ReadAll(std::size_t MaxSize, const std::string& TooLarge);
+    // Reads at most MaxSize bytes from where the file stands (the start of a
+    // file of which only the beginning matters); the rest stays unread.
+    std::string ReadPrefix(std::size_t MaxSize);
 
     const std::string& FileName() const { return FFileName; }
 

@@ -400,17 +400,7 @@ bool TBVGame::OpenTextFile(const QString& FileName) {
     // a named pipe cannot hang the window.
     std::string bytes;
     try {
-        TCvInputFile file(LocalPath(FileName));
-        bytes.resize(CvMaxPuzzleText);
-        std::size_t got = 0;
-        while (got < bytes.size()) {
-            const std::size_t n = file.Read(bytes.data() + got, bytes.size() - got);
-            if (n == 0) {
-                break;
-            }
-            got += n;
-        }
-        bytes.resize(got);
+        bytes = TCvInputFile(LocalPath(FileName)).ReadPrefix(CvMaxPuzzleText);
     } catch (const ECvFileError& e) {
         emit Failed(QStringLiteral("Puzzle file \"%1\": %2")
                         .arg(FileName, QString::fromStdString(e.Reason)));
