@@ -1,5 +1,6 @@
 #include "CvForm.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -76,15 +77,33 @@ bool TCvGradient::SetGradientType(TCvGradientType Value, const QWidget& Client) 
     return SetGradientType(Value, OuterSizeOf(Client), Client.size());
 }
 
+TCvGradient::TColorPair TCvGradient::StandardColors(const QPalette& Palette) {
+    if (!BVIsDarkPalette(Palette)) {
+        return {StandardColorFrom, StandardColorTo};
+    }
+    // The same idea on a dark desktop: the window's own colour, a little
+    // bluer towards the far corner, so the palette's light text stays
+    // readable on every part of it.
+    const QColor window = Palette.color(QPalette::Active, QPalette::Window);
+    const QColor highlight = Palette.color(QPalette::Active, QPalette::Highlight);
+    return {QColorToBVColor(BVMix(window, highlight, 0.06)),
+            QColorToBVColor(BVMix(window, highlight, 0.24))};
+}
+
 bool TCvGradient::ApplyStandardLook(QSize OuterSize, QSize ClientSize) {
-    bool changed = SetColorFrom(StandardColorFrom, OuterSize, ClientSize);
-    changed = SetColorTo(StandardColorTo, OuterSize, ClientSize) || changed;
+    return ApplyStandardLook(OuterSize, ClientSize, QApplication::palette());
+}
+
+bool TCvGradient::ApplyStandardLook(QSize OuterSize, QSize ClientSize, const QPalette& Palette) {
+    const TColorPair colors = StandardColors(Palette);
+    bool changed = SetColorFrom(colors.From, OuterSize, ClientSize);
+    changed = SetColorTo(colors.To, OuterSize, ClientSize) || changed;
     changed = SetGradientType(gtDiagonal, OuterSize, ClientSize) || changed;
     return changed;
 }
 
 bool TCvGradient::ApplyStandardLook(const QWidget& Client) {
-    return ApplyStandardLook(OuterSizeOf(Client), Client.size());
+    return ApplyStandardLook(OuterSizeOf(Client), Client.size(), Client.palette());
 }
 
 bool TCvGradient::Paint(QPainter& Painter, const QRect& Rect) const {
@@ -199,27 +218,38 @@ TCvForm::TCvForm(QWidget* AOwner) : QDialog(AOwner) {}
 TCvForm::~TCvForm() = default;
 
 void TCvForm::SetColorFrom(TBVColor Value) {
+    FStandardLook = false;
     if (FGradient.SetColorFrom(Value, *this)) {
         update();
     }
 }
 
 void TCvForm::SetColorTo(TBVColor Value) {
+    FStandardLook = false;
     if (FGradient.SetColorTo(Value, *this)) {
         update();
     }
 }
 
 void TCvForm::SetGradientType(TCvGradientType Value) {
+    FStandardLook = false;
     if (FGradient.SetGradientType(Value, *this)) {
         update();
     }
 }
 
 void TCvForm::ApplyStandardLook() {
-    SetColorFrom(TCvGradient::StandardColorFrom);
-    SetColorTo(TCvGradient::StandardColorTo);
-    SetGradientType(gtDiagonal);
+    FStandardLook = true;
+    if (FGradient.ApplyStandardLook(*this)) {
+        update();
+    }
+}
+
+void TCvForm::changeEvent(QEvent* Event) {
+    QDialog::changeEvent(Event);
+    if (FStandardLook && Event->type() == QEvent::PaletteChange) {
+        ApplyStandardLook();
+    }
 }
 
 void TCvForm::paintEvent(QPaintEvent* Event) {

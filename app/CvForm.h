@@ -21,6 +21,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QObject>
+#include <QPalette>
 #include <cstdint>
 #include <vector>
 
@@ -49,10 +50,21 @@ public:
     bool SetGradientType(TCvGradientType Value, const QWidget& Client);
 
     // The look every window of the game takes: very light blue to light blue,
-    // diagonal. Colours first, type last, so it renders once.
+    // diagonal, on a light palette; on a dark one the palette's window colour
+    // running into a little of its highlight (StandardColors). Colours first,
+    // type last, so it renders once. Applying it again after the palette
+    // changed follows the new palette.
     static constexpr TBVColor StandardColorFrom = 0xFFF0F0;
     static constexpr TBVColor StandardColorTo = 0xFFC6C6;
+    struct TColorPair {
+        TBVColor From;
+        TBVColor To;
+    };
+    static TColorPair StandardColors(const QPalette& Palette);
+    // With the application's palette.
     bool ApplyStandardLook(QSize OuterSize, QSize ClientSize);
+    bool ApplyStandardLook(QSize OuterSize, QSize ClientSize, const QPalette& Palette);
+    // With Client's palette.
     bool ApplyStandardLook(const QWidget& Client);
 
     // Stretches the last rendered image over Rect; false with gtNone or
@@ -102,15 +114,19 @@ public:
 
     const TCvGradient& Gradient() const { return FGradient; }
 
-    // The look every window of the game takes: very light blue to light blue, diagonal.
+    // The look every window of the game takes (TCvGradient::StandardColors);
+    // it follows the palette when that changes, until a colour or the type
+    // is set otherwise.
     void ApplyStandardLook();
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
 
 private:
     TCvGradient FGradient;
+    bool FStandardLook = false;
 };
 
 // Paints a gradient behind everything a widget draws itself, for windows that

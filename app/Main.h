@@ -173,6 +173,9 @@ private:
     void CreateMenus();
     void CreateToolBar();
     void CreatePopupMenu();
+    // The window's gradient, tool bar and menus in colours of the current
+    // palette (light blues on a light one); again when the palette changes.
+    void ApplyPaletteLook();
     void CreatePausedPanel();
     void ConnectGame();
     void CreateOptions();

@@ -29,8 +29,8 @@ const QString SudokuFilter = QStringLiteral(
     "All files (*)");
 
 // Grid-line colours: red while a puzzle is typed in, black in play.
-constexpr TBVColor SetupLineColor = 0x0000FF;
-constexpr TBVColor PlayLineColor = 0x000000;
+constexpr TBVColor SetupLineColor = bvcolor::SetupGridLineColor;
+constexpr TBVColor PlayLineColor = bvcolor::DefaultGridLineColor;
 
 QString Title() {
     return QString::fromLatin1(BVApplicationTitle);

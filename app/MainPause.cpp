@@ -32,20 +32,28 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.fillRect(rect(), QColor(0xF4, 0xF6, 0xFB));
-        painter.setPen(QPen(QColor(0x0A, 0x24, 0x6A), 2));
+        // Pale blue with dark blue writing; on a dark palette its base with
+        // its text and a highlight frame.
+        const bool dark = BVIsDarkPalette(palette());
+        const QColor ground = dark ? palette().color(QPalette::Base) : QColor(0xF4, 0xF6, 0xFB);
+        const QColor frame = dark ? palette().color(QPalette::Highlight) : QColor(0x0A, 0x24, 0x6A);
+        const QColor title = dark ? palette().color(QPalette::Text) : frame;
+        const QColor note = dark ? BVMix(ground, title, 0.75) : QColor(0x40, 0x40, 0x60);
+        painter.fillRect(rect(), ground);
+        painter.setPen(QPen(frame, 2));
         painter.drawRect(rect().adjusted(1, 1, -1, -1));
         QFont big = font();
         big.setPixelSize(std::max(12, height() / 9));
         big.setBold(true);
         painter.setFont(big);
         const int middle = height() / 2;
+        painter.setPen(title);
         painter.drawText(QRect(0, 0, width(), middle), Qt::AlignHCenter | Qt::AlignBottom,
                          QObject::tr("Paused"));
         QFont small = font();
         small.setPixelSize(std::max(9, height() / 28));
         painter.setFont(small);
-        painter.setPen(QColor(0x40, 0x40, 0x60));
+        painter.setPen(note);
         painter.drawText(QRect(0, middle + 8, width(), height() - middle - 8),
                          Qt::AlignHCenter | Qt::AlignTop,
                          QObject::tr("Press any key or click here to go on."));

@@ -27,10 +27,9 @@
 
 namespace {
 
-// Window look: a diagonal gradient from very light blue to light blue; the
-// window's own colour is the darker end.
-constexpr TBVColor MainColorFrom = 0xFFF0F0;
-constexpr TBVColor MainColorTo = 0xFFC6C6;
+// Window look: the standard diagonal gradient (very light blue to light blue
+// on a light palette, TCvGradient::StandardColors); the client area's own
+// colour is the darker end.
 // The client area at design size (below the menu bar).
 constexpr int DesignClientWidth = 425;
 constexpr int DesignClientHeight = 539;
@@ -53,10 +52,17 @@ public:
     explicit TClientArea(TfmMain& Owner) : QWidget(&Owner), FOwner(Owner) {
         setObjectName(QStringLiteral("ClientArea"));
         setAutoFillBackground(true);
-        QPalette look = palette();
-        look.setColor(QPalette::Window, BVColorToQColor(MainColorTo));
-        setPalette(look);
         new TCvGradientBackground(this, &Owner.FGradient);
+    }
+
+    // Only the window colour is set here; every other role still follows
+    // the application's palette.
+    void SetGround(const QColor& Color) {
+        QPalette look = palette();
+        if (!testAttribute(Qt::WA_SetPalette) || look.color(QPalette::Window) != Color) {
+            look.setColor(QPalette::Window, Color);
+            setPalette(look);
+        }
     }
 
 protected:
@@ -114,6 +120,8 @@ TfmMain::TfmMain(TBVPrompter& Prompter, const std::filesystem::path& StockFolder
     CreateMenus();
     CreateToolBar();
     CreatePopupMenu();
+    // Before the design size is measured: the style sheets set paddings.
+    ApplyPaletteLook();
 
     sbMain = new TBVStatusBar(this);
     sbMain->setObjectName(QStringLiteral("sbMain"));
@@ -128,9 +136,11 @@ TfmMain::TfmMain(TBVPrompter& Prompter, const std::filesystem::path& StockFolder
     resize(std::max(DesignClientWidth, tbMain->sizeHint().width()),
            DesignClientHeight + menuHeight);
     UpdateMinimumSize();
-    // The gradient is rendered once, for the design size; resizing stretches it.
-    FGradient.SetColorFrom(MainColorFrom, size(), size());
-    FGradient.SetColorTo(MainColorTo, size(), size());
+    // The gradient is rendered once, for the design size; resizing stretches
+    // it. A new palette renders it again (ApplyPaletteLook).
+    const TCvGradient::TColorPair ground = TCvGradient::StandardColors(QApplication::palette());
+    FGradient.SetColorFrom(ground.From, size(), size());
+    FGradient.SetColorTo(ground.To, size(), size());
     FGradient.SetGradientType(gtDiagonal, size(), size());
     // The stored placement replaces the design position and size.
     LoadWindowPlacement();
@@ -311,18 +321,6 @@ void TfmMain::CreateActions() {
 void TfmMain::CreateMenus() {
     mmMain = menuBar();
     mmMain->setObjectName(QStringLiteral("mmMain"));
-    // The flat look: a light blue picture column, selected items framed in
-    // dark blue on a grey-blue ground.
-    mmMain->setStyleSheet(QStringLiteral("QMenu { background: palette(base); }"
-                                         "QMenu::item { padding: 3px 24px 3px 28px; }"
-                                         "QMenu::item:selected { background: %1; border: 1px "
-                                         "solid %2; color: black; }"
-                                         "QMenu::item:disabled { color: gray; }"
-                                         "QMenu::icon { padding-left: 4px; }"
-                                         "QMenu::separator { height: 1px; background: %3; "
-                                         "margin: 2px 4px 2px 28px; }")
-                              .arg(BgrCss(0xD2BDB6), BgrCss(0x6A240A), BgrCss(0xD2BDB6)));
-
     auto menu = [this](const char* Name, const QString& Title) {
         QMenu* m = mmMain->addMenu(Title);
         m->setObjectName(QString::fromLatin1(Name));
@@ -416,16 +414,6 @@ void TfmMain::CreateToolBar() {
     tbMain->setFloatable(false);
     tbMain->setContextMenuPolicy(Qt::PreventContextMenu);
     tbMain->setIconSize(QSize(16, 16));
-    tbMain->setStyleSheet(
-        QStringLiteral("QToolBar#tbMain { border-top: 1px solid %2; border-bottom: 1px solid "
-                       "%2; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 white, "
-                       "stop:1 %1); spacing: 0px; padding: 1px; }"
-                       "QToolBar#tbMain QToolButton { padding: 1px; margin: 0px; }"
-                       "QToolBar#tbMain QToolButton:checked { background: %3; border: 1px solid "
-                       "%4; border-radius: 2px; }"
-                       "QToolBar#tbMain QToolButton:hover { background: %3; border: 1px solid "
-                       "%4; border-radius: 2px; }")
-            .arg(BgrCss(0xFFDFDF), BgrCss(0xD2BDB6), BgrCss(0xD2BDB6), BgrCss(0x6A240A)));
     addToolBar(Qt::TopToolBarArea, tbMain);
     tbMain->addAction(aliGenerate);
     tbMain->addAction(aliOpen);
@@ -470,7 +458,6 @@ void TfmMain::CreateToolBar() {
 void TfmMain::CreatePopupMenu() {
     pmMain = new QMenu(this);
     pmMain->setObjectName(QStringLiteral("pmMain"));
-    pmMain->setStyleSheet(mmMain->styleSheet());
     for (int n = 1; n <= 9; ++n) {
         QAction* item = pmMain->addAction(QString::number(n));
         item->setObjectName(QStringLiteral("pmi%1").arg(n));
@@ -483,6 +470,82 @@ void TfmMain::CreatePopupMenu() {
     pmMain->addAction(aliClear);
     pmMain->addAction(aliReveal);
     connect(pmMain, &QMenu::aboutToShow, this, [this] { pmMainPopup(); });
+}
+
+void TfmMain::ApplyPaletteLook() {
+    const QPalette palette = QApplication::palette();
+    const TCvGradient::TColorPair ground = TCvGradient::StandardColors(palette);
+    if (FGradient.GradientType() != gtNone) {
+        FGradient.SetColorFrom(ground.From, *FClient);
+        FGradient.SetColorTo(ground.To, *FClient);
+        FClient->update();
+    }
+    FClient->SetGround(BVColorToQColor(ground.To));
+
+    // The flat look: menus with a picture column, selected items framed on a
+    // tinted ground; a tool bar with a gentle gradient whose pressed and
+    // hovered buttons are framed the same way. Light blues and greys on a
+    // light palette; on a dark one the same parts mixed from the palette's
+    // window, text and highlight colours.
+    QString menuGround;
+    QString menuFrame;
+    QString menuText;
+    QString disabledText;
+    QString barTop;
+    QString barBottom;
+    QString barBorder;
+    if (BVIsDarkPalette(palette)) {
+        const QColor base = palette.color(QPalette::Base);
+        const QColor window = palette.color(QPalette::Window);
+        const QColor text = palette.color(QPalette::Text);
+        const QColor highlight = palette.color(QPalette::Highlight);
+        menuGround = BVMix(base, highlight, 0.45).name();
+        menuFrame = highlight.name();
+        menuText = BVReadableOn(text, {BVMix(base, highlight, 0.45)}, 4.5).name();
+        disabledText = BVMix(base, text, 0.50).name();
+        barTop = BVMix(window, text, 0.10).name();
+        barBottom = BVMix(window, highlight, 0.12).name();
+        barBorder = BVMix(window, text, 0.22).name();
+    } else {
+        menuGround = BgrCss(0xD2BDB6);
+        menuFrame = BgrCss(0x6A240A);
+        menuText = QStringLiteral("black");
+        disabledText = QStringLiteral("gray");
+        barTop = QStringLiteral("white");
+        barBottom = BgrCss(0xFFDFDF);
+        barBorder = BgrCss(0xD2BDB6);
+    }
+    const QString menus = QStringLiteral(
+                              "QMenu { background: palette(base); }"
+                              "QMenu::item { padding: 3px 24px 3px 28px; }"
+                              "QMenu::item:selected { background: %1; border: 1px solid %2; "
+                              "color: %3; }"
+                              "QMenu::item:disabled { color: %4; }"
+                              "QMenu::icon { padding-left: 4px; }"
+                              "QMenu::separator { height: 1px; background: %5; "
+                              "margin: 2px 4px 2px 28px; }")
+                              .arg(menuGround, menuFrame, menuText, disabledText, barBorder);
+    const QString bar =
+        QStringLiteral(
+            "QToolBar#tbMain { border-top: 1px solid %3; border-bottom: 1px solid %3; "
+            "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2); "
+            "spacing: 0px; padding: 1px; }"
+            "QToolBar#tbMain QToolButton { padding: 1px; margin: 0px; }"
+            "QToolBar#tbMain QToolButton:checked { background: %4; border: 1px solid %5; "
+            "border-radius: 2px; }"
+            "QToolBar#tbMain QToolButton:hover { background: %4; border: 1px solid %5; "
+            "border-radius: 2px; }")
+            .arg(barTop, barBottom, barBorder, menuGround, menuFrame);
+    // Set only on a change: a style sheet repolishes the widgets, and the
+    // palette event that brought us here must not come round again.
+    for (QWidget* w : std::initializer_list<QWidget*>{mmMain, pmMain}) {
+        if (w != nullptr && w->styleSheet() != menus) {
+            w->setStyleSheet(menus);
+        }
+    }
+    if (tbMain != nullptr && tbMain->styleSheet() != bar) {
+        tbMain->setStyleSheet(bar);
+    }
 }
 
 void TfmMain::UpdateMinimumSize() {
@@ -530,6 +593,12 @@ void TfmMain::showEvent(QShowEvent* Event) {
 
 void TfmMain::changeEvent(QEvent* Event) {
     QMainWindow::changeEvent(Event);
+    if (Event->type() == QEvent::PaletteChange && FClient != nullptr) {
+        ApplyPaletteLook();
+        // The command pictures read the palette as they paint.
+        update();
+        return;
+    }
     if (Event->type() != QEvent::WindowStateChange || FGame == nullptr) {
         return;
     }

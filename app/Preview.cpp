@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPainter>
+#include <QPalette>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -110,13 +111,18 @@ void TfmPreview::DrawPuzzle(const TCvSudokuGrid& Grid) {
     PaintPicture(painter);
 }
 
-// The picture in the grid view's colours (BVPaintGridPicture).
+// The picture in the grid view's stored colours (BVPaintGridPicture). System
+// colours are resolved through a light palette and the screen's dark
+// stand-ins are never used: paper is white, so the page prints (and the
+// preview and PDF show it) the same under a dark desktop scheme as under a
+// light one.
 void TfmPreview::PaintPicture(QPainter& Painter) const {
+    const QPalette paper = BVLightPalette(QGuiApplication::palette());
     TBVPrintColors colors;
-    colors.Background = BVColorToQColor(FBackgroundColor);
-    colors.Given = BVColorToQColor(FInitColor);
-    colors.HintNumber = BVColorToQColor(FHintNumberColor);
-    colors.Number = BVColorToQColor(FNumberColor);
+    colors.Background = BVColorToQColor(FBackgroundColor, paper);
+    colors.Given = BVColorToQColor(FInitColor, paper);
+    colors.HintNumber = BVColorToQColor(FHintNumberColor, paper);
+    colors.Number = BVColorToQColor(FNumberColor, paper);
     BVPaintGridPicture(Painter, FCells, colors, FMarksInPlace);
 }
 

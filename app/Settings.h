@@ -33,12 +33,13 @@ struct TBVSettings {
     bool UseTimer = true;     // "Use Times"
     int Numbers = 1;          // "Numbers": 0 pop-up menu, 1 number tool bar
     int Recent = 5;           // "Recent": the Reopen list's limit, 0 to BVMaxRecentFiles
-    TBVColor NumberColor = bvcolor::clBlack;               // "Number Color"
-    TBVColor BackgroundColor = bvcolor::clInactiveBorder;  // "Background Color"
-    TBVColor HintNumberColor = bvcolor::clRed;             // "Hint Number Color"
-    TBVColor WrongNumberColor = bvcolor::clRed;            // "Wrong Number Color"
-    TBVColor InitColor = bvcolor::clBlue;                  // "Init Color"
-    TBVColor HintColor = bvcolor::clGray;                  // "Hint Color"
+    // Colours: black, button face, red, red, blue, grey (CvColors.h).
+    TBVColor NumberColor = bvcolor::DefaultNumberColor;            // "Number Color"
+    TBVColor BackgroundColor = bvcolor::DefaultBackgroundColor;    // "Background Color"
+    TBVColor HintNumberColor = bvcolor::DefaultHintNumberColor;    // "Hint Number Color"
+    TBVColor WrongNumberColor = bvcolor::DefaultWrongNumberColor;  // "Wrong Number Color"
+    TBVColor InitColor = bvcolor::DefaultInitColor;                // "Init Color"
+    TBVColor HintColor = bvcolor::DefaultHintColor;                // "Hint Color"
     int Delay = 1;                  // "Delay", seconds, 0 to BVMaxDelaySeconds; only shown
     int AssistanceLevel = 3;        // "Assistance Level", 0 to 4 (a TCvDifficulty)
     bool AutoFill = false;          // "Auto Fill"

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QStyle>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -74,9 +77,13 @@ SystemRole RoleOf(int index) {
 }  // namespace
 
 QColor BVColorToQColor(TBVColor Color) {
+    return BVColorToQColor(Color, QApplication::palette());
+}
+
+QColor BVColorToQColor(TBVColor Color, const QPalette& Palette) {
     if (bvcolor::IsSystem(Color)) {
         const SystemRole r = RoleOf(static_cast<int>(Color & 0xFF));
-        return QApplication::palette().color(r.Group, r.Role);
+        return Palette.color(r.Group, r.Role);
     }
     return QColor(static_cast<int>(Color & 0xFF), static_cast<int>((Color >> 8) & 0xFF),
                   static_cast<int>((Color >> 16) & 0xFF));
@@ -84,6 +91,97 @@ QColor BVColorToQColor(TBVColor Color) {
 
 TBVColor QColorToBVColor(const QColor& Color) {
     return bvcolor::Rgb(Color.red(), Color.green(), Color.blue());
+}
+
+namespace {
+
+double Luminance(const QColor& C) {
+    const auto linear = [](double V) {
+        V /= 255.0;
+        return V <= 0.03928 ? V / 12.92 : std::pow((V + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(C.red()) + 0.7152 * linear(C.green()) + 0.0722 * linear(C.blue());
+}
+
+double WorstRatio(const QColor& Color, std::initializer_list<QColor> Grounds) {
+    double worst = 21;
+    for (const QColor& ground : Grounds) {
+        worst = std::min(worst, BVContrastRatio(Color, ground));
+    }
+    return worst;
+}
+
+}  // namespace
+
+double BVContrastRatio(const QColor& A, const QColor& B) {
+    const double la = Luminance(A);
+    const double lb = Luminance(B);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor BVMix(const QColor& Base, const QColor& Tint, double Amount) {
+    const auto channel = [Amount](int A, int B) {
+        return static_cast<int>(std::lround(A + (B - A) * Amount));
+    };
+    return {channel(Base.red(), Tint.red()), channel(Base.green(), Tint.green()),
+            channel(Base.blue(), Tint.blue())};
+}
+
+bool BVIsDarkPalette(const QPalette& Palette) {
+    return Luminance(Palette.color(QPalette::Active, QPalette::Text)) >
+           Luminance(Palette.color(QPalette::Active, QPalette::Base));
+}
+
+QColor BVReadableOn(const QColor& Color, std::initializer_list<QColor> Grounds, double MinRatio) {
+    if (Grounds.size() == 0 || WorstRatio(Color, Grounds) >= MinRatio) {
+        return Color;
+    }
+    // Lightness is changed in HSL, so blue stays blue and red stays red; a
+    // dark first ground asks for a lighter colour.
+    const QColor first = *Grounds.begin();
+    const bool lighter = BVContrastRatio(Qt::white, first) >= BVContrastRatio(Qt::black, first);
+    const QColor hsl = Color.toHsl();
+    float hue = 0;
+    float saturation = 0;
+    float lightness = 0;
+    hsl.getHslF(&hue, &saturation, &lightness);
+    QColor best = Color;
+    for (int step = 1; step <= 50; ++step) {
+        const float l = lighter ? lightness + (1.0f - lightness) * static_cast<float>(step) / 50.0f
+                                : lightness * (1.0f - static_cast<float>(step) / 50.0f);
+        best = QColor::fromHslF(hue, saturation, l).toRgb();
+        if (WorstRatio(best, Grounds) >= MinRatio) {
+            break;
+        }
+    }
+    return best;
+}
+
+QColor BVReadableFill(const QColor& Fill, const QColor& Ground, const QColor& Ink,
+                      double MinRatio) {
+    if (BVContrastRatio(Fill, Ink) >= MinRatio) {
+        return Fill;
+    }
+    for (int step = 1; step <= 20; ++step) {
+        const QColor mixed = BVMix(Fill, Ground, static_cast<double>(step) / 20.0);
+        if (BVContrastRatio(mixed, Ink) >= MinRatio) {
+            return mixed;
+        }
+    }
+    return Ground;
+}
+
+QPalette BVLightPalette(const QPalette& Palette) {
+    if (!BVIsDarkPalette(Palette)) {
+        return Palette;
+    }
+    if (QApplication::style() != nullptr) {
+        const QPalette standard = QApplication::style()->standardPalette();
+        if (!BVIsDarkPalette(standard)) {
+            return standard;
+        }
+    }
+    return QPalette(QColor(0xEF, 0xEF, 0xEF));
 }
 
 const std::vector<TBVNamedColor>& BVNamedColors() {

@@ -10,7 +10,10 @@
 #include <QColor>
 #include <QString>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
+
+class QPalette;
 
 using TBVColor = std::uint32_t;
 
@@ -57,12 +60,55 @@ constexpr TBVColor clWindow = System(5);
 constexpr TBVColor clWindowText = System(8);
 constexpr TBVColor clInfoBk = System(24);
 
+// The grid's colours as a first start sets them. Where one of these is a
+// fixed colour chosen for a light window (black numbers and lines, blue
+// givens, red hints, the tool-tip yellow of the selected cell), the grid
+// view derives a readable stand-in from a dark palette, but only while the
+// setting still holds this value; a colour the player chose is painted as
+// chosen.
+constexpr TBVColor DefaultNumberColor = clBlack;
+constexpr TBVColor DefaultBackgroundColor = clInactiveBorder;
+constexpr TBVColor DefaultHintNumberColor = clRed;
+constexpr TBVColor DefaultWrongNumberColor = clRed;
+constexpr TBVColor DefaultInitColor = clBlue;
+constexpr TBVColor DefaultHintColor = clGray;
+constexpr TBVColor DefaultSelectedCellColor = clInfoBk;
+// Grid lines while playing and while setting up a puzzle.
+constexpr TBVColor DefaultGridLineColor = clBlack;
+constexpr TBVColor SetupGridLineColor = clRed;
+
 }  // namespace bvcolor
 
 // The colour to paint with; system colours come from the application palette.
 QColor BVColorToQColor(TBVColor Color);
+// The same resolved through a given palette (the printout resolves system
+// colours through a light one, whatever the screen shows).
+QColor BVColorToQColor(TBVColor Color, const QPalette& Palette);
 // The stored form of a plain colour (alpha is dropped).
 TBVColor QColorToBVColor(const QColor& Color);
+
+// --- reading colours on light and dark palettes ----------------------------
+
+// WCAG contrast ratio of two colours (1 to 21).
+double BVContrastRatio(const QColor& A, const QColor& B);
+// Base mixed towards Tint by Amount (0: Base, 1: Tint); opaque.
+QColor BVMix(const QColor& Base, const QColor& Tint, double Amount);
+// A palette is dark when its text is lighter than the ground it is written
+// on. Text on Base is used because the game never overrides those roles
+// (the main window sets its own Window colour).
+bool BVIsDarkPalette(const QPalette& Palette);
+// Color itself when it has at least MinRatio contrast against each of
+// Grounds; else the same hue made lighter (on dark grounds) or darker (on
+// light ones) until it has, or as far as it goes.
+QColor BVReadableOn(const QColor& Color, std::initializer_list<QColor> Grounds, double MinRatio);
+// A cell fill that text in Ink should be read on: Fill itself when the text
+// has MinRatio contrast on it, else Fill mixed towards Ground just as far as
+// the text needs (keeping a trace of Fill's hue).
+QColor BVReadableFill(const QColor& Fill, const QColor& Ground, const QColor& Ink, double MinRatio);
+// A palette for output on paper: Palette itself when it is light, else the
+// style's standard palette, else a plain light one. System colours resolved
+// through it print dark on white whatever the desktop's scheme.
+QPalette BVLightPalette(const QPalette& Palette);
 
 struct TBVNamedColor {
     TBVColor Value;

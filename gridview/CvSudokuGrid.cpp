@@ -255,54 +255,85 @@ bool TCvSudokuGrid::InConflict(int Row, int Col) const {
     return false;
 }
 
-namespace {
-
-QColor Mix(const QColor& Base, const QColor& Tint, double Amount) {
-    const auto channel = [Amount](int A, int B) {
-        return static_cast<int>(std::lround(A + (B - A) * Amount));
-    };
-    return {channel(Base.red(), Tint.red()), channel(Base.green(), Tint.green()),
-            channel(Base.blue(), Tint.blue())};
-}
-
-double Luminance(const QColor& C) {
-    const auto linear = [](double V) {
-        V /= 255.0;
-        return V <= 0.03928 ? V / 12.92 : std::pow((V + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(C.red()) + 0.7152 * linear(C.green()) + 0.0722 * linear(C.blue());
-}
-
-}  // namespace
-
-double TCvSudokuGrid::ContrastRatio(const QColor& A, const QColor& B) {
-    const double la = Luminance(A);
-    const double lb = Luminance(B);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // The tints mix the palette's highlight (or the wrong-number colour) into
 // the grid's background, so a light background gets a light tint and a
 // dark one a dark tint: the numbers keep their contrast on both.
 QColor TCvSudokuGrid::PeerTint() const {
-    return Mix(BVColorToQColor(FBackgroundColor), palette().color(QPalette::Highlight), 0.16);
+    return BVMix(BVColorToQColor(FBackgroundColor), palette().color(QPalette::Highlight), 0.16);
 }
 
 QColor TCvSudokuGrid::SameNumberTint() const {
-    return Mix(BVColorToQColor(FBackgroundColor), palette().color(QPalette::Highlight), 0.38);
+    return BVMix(BVColorToQColor(FBackgroundColor), palette().color(QPalette::Highlight), 0.38);
 }
 
 QColor TCvSudokuGrid::ConflictTint() const {
-    return Mix(BVColorToQColor(FBackgroundColor), BVColorToQColor(FWrongNumberColor), 0.30);
+    return BVMix(BVColorToQColor(FBackgroundColor), BVColorToQColor(FWrongNumberColor), 0.30);
+}
+
+TCvSudokuGrid::TLook TCvSudokuGrid::Look() const {
+    TLook look;
+    look.Background = BVColorToQColor(FBackgroundColor);
+    look.PeerTint = PeerTint();
+    look.SameTint = SameNumberTint();
+    look.ConflictTint = ConflictTint();
+    look.SelectedFill = BVColorToQColor(FSelectedCellColor);
+    look.HintedCell = BVColorToQColor(HintedCellGrey);
+    look.Number = BVColorToQColor(FNumberColor);
+    look.Given = BVColorToQColor(FInitColor);
+    look.HintNumber = BVColorToQColor(FHintNumberColor);
+    look.Wrong = BVColorToQColor(FWrongNumberColor);
+    look.GridLine = BVColorToQColor(FGridLineColor);
+    if (!BVIsDarkPalette(palette())) {
+        return look;
+    }
+
+    // Text needs 4.5:1 (normal text in WCAG terms; the marks are small) and
+    // the lines 4.5:1 too, so the regions read at a glance. The player's
+    // numbers take the palette's text colour; the coloured defaults keep
+    // their hue and only change lightness. Fills under text are worked out
+    // first, against the number colour, then the coloured numbers against
+    // every ground they can stand on.
+    constexpr double TextRatio = 4.5;
+    constexpr double LineRatio = 4.5;
+    // Fills keep a margin above the text ratio: small anti-aliased marks
+    // never reach their full colour.
+    constexpr double FillRatio = 6.0;
+    using namespace bvcolor;
+    if (FNumberColor == DefaultNumberColor) {
+        look.Number = BVReadableOn(palette().color(QPalette::Text),
+                                   {look.Background, look.PeerTint, look.SameTint}, TextRatio);
+    }
+    if (FSelectedCellColor == DefaultSelectedCellColor) {
+        look.SelectedFill =
+            BVReadableFill(look.SelectedFill, look.Background, look.Number, FillRatio);
+    }
+    look.HintedCell = BVReadableFill(look.HintedCell, look.Background, look.Number, FillRatio);
+    if (FInitColor == DefaultInitColor) {
+        look.Given = BVReadableOn(
+            look.Given, {look.Background, look.PeerTint, look.SameTint, look.SelectedFill},
+            TextRatio);
+    }
+    if (FHintNumberColor == DefaultHintNumberColor) {
+        look.HintNumber = BVReadableOn(
+            look.HintNumber, {look.Background, look.PeerTint, look.SameTint, look.SelectedFill},
+            TextRatio);
+    }
+    if (FWrongNumberColor == DefaultWrongNumberColor) {
+        look.Wrong = BVReadableOn(
+            look.Wrong,
+            {look.Background, look.PeerTint, look.SameTint, look.SelectedFill, look.ConflictTint},
+            TextRatio);
+    }
+    if (FGridLineColor == DefaultGridLineColor || FGridLineColor == SetupGridLineColor) {
+        look.GridLine = BVReadableOn(look.GridLine, {look.Background}, LineRatio);
+    }
+    return look;
 }
 
 QColor TCvSudokuGrid::SelectionFrameColor() const {
-    const QColor cells[] = {BVColorToQColor(FBackgroundColor),
-                            BVColorToQColor(FSelectedCellColor),
-                            BVColorToQColor(HintedCellGrey),
-                            PeerTint(),
-                            SameNumberTint(),
-                            ConflictTint()};
+    const TLook look = Look();
+    const QColor cells[] = {look.Background, look.SelectedFill, look.HintedCell,
+                            look.PeerTint,   look.SameTint,     look.ConflictTint};
     const QColor highlight = palette().color(QPalette::Highlight);
     const QColor candidates[] = {highlight, highlight.darker(250), QColor(Qt::black),
                                  QColor(Qt::white)};
@@ -336,13 +367,14 @@ void TCvSudokuGrid::paintEvent(QPaintEvent*) {
     // lands on whole pixels whatever the scale of the screen.
     painter.scale(1.0 / geo.Ratio(), 1.0 / geo.Ratio());
 
-    const QColor background = BVColorToQColor(FBackgroundColor);
-    const QColor numberColor = BVColorToQColor(FNumberColor);
-    const QColor wrongColor = BVColorToQColor(FWrongNumberColor);
-    const QColor selectedFill = BVColorToQColor(FSelectedCellColor);
-    const QColor peerTint = PeerTint();
-    const QColor sameTint = SameNumberTint();
-    const QColor conflictTint = ConflictTint();
+    const TLook look = Look();
+    const QColor& background = look.Background;
+    const QColor& numberColor = look.Number;
+    const QColor& wrongColor = look.Wrong;
+    const QColor& selectedFill = look.SelectedFill;
+    const QColor& peerTint = look.PeerTint;
+    const QColor& sameTint = look.SameTint;
+    const QColor& conflictTint = look.ConflictTint;
     painter.fillRect(geo.Rect(0, 0, width(), height()), background);
 
     const QFont numberFont = SizedFont(font(), FNumberFontSize, geo.Ratio());
@@ -394,9 +426,9 @@ void TCvSudokuGrid::paintEvent(QPaintEvent*) {
                     if (conflict) {
                         color = wrongColor;
                     } else if (cell.Origin == 0) {
-                        color = BVColorToQColor(FInitColor);
+                        color = look.Given;
                     } else if (cell.Origin == 2) {
-                        color = BVColorToQColor(FHintNumberColor);
+                        color = look.HintNumber;
                     } else if (FSudoku->EnableAssistance() && cell.Number != cell.Solution) {
                         color = wrongColor;
                     } else {
@@ -414,7 +446,7 @@ void TCvSudokuGrid::paintEvent(QPaintEvent*) {
                 if (cell.Hinted) {
                     painter.fillRect(
                         geo.Rect((row - 1) * cs + 2, (col - 1) * cs + 2, row * cs - 1, col * cs),
-                        BVColorToQColor(HintedCellGrey));
+                        look.HintedCell);
                     if (selected && !FHighlight) {
                         // The grey stays; the selection shows as a frame inside it.
                         const int w = 2 * geo.Thin();
@@ -449,7 +481,7 @@ void TCvSudokuGrid::paintEvent(QPaintEvent*) {
 
     // Grid lines run over the whole grid, ending with the outer border; the
     // margin a start-up size may leave at the right and bottom stays empty.
-    const QColor lineColor = BVColorToQColor(FGridLineColor);
+    const QColor& lineColor = look.GridLine;
     const int extent = geo.LineEnd(9);
     for (int i = 0; i <= 9; ++i) {
         painter.fillRect(geo.LineStart(i), 0, geo.LineWidth(i), extent, lineColor);
@@ -473,6 +505,16 @@ void TCvSudokuGrid::paintEvent(QPaintEvent*) {
                 painter.fillRect(inner.right() - w + 1, inner.top(), w, inner.height(), frame);
             }
         }
+    }
+}
+
+void TCvSudokuGrid::changeEvent(QEvent* Event) {
+    QWidget::changeEvent(Event);
+    // Every colour is resolved while painting, so a new palette (the
+    // desktop switching between light and dark) needs only a repaint.
+    if (Event->type() == QEvent::PaletteChange ||
+        Event->type() == QEvent::ApplicationPaletteChange) {
+        update();
     }
 }
 

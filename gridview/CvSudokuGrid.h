@@ -11,7 +11,14 @@
 // logical pixels; on high-DPI screens it is drawn on whole device pixels.
 //
 // Colours are stored colours (see CvColors.h) and resolved when painting, so
-// system colours follow the desktop palette.
+// system colours follow the desktop palette. On a dark palette the defaults
+// that are fixed colours meant for a light window (black numbers and lines,
+// blue givens, red hints and wrong numbers, the tool-tip yellow of the
+// selected cell, the hint's grey) are painted as readable stand-ins derived
+// from the palette: text gets at least 4.5:1 against every ground it can lie
+// on, lines 4.5:1 against the background. A colour the player chose is
+// painted as chosen, and a light palette paints every stored colour as is.
+// The getters return the stored values, never the stand-ins.
 //
 // Three views help a player read the grid, each of which can be switched off
 // for the plain look:
@@ -105,7 +112,7 @@ public:
     // cell colour in use, else the one with the most.
     QColor SelectionFrameColor() const;
     // WCAG contrast ratio of two colours (1 to 21).
-    static double ContrastRatio(const QColor& A, const QColor& B);
+    static double ContrastRatio(const QColor& A, const QColor& B) { return BVContrastRatio(A, B); }
 
     // The model's Edited flag.
     bool Edited() const { return FSudoku->Edited(); }
@@ -120,6 +127,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
     void mousePressEvent(QMouseEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
     // The tone for an arrow key that would leave the grid (only called while
@@ -128,6 +136,21 @@ protected:
 
 private:
     class TDeviceGeometry;
+    // The colours one paint uses, resolved for the current palette.
+    struct TLook {
+        QColor Background;
+        QColor PeerTint;
+        QColor SameTint;
+        QColor ConflictTint;
+        QColor SelectedFill;
+        QColor HintedCell;
+        QColor Number;
+        QColor Given;
+        QColor HintNumber;
+        QColor Wrong;
+        QColor GridLine;
+    };
+    TLook Look() const;
     void PaintMarksInPlace(QPainter& Painter, const QRect& Inner, const TCvCellData& Cell,
                            int Focus, const QColor& FocusTint, const QColor& Color) const;
     void PaintMarksLine(QPainter& Painter, const TDeviceGeometry& Geo, int Row, int Col,
