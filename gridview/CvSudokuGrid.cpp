@@ -531,12 +531,9 @@ void TCvSudokuGrid::PaintMarksLine(QPainter& Painter, const TDeviceGeometry& Geo
 void TCvSudokuGrid::mousePressEvent(QMouseEvent* Event) {
     const QPoint pos = Event->position().toPoint();
     const TBVCellPos cell = BVCellAt(pos, FCellSize);
-    const bool moved = cell.Row != FRow || cell.Col != FCol;
     FRow = cell.Row;
     FCol = cell.Col;
-    if (moved) {
-        BVGridSelectionMoved(this);
-    }
+    BVGridSelectionMoved(this);
     Event->accept();
     emit MouseDown(Event->button(), Event->modifiers(), pos.x(), pos.y());
 }
@@ -581,8 +578,11 @@ void TCvSudokuGrid::keyPressEvent(QKeyEvent* Event) {
 
 void TCvSudokuGrid::focusInEvent(QFocusEvent* Event) {
     QWidget::focusInEvent(Event);
-    // A screen reader says the selected cell, not just "grid", on entering.
-    BVGridSelectionMoved(this);
+    // A screen reader says the selected cell, not just "grid", on entering;
+    // a click says the clicked cell itself.
+    if (Event->reason() != Qt::MouseFocusReason) {
+        BVGridSelectionMoved(this);
+    }
 }
 
 void TCvSudokuGrid::EdgeBeep() {
