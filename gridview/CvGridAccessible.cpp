@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <utility>
+#include <vector>
 
 #include "CvCellGeometry.h"
 #include "CvSudoku.h"
@@ -34,6 +35,32 @@ QAccessibleInterface* Factory(const QString& Key, QObject* Object) {
 
 QAccessible::UpdateHandler EventHandler = nullptr;
 
+// Every table alive. Qt may build a grid's table while nobody listens (a
+// focus change asks for it), and then no repaint updates its snapshot; when
+// a reader starts listening, the snapshots are taken anew, so the first
+// change it hears of is a real one and not everything since the table was made.
+std::vector<TCvGridAccessible*>& Tables() {
+    // Never destroyed: QAccessible's cache may delete a table at exit after
+    // the statics of this file are gone.
+    static auto* tables = new std::vector<TCvGridAccessible*>;
+    return *tables;
+}
+
+void ResyncTables() {
+    for (TCvGridAccessible* table : Tables()) {
+        table->Resync();
+    }
+}
+
+class TActivationObserver : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool Active) override {
+        if (Active) {
+            ResyncTables();
+        }
+    }
+};
+
 void Send(QAccessibleEvent& Event) {
     if (EventHandler != nullptr) {
         EventHandler(&Event);
@@ -55,13 +82,20 @@ TCvGridAccessible* ActiveTable(TCvSudokuGrid* Grid) {
 void BVInstallGridAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(Factory);
+        // Lives as long as QAccessible's list of observers, to the very end.
+        static auto* observer = new TActivationObserver;
+        QAccessible::installActivationObserver(observer);
         return true;
     }();
     (void)installed;
 }
 
 QAccessible::UpdateHandler BVSetGridEventHandler(QAccessible::UpdateHandler Handler) {
-    return std::exchange(EventHandler, Handler);
+    const QAccessible::UpdateHandler previous = std::exchange(EventHandler, Handler);
+    if (Handler != nullptr) {
+        ResyncTables();
+    }
+    return previous;
 }
 
 void BVGridContentChanged(TCvSudokuGrid* Grid) {
@@ -80,10 +114,12 @@ void BVGridSelectionMoved(TCvSudokuGrid* Grid) {
 
 TCvGridAccessible::TCvGridAccessible(TCvSudokuGrid* Grid)
     : QAccessibleWidget(Grid, QAccessible::Table) {
-    FHaveShots = TakeShots(FShots);
+    Resync();
+    Tables().push_back(this);
 }
 
 TCvGridAccessible::~TCvGridAccessible() {
+    std::erase(Tables(), this);
     for (const unsigned id : FCellIds) {
         if (id != 0) {
             QAccessible::deleteAccessibleInterface(id);
@@ -146,6 +182,10 @@ bool TCvGridAccessible::TakeShots(std::array<TCellShot, 81>& Into) const {
 int TCvGridAccessible::SelectedIndex() const {
     const TCvSudokuGrid* grid = Grid();
     return grid != nullptr ? ChildIndex(grid->Col() - 1, grid->Row() - 1) : 0;
+}
+
+void TCvGridAccessible::Resync() {
+    FHaveShots = TakeShots(FShots);
 }
 
 void TCvGridAccessible::Refresh() {

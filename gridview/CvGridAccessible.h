@@ -56,7 +56,10 @@ public:
     // The child index of the cell at (screen) row and column 0..8.
     static int ChildIndex(int Row, int Column) { return Row * 9 + Column; }
 
+    // Announces the cells that differ from the snapshot and keeps them.
     void Refresh();
+    // Takes the snapshot anew without announcing anything.
+    void Resync();
     void SelectionMoved();
 
     // QAccessibleInterface

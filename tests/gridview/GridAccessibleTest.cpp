@@ -176,6 +176,21 @@ TEST_F(GridAccessible, FocusFollowsTheSelection) {
     EXPECT_EQ(Table()->focusChild(), selected);
 }
 
+// Qt may make the table while nobody listens; what changes then is not told
+// once a reader starts listening, only what changes after.
+TEST_F(GridAccessible, AReaderThatStartsListeningHearsOnlyLaterChanges) {
+    BVSetGridEventHandler(nullptr);
+    Table();
+    ShowFocused();
+    Cell(2, 2).Number = 5;
+    Grid.repaint();
+
+    BVSetGridEventHandler(RecordEvent);
+    Cell(4, 4).Number = 1;
+    Grid.repaint();
+    EXPECT_EQ(ChildrenOf(QAccessible::ValueChanged), std::vector<int>{IndexOf(4, 4)});
+}
+
 TEST_F(GridAccessible, RepaintTellsOnlyTheCellsThatChanged) {
     Cell(6, 6).Marks.Add(3);
     Table();  // a reader has looked at the grid
