@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -176,6 +177,8 @@ TfmAbout::TfmAbout(QWidget* AOwner, const TVersionReader& VersionReader)
                         QStringLiteral("for information about \r\nupdates and new versions."));
     lblWeb->move(linkLeft, 0);
     lblWeb->installEventFilter(this);
+    // The link is reached by Tab and followed with Enter or Space too.
+    lblWeb->setFocusPolicy(Qt::TabFocus);
     SetLinkColor(LinkColor());
 
     OKButton = new QPushButton(QStringLiteral("OK"), this);
@@ -183,6 +186,10 @@ TfmAbout::TfmAbout(QWidget* AOwner, const TVersionReader& VersionReader)
     OKButton->setDefault(true);
     OKButton->setAutoDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    // The box opens with the focus on OK, so Enter closes it rather than
+    // following the link; Tab goes on to the link.
+    setTabOrder(OKButton, lblWeb);
+    OKButton->setFocus();
 
     // Geometry: the given design (a 250-pixel panel, labels at fixed places)
     // widened and moved down as far as the desktop's fonts need.
@@ -229,11 +236,21 @@ bool TfmAbout::eventFilter(QObject* Watched, QEvent* Event) {
     if (Watched == lblWeb) {
         switch (Event->type()) {
             case QEvent::Enter:
+            case QEvent::FocusIn:
                 lblWebMouseEnter();
                 break;
             case QEvent::Leave:
+            case QEvent::FocusOut:
                 lblWebMouseLeave();
                 break;
+            case QEvent::KeyPress: {
+                const int key = static_cast<QKeyEvent*>(Event)->key();
+                if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+                    lblWebClick();
+                    return true;
+                }
+                break;
+            }
             case QEvent::MouseButtonRelease:
                 lblWebClick();
                 return true;

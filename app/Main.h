@@ -236,6 +236,8 @@ private:
     void DoOnMouseDown(Qt::MouseButton Button);
     // Digits, Delete/Backspace/0 and arrows; true when the key was used.
     bool FormKeyDown(const QKeyEvent& Event);
+    // The number pop-up (numbers, Clear, Reveal) opened from the keyboard.
+    void PopupAtSelectedCell();
     // The pop-up's number choice and the digit keys end here.
     void EnterNumber(int N, Qt::KeyboardModifiers Modifiers);
 

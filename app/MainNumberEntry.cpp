@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 
+#include "CvCellGeometry.h"
 #include "CvSudokuGrid.h"
 #include "Main.h"
 #include "MainIcons.h"
@@ -181,6 +182,11 @@ bool TfmMain::FormKeyDown(const QKeyEvent& Event) {
         Guarded([this] { aliClearExecute(); });
         return true;
     }
+    // Shift+F10 opens the pop-up as the Menu key does, for keyboards without one.
+    if (key == Qt::Key_F10 && modifiers == Qt::ShiftModifier) {
+        PopupAtSelectedCell();
+        return true;
+    }
     if ((key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) &&
         !FGrid->hasFocus()) {
         // The grid moves its selection; hand the key to it.
@@ -196,6 +202,17 @@ void TfmMain::contextMenuEvent(QContextMenuEvent* Event) {
     if (FGame->Busy()) {
         return;
     }
-    pmMain->popup(Event->globalPos());
+    // From the Menu key the pop-up opens at the selected cell, which is what
+    // it acts on, not wherever the mouse pointer happens to rest.
+    if (Event->reason() == QContextMenuEvent::Mouse) {
+        pmMain->popup(Event->globalPos());
+    } else {
+        PopupAtSelectedCell();
+    }
     Event->accept();
+}
+
+void TfmMain::PopupAtSelectedCell() {
+    const QRect cell = BVCellRect(FGrid->Row(), FGrid->Col(), FGrid->CellSize());
+    pmMain->popup(FGrid->mapToGlobal(cell.center()));
 }

@@ -110,9 +110,8 @@ void TfmOptions::CreateControls() {
     connect(btnApply, &QPushButton::clicked, this, &TfmOptions::btnApplyClick);
     connect(btnCancel, &QPushButton::clicked, this, &TfmOptions::btnCancelClick);
 
-    setTabOrder(tvOptions, Button3);
-    setTabOrder(Button3, btnApply);
-    setTabOrder(btnApply, btnCancel);
+    // Tab follows creation order: the page list, the controls of the page
+    // shown (hidden pages drop out of the chain), then Close, Apply, Cancel.
 }
 
 QWidget* TfmOptions::CreatePage(const QString& Name, const QString& ObjectName) {

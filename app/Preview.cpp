@@ -1,6 +1,8 @@
 #include "Preview.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
@@ -196,6 +198,14 @@ void TfmPreview::Preview(TBVPrompter& Prompter, QWidget* Parent,
         RenderPage(painter, *Target);
     });
     dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
+    // The dialog's tool buttons take no focus, so its Print gets the key
+    // players know for printing.
+    const QString printText = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction* action : dialog.findChildren<QAction*>()) {
+        if (action->text() == printText) {
+            action->setShortcuts(QKeySequence::Print);
+        }
+    }
     {
         TPreparingGuard preparing(Status);
         // 100 % through the dialog's own zoom box, so that its fit buttons

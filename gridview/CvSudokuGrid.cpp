@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "CvCellGeometry.h"
+#include "CvGridAccessible.h"
 
 namespace {
 
@@ -98,6 +99,7 @@ TCvSudokuGrid::TCvSudokuGrid(QWidget* AOwner) : QWidget(AOwner), FSudoku(&EmptyM
     // Arrow keys move the selection, so the grid takes the focus by click and Tab.
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(StartSize, StartSize);
+    BVInstallGridAccessibility();
 }
 
 TCvSudokuGrid::~TCvSudokuGrid() = default;
@@ -122,6 +124,7 @@ void TCvSudokuGrid::SetHelpCells(const std::vector<int>& Cells,
 void TCvSudokuGrid::SetSudoku(const TCvSudokuBase* Model) {
     FSudoku = Model != nullptr ? Model : &EmptyModel();
     update();
+    BVGridContentChanged(this);
 }
 
 void TCvSudokuGrid::SetSelectedCellColor(TBVColor Value) {
@@ -360,6 +363,9 @@ void TCvSudokuGrid::paintEvent(QPaintEvent*) {
     if (FSudoku->State() == ssGeneration) {
         return;
     }
+    // Every change of the model ends in a repaint: the moment to tell a
+    // screen reader which cells changed.
+    BVGridContentChanged(this);
 
     QPainter painter(this);
     const TDeviceGeometry geo(devicePixelRatioF(), FCellSize);
@@ -569,6 +575,7 @@ void TCvSudokuGrid::mousePressEvent(QMouseEvent* Event) {
     const TBVCellPos cell = BVCellAt(pos, FCellSize);
     FRow = cell.Row;
     FCol = cell.Col;
+    BVGridSelectionMoved(this);
     Event->accept();
     emit MouseDown(Event->button(), Event->modifiers(), pos.x(), pos.y());
 }
@@ -608,6 +615,16 @@ void TCvSudokuGrid::keyPressEvent(QKeyEvent* Event) {
     FRow = row;
     FCol = col;
     update();
+    BVGridSelectionMoved(this);
+}
+
+void TCvSudokuGrid::focusInEvent(QFocusEvent* Event) {
+    QWidget::focusInEvent(Event);
+    // A screen reader says the selected cell, not just "grid", on entering;
+    // a click says the clicked cell itself.
+    if (Event->reason() != Qt::MouseFocusReason) {
+        BVGridSelectionMoved(this);
+    }
 }
 
 void TCvSudokuGrid::EdgeBeep() {

@@ -130,6 +130,7 @@ protected:
     void changeEvent(QEvent* Event) override;
     void mousePressEvent(QMouseEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
+    void focusInEvent(QFocusEvent* Event) override;
     // The tone for an arrow key that would leave the grid (only called while
     // EnableSound is on); the desktop's beep.
     virtual void EdgeBeep();

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QTimer>
@@ -201,6 +202,9 @@ void TfrmCheckVersion::BuildControls() {
     tmrMain->setInterval(500);
     connect(tmrMain, &QTimer::timeout, this, &TfrmCheckVersion::tmrMainTimer);
     connect(butClose, &QPushButton::clicked, this, &TfrmCheckVersion::butCloseClick);
+    // Escape closes the window as it closes a dialog.
+    auto* escape = new QShortcut(QKeySequence::Cancel, this);
+    connect(escape, &QShortcut::activated, this, &TfrmCheckVersion::butCloseClick);
     connect(butDownload, &QPushButton::clicked, this, &TfrmCheckVersion::butDownloadClick);
     connect(butUpgrade, &QPushButton::clicked, this, &TfrmCheckVersion::butUpgradeClick);
 }

@@ -86,6 +86,24 @@ TEST_F(AboutTest, LinkOpensTheWebSiteSetting) {
                                    QUrl(QStringLiteral("https://games.example.org/sudoku/"))}));
 }
 
+TEST_F(AboutTest, OpensOnOkAndTabReachesTheLinkWhichEnterFollows) {
+    TfmAbout about(nullptr, Release);
+    QList<QUrl> opened;
+    about.SetUrlOpener([&opened](const QUrl& Url) {
+        opened << Url;
+        return true;
+    });
+    about.show();
+    about.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
+    EXPECT_EQ(QApplication::focusWidget(), about.OKButton);
+    QTest::keyClick(about.OKButton, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), about.lblWeb);
+    QTest::keyClick(about.lblWeb, Qt::Key_Return);
+    EXPECT_EQ(opened, QList<QUrl>({QUrl(QStringLiteral("https://www.brevikon.example/"))}));
+    EXPECT_TRUE(about.isVisible());
+}
+
 TEST_F(AboutTest, LinkTurnsBlueWhileHovered) {
     TfmAbout about(nullptr, Release);
     const auto color = [&] { return about.lblWeb->palette().color(QPalette::WindowText); };

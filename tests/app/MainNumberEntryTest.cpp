@@ -1,7 +1,11 @@
 // Numbers and marks by mouse, pop-up, tool bar and keyboard; the number
 // tool bar; completing a puzzle.
+#include <QAccessible>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 
+#include "CvCellGeometry.h"
+#include "CvGridAccessible.h"
 #include "MainTestFixture.h"
 
 namespace {
@@ -123,6 +127,54 @@ TEST_F(MainTest, KeyboardEntersNumbersMarksAndMoves) {
     QTest::keyClick(Main.get(), Qt::Key_Right);
     EXPECT_EQ(Grid().Row(), 2);
     EXPECT_EQ(Grid().Col(), 2);
+}
+
+// A screen reader that starts listening to a game in play hears of the cell a
+// typed number went into, and of no other: what changed before it listened
+// (here the puzzle that came in) is not told again.
+TEST_F(MainTest, ATypedNumberIsToldForItsCellOnly) {
+    Start();
+    Main->Game().Open(WritePuzzle("told.sud", Mask27));
+    Select(1, 2);
+    static std::vector<int> changed;
+    changed.clear();
+    const auto previous = BVSetGridEventHandler([](QAccessibleEvent* Event) {
+        if (Event->type() == QAccessible::ValueChanged) {
+            changed.push_back(Event->child());
+        }
+    });
+    QTest::keyClick(Main.get(), Qt::Key_3);
+    ASSERT_EQ(Number(1, 2), 3);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !changed.empty(); }, 3000));
+    QTest::qWait(50);
+    BVSetGridEventHandler(previous);
+    // Screen row 2 (the model's Col), column 1 (its Row).
+    EXPECT_EQ(changed, std::vector<int>{9});
+}
+
+// The number pop-up (with Clear and Reveal) from the keyboard opens at the
+// selected cell, whether by Shift+F10 or the Menu key's context menu event.
+TEST_F(MainTest, KeyboardOpensThePopupAtTheSelectedCell) {
+    Start();
+    Main->Game().Open(WritePuzzle("pk.sud", Mask27));
+    Select(3, 4);
+    const QRect cell = BVCellRect(3, 4, Grid().CellSize());
+    const QPoint at = Grid().mapToGlobal(cell.center());
+    QMenu* popup = Menu("pmMain");
+    const std::function<void()> opens[] = {
+        [&] { QTest::keyClick(Main.get(), Qt::Key_F10, Qt::ShiftModifier); },
+        [&] {
+            QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(1, 1),
+                                      Main->mapToGlobal(QPoint(1, 1)));
+            QApplication::sendEvent(Main.get(), &menuKey);
+        },
+    };
+    for (const auto& open : opens) {
+        open();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return popup->isVisible(); }, 2000));
+        EXPECT_EQ(popup->pos(), at);
+        popup->close();
+    }
 }
 
 TEST_F(MainTest, CompleteNumbersMoveTheDownButton) {

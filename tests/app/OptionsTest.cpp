@@ -1,5 +1,6 @@
 // The options dialog: what it shows, stores, remembers and hands back.
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTest>
@@ -488,6 +490,81 @@ TEST_F(OptionsTest, TheTreeShowsOnePageAtATime) {
             EXPECT_EQ(pages[k]->geometry(), QRect(191, 8, 265, 337));
         }
     }
+}
+
+std::string NameOf(const QWidget* W) {
+    if (W == nullptr) {
+        return "(none)";
+    }
+    const QString name = W->objectName().isEmpty() ? W->metaObject()->className() : W->objectName();
+    return name.toStdString();
+}
+
+// What Tab reaches from Start, in order, until the focus comes back to it.
+std::vector<QWidget*> TabChain(QWidget* Start) {
+    Start->setFocus();
+    std::vector<QWidget*> chain;
+    for (QWidget* w = Start; w != nullptr && chain.size() < 40;) {
+        chain.push_back(w);
+        QTest::keyClick(w, Qt::Key_Tab);
+        w = QApplication::focusWidget();
+        if (w == Start) {
+            break;
+        }
+    }
+    return chain;
+}
+
+TEST_F(OptionsTest, TabGoesFromThePageListThroughThePageShownToTheButtons) {
+    auto fm = Make();
+    fm->show();
+    fm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fm.get()));
+    // Assistance on, so that the page's inner controls take part.
+    fm->chkEnableAssistance->setChecked(true);
+    fm->chkEnableSolution->setChecked(true);
+    auto checkedRadio = [](TBVRadioGroup* Group) {
+        for (auto* button : Group->findChildren<QRadioButton*>()) {
+            if (button->isChecked()) {
+                return static_cast<QWidget*>(button);
+            }
+        }
+        return static_cast<QWidget*>(nullptr);
+    };
+
+    const struct {
+        int Page;
+        std::vector<QWidget*> Controls;  // between the list and the buttons
+    } pages[] = {
+        {0,
+         {fm->chkAutoSave, fm->chkLoadOnStart, fm->chkUseTimer, fm->edtRecent,
+          checkedRadio(fm->rgNumbers)}},
+        {1,
+         {fm->clcbNumberColor, fm->clcbInitColor, fm->clcbHintNumberColor, fm->clcbWrongNumberColor,
+          fm->clcbBackgroundColor, fm->clcbHintColor}},
+        {2,
+         {fm->chkEnableAssistance, fm->chkAutoFill, fm->chkShowEnabled, fm->cbAssistanceLevel,
+          fm->chkEnableSolution, fm->edtDelay}},
+        {3, {checkedRadio(fm->rgDifficulty)}},
+    };
+    for (const auto& page : pages) {
+        fm->tvOptions->setCurrentItem(fm->tvOptions->topLevelItem(page.Page));
+        std::vector<QWidget*> expected{fm->tvOptions};
+        expected.insert(expected.end(), page.Controls.begin(), page.Controls.end());
+        // Apply and Cancel are on: the ticks above changed the settings.
+        expected.insert(expected.end(), {fm->Button3, fm->btnApply, fm->btnCancel});
+        std::vector<std::string> names;
+        for (QWidget* w : TabChain(fm->tvOptions)) {
+            names.push_back(NameOf(w));
+        }
+        std::vector<std::string> expectedNames;
+        for (QWidget* w : expected) {
+            expectedNames.push_back(NameOf(w));
+        }
+        EXPECT_EQ(names, expectedNames) << "page " << page.Page;
+    }
+    // Enter closes through the default button, Escape leaves without it.
+    EXPECT_TRUE(fm->Button3->isDefault());
 }
 
 TEST(ColorBoxTest, ListsNamedColoursAndTakesACustomOneFromThePrompter) {

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -300,6 +301,14 @@ TEST_F(PreviewTest, PreviewOpensMaximisedAtActualSizeAfterPreparingThePage) {
             EXPECT_DOUBLE_EQ(view->zoomFactor(), 1.0);
             pages = view->pageCount();
         }
+        // Its Print, a tool button only, answers Ctrl+P.
+        QStringList printKeys;
+        for (const QAction* action : Dialog.findChildren<QAction*>()) {
+            if (action->shortcut() == QKeySequence(QKeySequence::Print)) {
+                printKeys << action->text();
+            }
+        }
+        EXPECT_EQ(printKeys, QStringList{QStringLiteral("Print")});
         return int(QDialog::Accepted);
     };
     Preview->Preview(prompter, nullptr, [&](const QString& Text) { status << Text; });

@@ -172,6 +172,15 @@ TEST_F(CheckVersionTest, StartsCheckingAndBlinks) {
     EXPECT_TRUE(Prompter.Messages.empty());
 }
 
+TEST_F(CheckVersionTest, EscapeClosesAsCloseDoes) {
+    Site.Routes[QStringLiteral("versions.xml")] = {200, {}, TTestRoute::Silent};
+    TfrmCheckVersion& W = Open();
+    W.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&W));
+    QTest::keyClick(&W, Qt::Key_Escape);
+    EXPECT_FALSE(W.isVisible());
+}
+
 struct TListCase {
     const char* Name;
     int Status;
