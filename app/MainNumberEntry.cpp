@@ -119,10 +119,8 @@ void TfmMain::UpdateNumberToolbar() {
         tb[n]->setVisible(toolbar);
     }
     if (toolbar) {
-        const std::string& filled = FGame->Sudoku().FilledNumbers();
-        auto complete = [&filled](int n) {
-            return filled.find(static_cast<char>('0' + n)) != std::string::npos;
-        };
+        const TCvNumberSet filled = FGame->Sudoku().FilledNumbers();
+        auto complete = [filled](int n) { return filled.Contains(n); };
         int completeCount = 0;
         for (int n = 1; n <= 9; ++n) {
             tb[n]->setEnabled(!complete(n));

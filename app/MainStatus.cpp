@@ -22,6 +22,17 @@ constexpr std::array<int, TBVStatusBar::PanelCount> DesignPanelWidths = {101, 50
 constexpr int TimePanelWidth = 81;
 constexpr qint64 MSecsPerDay = 24LL * 60 * 60 * 1000;
 
+// The complete numbers as panel 0 shows them: each followed by a space, all
+// after a leading one (" 3 7 "; a lone space when none is complete).
+QString FilledNumbersText(TCvNumberSet Filled) {
+    QString text(QLatin1Char(' '));
+    for (const int n : Filled) {
+        text += QString::number(n);
+        text += QLatin1Char(' ');
+    }
+    return text;
+}
+
 }  // namespace
 
 TBVStatusBar::TBVStatusBar(QWidget* Parent) : QStatusBar(Parent) {
@@ -96,7 +107,7 @@ void TBVStatusBar::paintEvent(QPaintEvent*) {
 
 void TfmMain::UpdateStatusBar() {
     const TCvSudokuBase& model = FGame->Sudoku();
-    sbMain->SetPanelText(0, QString::fromStdString(model.FilledNumbers()));
+    sbMain->SetPanelText(0, FilledNumbersText(model.FilledNumbers()));
     sbMain->SetPanelText(1,
                          QStringLiteral("%1/%2").arg(model.InitNumbers()).arg(model.NumbersLeft()));
     ShowMessage(FMessage);

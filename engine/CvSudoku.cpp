@@ -73,7 +73,7 @@ TCvGrid TCvSudokuBase::Numbers() const {
 TCvGrid TCvSudokuBase::Givens() const {
     TCvGrid grid{};
     for (std::size_t i = 0; i < FCells.size(); ++i) {
-        if (FCells[i].Origin == 0) {
+        if (FCells[i].Origin == TCvOrigin::Given) {
             const int n = FCells[i].Number;
             grid[i] = static_cast<std::uint8_t>(n >= 0 && n <= 9 ? n : 255);
         }
@@ -94,7 +94,7 @@ void TCvSudokuBase::SetGivens(const TCvGrid& Grid) {
     for (std::size_t i = 0; i < FCells.size(); ++i) {
         if (Grid[i] != 0) {
             FCells[i].Number = Grid[i];
-            FCells[i].Origin = 0;
+            FCells[i].Origin = TCvOrigin::Given;
         }
     }
 }
@@ -124,7 +124,7 @@ void TCvSudokuBase::StoreSolution() {
         if (cell.Number != 0) {
             cell.Solution = cell.Number;
         }
-        if (cell.Origin != 0) {
+        if (cell.Origin != TCvOrigin::Given) {
             cell.Number = 0;
         }
     }
@@ -140,7 +140,7 @@ void TCvSudokuBase::UpdateStatistics() {
             if (cell.Number >= 1 && cell.Number <= 9) {
                 ++counts[static_cast<std::size_t>(cell.Number)];
             }
-            if (cell.Origin == 0) {
+            if (cell.Origin == TCvOrigin::Given) {
                 ++FInitNumbers;
             }
         } else {
@@ -150,11 +150,10 @@ void TCvSudokuBase::UpdateStatistics() {
             highestMove = cell.MoveNo;
         }
     }
-    FFilledNumbers.assign(1, ' ');  // not = " ": GCC 12 -O2 warns falsely (-Wrestrict)
+    FFilledNumbers.Clear();
     for (int n = 1; n <= 9; ++n) {
         if (counts[static_cast<std::size_t>(n)] == 9) {
-            FFilledNumbers += static_cast<char>('0' + n);
-            FFilledNumbers += ' ';
+            FFilledNumbers.Add(n);
         }
     }
     FCanUndo = (81 - FNumbersLeft) > FInitNumbers;
@@ -162,11 +161,7 @@ void TCvSudokuBase::UpdateStatistics() {
 }
 
 void TCvSudokuBase::RemoveFilledMarks() {
-    for (char ch : FFilledNumbers) {
-        if (ch < '1' || ch > '9') {
-            continue;
-        }
-        const int n = ch - '0';
+    for (const int n : FFilledNumbers) {
         for (TCvCellData& cell : FCells) {
             cell.Marks.Remove(n);
         }
@@ -180,7 +175,7 @@ void TCvSudokuBase::FillSample() {
         for (int c = 1; c <= 9; ++c) {
             TCvCellData& cell = GetCell(r, c);
             cell.Number = ((c + shift[static_cast<std::size_t>(r - 1)] - 2) % 9) + 1;
-            cell.Origin = 0;
+            cell.Origin = TCvOrigin::Given;
         }
     }
     SwapCols(1, 2);

@@ -55,7 +55,9 @@ public:
     int InitNumbers() const { return FInitNumbers; }
     void SetInitNumbers(int Value) { FInitNumbers = Value; }
     int NumbersLeft() const { return FNumbersLeft; }
-    const std::string& FilledNumbers() const { return FFilledNumbers; }
+    // The numbers that stand in all nine of their cells, as UpdateStatistics
+    // last counted them (a load empties the set until the next count).
+    TCvNumberSet FilledNumbers() const { return FFilledNumbers; }
     bool CanUndo() const { return FCanUndo; }
     bool CanRedo() const { return FCanRedo; }
     TCvDifficulty DifficultyLevel() const { return FDifficultyLevel; }
@@ -78,11 +80,11 @@ public:
     // (only a caller that writes cells directly can leave one) comes out as
     // 255, so that the rule check reports it.
     TCvGrid Numbers() const;
-    // The numbers of the given cells (Origin 0); 0 for every other cell.
+    // The numbers of the given cells; 0 for every other cell.
     TCvGrid Givens() const;
     // The cells' solutions (0 where none is stored).
     TCvGrid Solutions() const;
-    // Every cell that holds a number in Grid takes it as a given (Origin 0);
+    // Every cell that holds a number in Grid takes it as a given;
     // the other cells are left as they are. After ClearCells this sets up a
     // new puzzle.
     void SetGivens(const TCvGrid& Grid);
@@ -96,11 +98,11 @@ public:
     void SwapCols(int ColA, int ColB);
 
     // --- placing numbers and rule checks (CvSudokuRules.cpp) ---------------
-    void SetNumber(int Row, int Col, int Number, std::uint8_t Origin);
+    void SetNumber(int Row, int Col, int Number, TCvOrigin Origin);
     bool IsInRow(int Row, int Number) const;
     bool IsInCol(int Col, int Number) const;
     bool IsInRegion(int Row, int Col, int Number) const;
-    void FillLast(int Row, int Col, std::uint8_t Origin);
+    void FillLast(int Row, int Col, TCvOrigin Origin);
     void ToggleMark(int Row, int Col, int Number);
     void RemoveMark(int Row, int Col, int Number);
 
@@ -157,7 +159,7 @@ protected:
     bool FShowMarks = false;
     int FInitNumbers = 0;
     int FNumbersLeft = 0;
-    std::string FFilledNumbers;
+    TCvNumberSet FFilledNumbers;
     bool FCanUndo = false;
     bool FCanRedo = false;
     TCvDifficulty FDifficultyLevel = dlVeryEasy;

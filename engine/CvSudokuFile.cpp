@@ -140,7 +140,8 @@ std::string ParseCellLine(std::string_view Line, TCvSudFileCell& Cell) {
     }
     Cell.Number = Line[9] - '0';
     Cell.Solution = Line[10] - '0';
-    Cell.Origin = static_cast<std::uint8_t>(Line[11] - '0');
+    // Any digit is kept, 3..9 included: see TCvOrigin.
+    Cell.Origin = static_cast<TCvOrigin>(Line[11] - '0');
     return {};
 }
 
@@ -242,7 +243,7 @@ void TCvSudokuBase::LoadFromFile(const std::string& FileName) {
     // their numbers. At the top of the range there is no next move to name.
     FStep = step;
     FNextStep = step == INT_MAX ? step : step + 1;
-    FFilledNumbers.clear();
+    FFilledNumbers.Clear();
     FState = ssUserSolution;
     if (FShowMarks) {
         UpdateMarks();

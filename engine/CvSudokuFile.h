@@ -6,7 +6,7 @@
 //                    otherwise 0 (so marks are a set: order and duplicates go)
 //   character 10     Number (0 = empty)
 //   character 11     Solution (0 = none stored)
-//   character 12     Origin (0 given, 1 player, 2 program)
+//   character 12     Origin (0 given, 1 player, 2 program; see TCvOrigin)
 //   13 to the end    MoveNo in decimal, '-' first when negative
 // Lines are written with CR LF endings; CR, LF and CR LF are all accepted.
 //
@@ -21,6 +21,8 @@
 #include <string>
 #include <string_view>
 
+#include "CvSudokuTypes.h"
+
 class TCvSudokuBase;
 
 // One cell as the file records it.
@@ -28,7 +30,7 @@ struct TCvSudFileCell {
     std::uint16_t MarkMask = 0;  // bit n-1 set: n is a mark
     std::int32_t Number = 0;
     std::int32_t Solution = 0;
-    std::uint8_t Origin = 0;
+    TCvOrigin Origin = TCvOrigin::Given;
     std::int32_t MoveNo = 0;
 
     friend bool operator==(const TCvSudFileCell&, const TCvSudFileCell&) = default;

@@ -210,7 +210,7 @@ void TCvSudokuBase::Generate() {
         const int row = FRandom.Random(9) + 1;
         for (int n = 1; n <= 9; ++n) {
             const int col = FRandom.Random(9) + 1;
-            SetNumber(row, col, n, 1);
+            SetNumber(row, col, n, TCvOrigin::Player);
         }
         TCvGrid solution{};
         if (fast) {
@@ -233,7 +233,7 @@ void TCvSudokuBase::Generate() {
             }
         }
         for (TCvCellData& cell : FCells) {
-            cell.Origin = 2;
+            cell.Origin = TCvOrigin::Program;
         }
         StoreSolution();
 

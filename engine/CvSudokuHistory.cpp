@@ -46,7 +46,7 @@ void TCvSudokuBase::Redo() {
 
 void TCvSudokuBase::Restart() {
     for (TCvCellData& cell : FCells) {
-        if (cell.Origin != 0) {
+        if (cell.Origin != TCvOrigin::Given) {
             cell.Number = 0;
         }
     }

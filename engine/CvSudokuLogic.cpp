@@ -309,7 +309,8 @@ private:
 
 // Runs passes of naked singles, hidden singles by row, by column and by region
 // until the grid is full or a pass finds nothing. Every number goes in through
-// SetNumber with Origin 2, so it is a move and is checked like any other.
+// SetNumber as the program's (TCvOrigin::Program), so it is a move and is
+// checked like any other.
 //
 // Each step starts from freshly computed possibles (TLogicPossibles::Calc):
 // the computation depends only on the numbers in the grid and the assistance
@@ -322,7 +323,7 @@ void TCvSudokuBase::SolveLogic() {
     auto place = [&](std::size_t Index, int Number, bool Notify) {
         const int row = static_cast<int>(Index / 9) + 1;
         const int col = static_cast<int>(Index % 9) + 1;
-        SetNumber(row, col, Number, 2);
+        SetNumber(row, col, Number, TCvOrigin::Program);
         possibles.Placed(Index);
         if (Notify && FOnNumberDiscovered) {
             bool bContinue = true;
@@ -451,7 +452,7 @@ void TCvSudokuBase::Reveal(int Row, int Col) {
     TCvCellData& cell = GetCell(Row, Col);
     if (cell.Solution != 0) {
         cell.Number = cell.Solution;
-        cell.Origin = 2;
+        cell.Origin = TCvOrigin::Program;
     }
 }
 

@@ -33,11 +33,11 @@ int RegionStart(int RowOrCol) {
 
 }  // namespace
 
-void TCvSudokuBase::SetNumber(int Row, int Col, int Number, std::uint8_t Origin) {
+void TCvSudokuBase::SetNumber(int Row, int Col, int Number, TCvOrigin Origin) {
     CheckPlace(Row, Col, Number);
     TCvCellData& cell = GetCell(Row, Col);
     // A given number of a puzzle in play is neither replaced nor cleared.
-    if (cell.Origin == 0 && FState == ssUserSolution && cell.Number != 0) {
+    if (cell.Origin == TCvOrigin::Given && FState == ssUserSolution && cell.Number != 0) {
         return;
     }
     if (FEnableAssistance) {
@@ -60,7 +60,7 @@ void TCvSudokuBase::SetNumber(int Row, int Col, int Number, std::uint8_t Origin)
     }
     // Givens (and clears) are stamped with the current move number; the
     // player's and the program's numbers are moves of their own.
-    if (Origin != 0) {
+    if (Origin != TCvOrigin::Given) {
         // Move numbers are read from files, so the counter can stand at its
         // limit; refuse the move rather than wrap around.
         if (FStep == std::numeric_limits<int>::max()) {
@@ -72,10 +72,10 @@ void TCvSudokuBase::SetNumber(int Row, int Col, int Number, std::uint8_t Origin)
     cell.MoveNo = FStep;
     cell.Origin = Origin;
     FEdited = true;
-    if (FEnableFillLast && Origin == 1) {
-        FillLast(Row, Col, 1);
+    if (FEnableFillLast && Origin == TCvOrigin::Player) {
+        FillLast(Row, Col, TCvOrigin::Player);
     }
-    if (FShowMarks && Origin == 1) {
+    if (FShowMarks && Origin == TCvOrigin::Player) {
         UpdateMarks();
     }
 }
@@ -124,7 +124,7 @@ bool TCvSudokuBase::IsInRegion(int Row, int Col, int Number) const {
 
 // Each pass looks at the grid as the previous pass (and the cascade it
 // started through SetNumber) left it.
-void TCvSudokuBase::FillLast(int Row, int Col, std::uint8_t Origin) {
+void TCvSudokuBase::FillLast(int Row, int Col, TCvOrigin Origin) {
     struct Place {
         int Row;
         int Col;

@@ -110,7 +110,7 @@ void SearchCompact(TCvSudokuBase& Sudoku) {
     }
     for (int k = 0; k < length; ++k) {
         const TGuess& guess = path[static_cast<std::size_t>(k)];
-        Sudoku.SetNumber(guess.Cell / 9 + 1, guess.Cell % 9 + 1, guess.Number, 2);
+        Sudoku.SetNumber(guess.Cell / 9 + 1, guess.Cell % 9 + 1, guess.Number, TCvOrigin::Program);
     }
 }
 
@@ -168,7 +168,7 @@ TCvSnapshotState TCvSolveItem::SolveLogicFast(TCvGuessChoice& Choice) {
         if (cell.Number == 0 && grid.Value[i] != 0) {
             cell.Number = grid.Value[i];
             cell.MoveNo = ++FStep;
-            cell.Origin = 2;
+            cell.Origin = TCvOrigin::Program;
             FEdited = true;
         }
     }
@@ -286,7 +286,8 @@ void SolveBacktracking(TCvSudokuBase& Sudoku, TCvSnapshotLogic Logic) {
                 bool contradiction = false;
                 const int guess = current->NextGuess();
                 try {
-                    current->SetNumber(current->GuessRow, current->GuessCol, guess, 2);
+                    current->SetNumber(current->GuessRow, current->GuessCol, guess,
+                                       TCvOrigin::Program);
                     current->SolveLogic();
                     if (current->EmptyCount() == 0) {
                         if (!BreaksRule(*current)) {
@@ -319,7 +320,7 @@ void SolveBacktracking(TCvSudokuBase& Sudoku, TCvSnapshotLogic Logic) {
                 continue;  // a level that never guessed
             }
             Sudoku.SetNumber(item.GuessRow, item.GuessCol,
-                             item.GuessCell->Possibles[item.GuessIndex + 1], 2);
+                             item.GuessCell->Possibles[item.GuessIndex + 1], TCvOrigin::Program);
         }
     }
 

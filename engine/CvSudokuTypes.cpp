@@ -51,7 +51,7 @@ bool operator==(const TCvNumberList& A, const TCvNumberList& B) {
     return true;
 }
 
-int TCvPossibleSet::operator[](int Index) const {
+int TCvNumberSet::operator[](int Index) const {
     std::uint16_t m = FMask;
     for (int i = 0; m != 0; ++i) {
         const int n = std::countr_zero(m) + 1;

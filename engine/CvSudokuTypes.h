@@ -8,8 +8,10 @@
 
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 #include "CvGridUnits.h"
@@ -62,15 +64,44 @@ private:
     std::uint8_t FCount = 0;
 };
 
-// The possible numbers of a cell. Possibles are always ascending and unique
-// (the candidate techniques only delete), so a 9-bit set represents the list
-// exactly; bit n-1 stands for number n. Index access walks the set bits.
-class TCvPossibleSet {
+// A set of the numbers 1..9 as nine bits; bit n-1 stands for number n. A
+// cell's possibles use it (they are always ascending and unique, because the
+// candidate techniques only delete, so the set represents the list exactly),
+// and so does the model's record of the numbers placed in all nine cells.
+// Index access and iteration walk the set bits in ascending order.
+class TCvNumberSet {
 public:
     static constexpr std::uint16_t AllNumbers = 0x1FF;
 
-    TCvPossibleSet() = default;
-    explicit TCvPossibleSet(std::uint16_t Mask) : FMask(Mask) {}
+    // Walks the set bits, lowest first; the value is the number.
+    class TIterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = int;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = int;
+
+        TIterator() = default;
+        explicit TIterator(std::uint16_t Rest) : FRest(Rest) {}
+        int operator*() const { return std::countr_zero(FRest) + 1; }
+        TIterator& operator++() {
+            FRest = static_cast<std::uint16_t>(FRest & (FRest - 1));
+            return *this;
+        }
+        TIterator operator++(int) {
+            TIterator before = *this;
+            ++*this;
+            return before;
+        }
+        friend bool operator==(TIterator A, TIterator B) { return A.FRest == B.FRest; }
+
+    private:
+        std::uint16_t FRest = 0;
+    };
+
+    TCvNumberSet() = default;
+    explicit TCvNumberSet(std::uint16_t Mask) : FMask(Mask) {}
 
     std::uint16_t Mask() const { return FMask; }
     int Count() const { return cvgrid::BitCount(FMask); }
@@ -95,13 +126,28 @@ public:
     }
     void Clear() { FMask = 0; }
 
+    TIterator begin() const { return TIterator(FMask); }
+    TIterator end() const { return TIterator(0); }
+
     static std::uint16_t Bit(int Number) { return static_cast<std::uint16_t>(1u << (Number - 1)); }
 
-    friend bool operator==(TCvPossibleSet A, TCvPossibleSet B) { return A.FMask == B.FMask; }
+    friend bool operator==(TCvNumberSet A, TCvNumberSet B) { return A.FMask == B.FMask; }
 
 private:
     std::uint16_t FMask = 0;
 };
+
+// The name the candidate code gives the set: a cell's possible numbers.
+using TCvPossibleSet = TCvNumberSet;
+
+// Who put a cell's number there; the values are the digits a puzzle file
+// stores. A file may carry any digit in that place, and the loader keeps
+// 3..9 as read, so that saving writes such a file back unchanged. Those
+// values are well defined here (an enumeration with a fixed underlying type
+// holds every value of that type). A cell that has one is neither a given
+// nor the program's, so the rules, the view and the printout treat it as the
+// player's.
+enum class TCvOrigin : std::uint8_t { Given = 0, Player = 1, Program = 2 };
 
 // One cell of the grid. Row and Col are set when the model creates the cell.
 class TCvCellData {
@@ -112,7 +158,7 @@ public:
     std::int32_t UndoNumber = 0;  // what Undo took out, Redo puts back
     std::int32_t Solution = 0;    // 0 = none stored
     std::int32_t MoveNo = 0;      // move number of the last write through SetNumber
-    std::uint8_t Origin = 0;      // 0 given, 1 player, 2 program
+    TCvOrigin Origin = TCvOrigin::Given;
     TCvNumberList Marks;
     TCvPossibleSet Possibles;
     std::vector<std::int32_t> RectCells;  // generator bookkeeping

@@ -48,8 +48,8 @@ inline std::string DescribeModelDifference(const TCvSudokuBase& A, const TCvSudo
         A.FilledNumbers() != B.FilledNumbers() || A.Edited() != B.Edited()) {
         out << "model fields differ: Step " << A.Step() << "/" << B.Step() << ", NextStep "
             << A.NextStep() << "/" << B.NextStep() << ", State " << int(A.State()) << "/"
-            << int(B.State()) << ", FilledNumbers '" << A.FilledNumbers() << "'/'"
-            << B.FilledNumbers() << "'";
+            << int(B.State()) << ", FilledNumbers 0x" << std::hex << A.FilledNumbers().Mask()
+            << "/0x" << B.FilledNumbers().Mask();
         return out.str();
     }
     for (int r = 1; r <= 9; ++r) {
@@ -149,7 +149,7 @@ inline TSudCheckResult CheckSudRoundTrip(std::string_view Input,
         }
     }
     if (model.Step() != highest || model.State() != ssUserSolution ||
-        !model.FilledNumbers().empty()) {
+        !model.FilledNumbers().Empty()) {
         result.Failure = "Step, State or FilledNumbers wrong after a load";
         return result;
     }

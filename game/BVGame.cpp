@@ -39,7 +39,7 @@ TCvGrid ModelNumbers(const TCvSudokuBase& Sudoku, bool GivensOnly) {
     for (int row = 1; row <= 9; ++row) {
         for (int col = 1; col <= 9; ++col) {
             const TCvCellData& cell = Sudoku.GetCell(row, col);
-            if (!GivensOnly || cell.Origin == 0) {
+            if (!GivensOnly || cell.Origin == TCvOrigin::Given) {
                 grid[static_cast<std::size_t>((row - 1) * 9 + col - 1)] =
                     static_cast<std::uint8_t>(cell.Number);
             }
@@ -454,7 +454,7 @@ bool TBVGame::StartGivens(const std::string& Text, const QString& Context, const
             for (int col = 1; col <= 9; ++col) {
                 const int n = givens[static_cast<std::size_t>((row - 1) * 9 + col - 1)];
                 if (n != 0) {
-                    trial.SetNumber(row, col, n, 0);
+                    trial.SetNumber(row, col, n, TCvOrigin::Given);
                 }
             }
         }
@@ -584,7 +584,7 @@ bool TBVGame::EnterNumber(int Row, int Col, int Number) {
         return false;
     }
     return Attempt([&] {
-        FSudoku->SetNumber(Row, Col, Number, InSetup() ? 0 : 1);
+        FSudoku->SetNumber(Row, Col, Number, EntryOrigin());
         FRedoable = 0;
         AfterMove();
     });
@@ -606,7 +606,7 @@ bool TBVGame::RemoveMark(int Row, int Col, int Number) {
 
 bool TBVGame::ClearCell(int Row, int Col) {
     return !Blocked() && Attempt([&] {
-        FSudoku->SetNumber(Row, Col, 0, 0);
+        FSudoku->SetNumber(Row, Col, 0, TCvOrigin::Given);
         FRedoable = 0;
         AfterChange(false);
     });
@@ -773,7 +773,7 @@ void TBVGame::RatePuzzle() {
     TCvGrid givens{};
     for (int i = 0; i < 81; ++i) {
         const TCvCellData& cell = FSudoku->GetCell(i / 9 + 1, i % 9 + 1);
-        if (cell.Origin == 0 && cell.Number >= 1 && cell.Number <= 9) {
+        if (cell.Origin == TCvOrigin::Given && cell.Number >= 1 && cell.Number <= 9) {
             givens[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(cell.Number);
         }
     }
@@ -810,7 +810,7 @@ int TBVGame::WrongEntries(int& First) const {
                 continue;
             }
             const bool wrongNumber =
-                cell.Origin != 0 && cell.Number != 0 && cell.Number != cell.Solution;
+                cell.Origin != TCvOrigin::Given && cell.Number != 0 && cell.Number != cell.Solution;
             const bool wrongMarks =
                 cell.Number == 0 && !cell.Marks.Empty() && !cell.Marks.Contains(cell.Solution);
             if (wrongNumber || wrongMarks) {
@@ -909,7 +909,7 @@ void TBVGame::MakeMove(const TCvTechniqueStep& Step, const TCvCandidateGrid& Gri
         before[static_cast<std::size_t>(i)] = FSudoku->GetCell(i / 9 + 1, i % 9 + 1).Marks;
     }
     for (const TCvCandidate& p : Step.Placements) {
-        FSudoku->SetNumber(p.Cell / 9 + 1, p.Cell % 9 + 1, p.Number, InSetup() ? 0 : 1);
+        FSudoku->SetNumber(p.Cell / 9 + 1, p.Cell % 9 + 1, p.Number, EntryOrigin());
         FRedoable = 0;
     }
     for (const TCvCandidate& e : Step.Eliminations) {

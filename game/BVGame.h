@@ -280,6 +280,8 @@ private:
     void AfterMove();
     void AfterChange(bool RefreshMarks);
     void RefreshMarks();
+    // Whose number the player types: in set-up it becomes a given.
+    TCvOrigin EntryOrigin() const { return InSetup() ? TCvOrigin::Given : TCvOrigin::Player; }
     template <class F>
     bool Attempt(F&& Fn);
     bool TakeFromStock();

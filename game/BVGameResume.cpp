@@ -67,8 +67,8 @@ QJsonArray CellsToJson(const TCvSudokuBase& Sudoku, bool WithHints) {
                     marks |= 1 << (m - 1);
                 }
             }
-            cells.append(QJsonArray{c.Number, c.Solution, c.Origin, marks, c.MoveNo, c.UndoNumber,
-                                    WithHints && c.Hinted ? 1 : 0});
+            cells.append(QJsonArray{c.Number, c.Solution, static_cast<int>(c.Origin), marks,
+                                    c.MoveNo, c.UndoNumber, WithHints && c.Hinted ? 1 : 0});
         }
     }
     return cells;
@@ -113,7 +113,7 @@ void PutCells(TCvSudokuBase& Sudoku, const TGridValues& Cells) {
         TCvCellData& c = Sudoku.GetCell(i / 9 + 1, i % 9 + 1);
         c.Number = v.Number;
         c.Solution = v.Solution;
-        c.Origin = static_cast<std::uint8_t>(v.Origin);
+        c.Origin = static_cast<TCvOrigin>(v.Origin);
         c.Marks.Clear();
         for (int n = 1; n <= 9; ++n) {
             if ((v.Marks & (1 << (n - 1))) != 0) {

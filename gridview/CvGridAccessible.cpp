@@ -21,7 +21,7 @@ int ModelCol(int Index) {
 }
 
 bool IsGiven(const TCvCellData& Cell) {
-    return Cell.Number != 0 && Cell.Origin == 0;
+    return Cell.Number != 0 && Cell.Origin == TCvOrigin::Given;
 }
 
 QAccessibleInterface* Factory(const QString& Key, QObject* Object) {

@@ -431,9 +431,9 @@ void TCvSudokuGrid::paintEvent(QPaintEvent*) {
                     QColor color;
                     if (conflict) {
                         color = wrongColor;
-                    } else if (cell.Origin == 0) {
+                    } else if (cell.Origin == TCvOrigin::Given) {
                         color = look.Given;
-                    } else if (cell.Origin == 2) {
+                    } else if (cell.Origin == TCvOrigin::Program) {
                         color = look.HintNumber;
                     } else if (FSudoku->EnableAssistance() && cell.Number != cell.Solution) {
                         color = wrongColor;

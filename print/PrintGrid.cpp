@@ -20,10 +20,10 @@ TBVPrintCells BVPrintCells(const TCvGrid& Givens, const TCvGrid& Numbers) {
     for (std::size_t i = 0; i < 81; ++i) {
         if (Givens[i] != 0) {
             cells[i].Number = Givens[i];
-            cells[i].Origin = 0;
+            cells[i].Origin = TCvOrigin::Given;
         } else {
             cells[i].Number = Numbers[i];
-            cells[i].Origin = 1;
+            cells[i].Origin = TCvOrigin::Player;
         }
     }
     return cells;
@@ -54,9 +54,9 @@ void BVPaintGridPicture(QPainter& Painter, const TBVPrintCells& Cells, const TBV
             if (cell.Number != 0) {
                 const QRectF box(square.adjusted(1, 1, -1, -1));
                 QColor color = Colors.Number;
-                if (cell.Origin == 0) {
+                if (cell.Origin == TCvOrigin::Given) {
                     color = Colors.Given;
-                } else if (cell.Origin == 2) {
+                } else if (cell.Origin == TCvOrigin::Program) {
                     color = Colors.HintNumber;
                 }
                 Painter.setFont(numberFont);

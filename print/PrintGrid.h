@@ -11,13 +11,14 @@
 #include <cstdint>
 
 #include "CvGridUnits.h"
+#include "CvSudokuTypes.h"
 
 class QPainter;
 
 struct TBVPrintCell {
     int Number = 0;
-    std::uint8_t Origin = 0;  // 0 given, 2 placed by the program, else the player's
-    QString Marks;            // the marks' digits as printed, for an empty cell
+    TCvOrigin Origin = TCvOrigin::Given;  // any value but Given and Program prints as the player's
+    QString Marks;                        // the marks' digits as printed, for an empty cell
 };
 using TBVPrintCells = std::array<TBVPrintCell, 81>;  // (Row - 1) * 9 + (Col - 1)
 
@@ -34,8 +35,8 @@ inline constexpr double BVPrintScreenDpi = 96.0;
 // A font of the desktop's sans-serif face at a size in device pixels.
 QFont BVPrintFont(double PixelSize, bool Bold = false);
 
-// Numbers as cells: a number of Givens is a given (Origin 0); any other
-// number of Numbers counts as the player's (Origin 1).
+// Numbers as cells: a number of Givens is a given; any other number of
+// Numbers counts as the player's.
 TBVPrintCells BVPrintCells(const TCvGrid& Givens, const TCvGrid& Numbers);
 
 // Paints the picture in its own coordinate system, 0..489 on both axes: the

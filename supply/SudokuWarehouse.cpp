@@ -48,7 +48,8 @@ bool CheckSlotFile(const fs::path& File) {
             const TCvSudFileCells cells =
                 CvParseSudText(CvReadSudFile(File.string()), File.string());
             for (const TCvSudFileCell& cell : cells) {
-                sound = sound || (cell.Origin == 0 && cell.Number >= 1 && cell.Number <= 9);
+                sound = sound ||
+                        (cell.Origin == TCvOrigin::Given && cell.Number >= 1 && cell.Number <= 9);
             }
         } catch (const std::exception&) {
             sound = false;

@@ -45,7 +45,7 @@ void AddModel(TDigest& D, const TCvSudokuBase& S) {
             D.Add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(cell.Solution)));
             D.Add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(cell.MoveNo)));
             D.Add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(cell.UndoNumber)));
-            D.Add(cell.Origin);
+            D.Add(static_cast<std::uint64_t>(cell.Origin));
             D.Add(cell.Possibles.Mask());
             D.Add(static_cast<std::uint64_t>(cell.Marks.Count()));
             for (const std::int8_t m : cell.Marks) {
@@ -72,7 +72,7 @@ void Load(TCvSudokuBase& S, const std::string& Puzzle) {
         TCvCellData& cell = S.GetCell(i / 9 + 1, i % 9 + 1);
         const char ch = Puzzle[static_cast<std::size_t>(i)];
         cell.Number = (ch >= '1' && ch <= '9') ? ch - '0' : 0;
-        cell.Origin = 0;
+        cell.Origin = TCvOrigin::Given;
     }
 }
 

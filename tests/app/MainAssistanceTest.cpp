@@ -51,7 +51,7 @@ TEST_F(MainTest, HintAndRevealNeedAssistance) {
     ASSERT_EQ(Number(1, 2), 3);
     Act("aliReveal")->trigger();
     EXPECT_EQ(Number(1, 2), 1);
-    EXPECT_EQ(Model().GetCell(1, 2).Origin, 2);
+    EXPECT_EQ(Model().GetCell(1, 2).Origin, TCvOrigin::Program);
     EXPECT_TRUE(Prompter.Asked.empty());
 }
 

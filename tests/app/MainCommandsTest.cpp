@@ -246,7 +246,8 @@ TEST_F(MainTest, NewPuzzleGeneratesWhenTheStockIsEmpty) {
         for (int col = 1; col <= 9; ++col) {
             const TCvCellData& cell = Model().GetCell(row, col);
             EXPECT_NE(cell.Solution, 0);
-            EXPECT_TRUE(cell.Number == 0 || (cell.Origin == 0 && cell.Number == cell.Solution));
+            EXPECT_TRUE(cell.Number == 0 ||
+                        (cell.Origin == TCvOrigin::Given && cell.Number == cell.Solution));
         }
     }
     EXPECT_TRUE(Prompter.Messages().isEmpty()) << Prompter.Messages().join("|").toStdString();
@@ -291,7 +292,7 @@ TEST_F(MainTest, SetupTypesAPuzzleAndLeavingItSolvesIt) {
         Select(1, col);
         ChooseFromPopup(col);
     }
-    EXPECT_EQ(Model().GetCell(1, 5).Origin, 0);
+    EXPECT_EQ(Model().GetCell(1, 5).Origin, TCvOrigin::Given);
 
     Act("aliSettingUp")->trigger();
     EXPECT_FALSE(Act("aliSettingUp")->isChecked());
@@ -336,7 +337,7 @@ TEST_F(MainTest, SolveAndCheckSolution) {
     Act("aliSolvePuzzle")->trigger();
     EXPECT_EQ(Number(1, 1), 2);
     EXPECT_EQ(Number(1, 2), 1);
-    EXPECT_EQ(Model().GetCell(1, 2).Origin, 2);
+    EXPECT_EQ(Model().GetCell(1, 2).Origin, TCvOrigin::Program);
     EXPECT_TRUE(Prompter.Messages().isEmpty());  // solving says nothing
 
     Select(1, 2);

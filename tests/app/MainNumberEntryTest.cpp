@@ -53,7 +53,7 @@ TEST_F(MainTest, ToolBarModePlacesNumbersAndToggleMarks) {
 
     ClickCell(1, 2);
     EXPECT_EQ(Number(1, 2), 4);
-    EXPECT_EQ(Model().GetCell(1, 2).Origin, 1);
+    EXPECT_EQ(Model().GetCell(1, 2).Origin, TCvOrigin::Player);
     ClickCell(1, 3, Qt::RightButton);  // right button: only the pop-up's business
     EXPECT_EQ(Number(1, 3), 0);
 
@@ -73,7 +73,7 @@ TEST_F(MainTest, ToolBarModePlacesNumbersAndToggleMarks) {
     Act("aliSettingUp")->trigger();
     ClickCell(1, 5);
     EXPECT_EQ(Number(1, 5), 4);
-    EXPECT_EQ(Model().GetCell(1, 5).Origin, 0);
+    EXPECT_EQ(Model().GetCell(1, 5).Origin, TCvOrigin::Given);
 }
 
 TEST_F(MainTest, PopupNumbersWithCtrlAndShift) {
@@ -109,7 +109,7 @@ TEST_F(MainTest, KeyboardEntersNumbersMarksAndMoves) {
     Select(1, 2);
     QTest::keyClick(Main.get(), Qt::Key_3);
     EXPECT_EQ(Number(1, 2), 3);
-    EXPECT_EQ(Model().GetCell(1, 2).Origin, 1);
+    EXPECT_EQ(Model().GetCell(1, 2).Origin, TCvOrigin::Player);
     EXPECT_EQ(Panel(1), "27/53");
     QTest::keyClick(Main.get(), Qt::Key_Delete);
     EXPECT_EQ(Number(1, 2), 0);
@@ -180,21 +180,23 @@ TEST_F(MainTest, KeyboardOpensThePopupAtTheSelectedCell) {
 TEST_F(MainTest, CompleteNumbersMoveTheDownButton) {
     Start();
     // Each case: the numbers standing nine times, the button down before,
-    // the button (and Number) down after.
+    // the button (and Number) down after, and the status bar's first panel.
     struct Case {
         std::vector<int> Complete;
         int Before;
         int After;
+        const char* Panel;
     };
     const Case cases[] = {
-        {{5}, 5, 6},
-        {{5, 6}, 5, 7},
-        {{5, 6, 7, 8, 9}, 5, 1},
-        {{1}, 1, 2},
-        {{9}, 9, 1},
-        {{1, 9}, 9, 2},
-        {{3}, 5, 5},
-        {{1, 2, 3, 4, 5, 6, 7, 8, 9}, 4, 4},
+        {{5}, 5, 6, " 5 "},
+        {{5, 6}, 5, 7, " 5 6 "},
+        {{5, 6, 7, 8, 9}, 5, 1, " 5 6 7 8 9 "},
+        {{1}, 1, 2, " 1 "},
+        {{9}, 9, 1, " 9 "},
+        {{1, 9}, 9, 2, " 1 9 "},
+        {{3}, 5, 5, " 3 "},
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9}, 4, 4, " 1 2 3 4 5 6 7 8 9 "},
+        {{}, 4, 4, " "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "down " << c.Before << " -> " << c.After);
@@ -214,7 +216,39 @@ TEST_F(MainTest, CompleteNumbersMoveTheDownButton) {
                 std::find(c.Complete.begin(), c.Complete.end(), n) != c.Complete.end();
             EXPECT_EQ(NumberButton(n)->isEnabled(), !complete) << n;
         }
+        EXPECT_EQ(Panel(0), c.Panel);
     }
+}
+
+// The ninth 5 completes the number: the panel names it, its button goes off
+// and its marks go; Undo and Redo take the panel and the button along.
+TEST_F(MainTest, TheNinthNumberCompletesItUntilUndone) {
+    Start();
+    // Every 5 given but the one of (1, 5).
+    std::string mask(81, '.');
+    for (std::size_t i = 0; i < 81; ++i) {
+        mask[i] = SampleSolution[i] == '5' && i != 4 ? '#' : '.';
+    }
+    ASSERT_TRUE(Main->Game().Open(WritePuzzle(QStringLiteral("fives.sud"), mask.c_str())));
+    ASSERT_TRUE(Main->Game().ToggleMark(1, 1, 5));
+    EXPECT_EQ(Panel(0), " ");
+
+    Arm(5);
+    ClickCell(1, 5);
+    ASSERT_EQ(Number(1, 5), 5);
+    EXPECT_EQ(Panel(0), " 5 ");
+    EXPECT_FALSE(NumberButton(5)->isEnabled());
+    EXPECT_FALSE(Model().GetCell(1, 1).Marks.Contains(5));
+
+    Act("aliUndo")->trigger();
+    EXPECT_EQ(Number(1, 5), 0);
+    EXPECT_EQ(Panel(0), " ");
+    EXPECT_TRUE(NumberButton(5)->isEnabled());
+
+    Act("aliRedo")->trigger();
+    EXPECT_EQ(Number(1, 5), 5);
+    EXPECT_EQ(Panel(0), " 5 ");
+    EXPECT_FALSE(NumberButton(5)->isEnabled());
 }
 
 TEST_F(MainTest, ShowOnlyEnabledFiltersThePopup) {

@@ -150,9 +150,9 @@ TEST(CommandPictures, ComeFromTheIconThemeWhereItHasThem) {
 TEST(PrintPalette, TheDarkSchemeNeverReachesThePage) {
     TCvSudoku model;
     model.GetCell(1, 1).Number = 5;
-    model.GetCell(1, 1).Origin = 0;
+    model.GetCell(1, 1).Origin = TCvOrigin::Given;
     model.GetCell(2, 1).Number = 6;
-    model.GetCell(2, 1).Origin = 1;
+    model.GetCell(2, 1).Origin = TCvOrigin::Player;
     TCvSudokuGrid grid;
     grid.SetSudoku(&model);
     grid.SetBackgroundColor(bvcolor::DefaultBackgroundColor);

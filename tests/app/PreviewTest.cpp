@@ -39,7 +39,7 @@ protected:
         Preview->SetWebAddress(QStringLiteral("www.brevikon.example"));
     }
 
-    void Put(int Row, int Col, int Number, std::uint8_t Origin) {
+    void Put(int Row, int Col, int Number, TCvOrigin Origin) {
         TCvCellData& cell = Model.GetCell(Row, Col);
         cell.Number = Number;
         cell.Origin = Origin;
@@ -90,9 +90,9 @@ TEST_F(PreviewTest, PictureHasThickLinesAtTheRegionBordersAndThinOnesBetween) {
 }
 
 TEST_F(PreviewTest, NumbersTakeTheColourOfWhoPlacedThemAndNoMarkOfWrongness) {
-    Put(1, 1, 5, 0);                   // given
-    Put(2, 1, 6, 1);                   // player
-    Put(3, 1, 7, 2);                   // program
+    Put(1, 1, 5, TCvOrigin::Given);
+    Put(2, 1, 6, TCvOrigin::Player);
+    Put(3, 1, 7, TCvOrigin::Program);
     Model.GetCell(2, 1).Solution = 9;  // the player's number is wrong
     Preview->DrawPuzzle(*Grid);
     const QImage& image = Preview->Bitmap();
@@ -150,7 +150,7 @@ TEST_F(PreviewTest, TitleIsTheFileNameWithoutFolderOrElseThePuzzleTitle) {
 }
 
 TEST_F(PreviewTest, PageAtScreenResolutionHoldsBandAndCentredPicture) {
-    Put(5, 5, 8, 0);
+    Put(5, 5, 8, TCvOrigin::Given);
     Preview->DrawPuzzle(*Grid);
     const QImage page = Preview->RenderPageImage(96);
     ASSERT_EQ(page.size(), QSize(794, 1123));

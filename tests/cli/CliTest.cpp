@@ -329,8 +329,8 @@ namespace {
 TEST_F(Cli, LinesAreReadAndWrittenAsTheGridIsSeen) {
     fs::create_directories(FFolder);
     TCvSudoku model;
-    model.SetNumber(2, 1, 3, 0);  // Row 2, Col 1: screen row 1, column 2
-    model.SetNumber(1, 9, 7, 0);  // Row 1, Col 9: screen row 9, column 1
+    model.SetNumber(2, 1, 3, TCvOrigin::Given);  // Row 2, Col 1: screen row 1, column 2
+    model.SetNumber(1, 9, 7, TCvOrigin::Given);  // Row 1, Col 9: screen row 9, column 1
     const fs::path sud = FFolder / "two.sud";
     model.SaveToFile(sud.string());
     std::string expected(81, '.');

@@ -11,7 +11,7 @@ TEST(Bookmark, KeepsACopyThatRestoresTheCellsButNotTheCounter) {
     TCvSudoku s;
     s.GetCell(3, 4).Number = 6;
     s.GetCell(3, 4).MoveNo = 8;
-    s.GetCell(3, 4).Origin = 1;
+    s.GetCell(3, 4).Origin = TCvOrigin::Player;
     s.GetCell(7, 2).Marks.Add(1);
     s.GetCell(7, 2).Marks.Add(5);
     s.SetStep(8);

@@ -97,12 +97,12 @@ TEST_F(FileTest, SavedTextHasOneCrLfLinePerCellInRowOrder) {
     marked.Marks.Add(7);
     marked.Marks.Add(2);
     marked.Solution = 4;
-    marked.Origin = 1;
+    marked.Origin = TCvOrigin::Player;
     marked.MoveNo = 12;
     TCvCellData& last = s.GetCell(9, 9);
     last.Number = 5;
     last.Solution = 5;
-    last.Origin = 2;
+    last.Origin = TCvOrigin::Program;
     last.MoveNo = -3;
     s.GetCell(2, 1).Number = 8;  // line 10: Row 2 follows Row 1
 
@@ -127,12 +127,18 @@ TEST_F(FileTest, LoadRestoresCellsAndKeepsWhatTheFileDoesNotHold) {
     cell.Marks.Add(2);
     cell.Marks.Add(7);  // a duplicate is lost: marks are a set in the file
     cell.Solution = 4;
-    cell.Origin = 1;
+    cell.Origin = TCvOrigin::Player;
     cell.MoveNo = 12;
     saved.GetCell(9, 9).MoveNo = -40;
+    for (int r = 1; r <= 9; ++r) {
+        saved.GetCell(r, 5).Number = 8;  // complete in the file
+    }
     saved.SaveToFile(PathOf("game"));  // ".sud" is added
 
     TCvSudoku s;
+    for (int r = 1; r <= 9; ++r) {
+        s.GetCell(r, 7).Number = 6;  // complete before the load
+    }
     s.GetCell(1, 2).UndoNumber = 6;
     s.GetCell(1, 2).Hinted = true;
     s.GetCell(1, 2).Number = 9;
@@ -144,13 +150,13 @@ TEST_F(FileTest, LoadRestoresCellsAndKeepsWhatTheFileDoesNotHold) {
     EXPECT_EQ(MarksOf(loaded), (std::vector<int>{2, 7}));
     EXPECT_EQ(loaded.Number, 0);
     EXPECT_EQ(loaded.Solution, 4);
-    EXPECT_EQ(loaded.Origin, 1);
+    EXPECT_EQ(loaded.Origin, TCvOrigin::Player);
     EXPECT_EQ(loaded.MoveNo, 12);
     EXPECT_EQ(loaded.UndoNumber, 6);  // not in the file, so kept
     EXPECT_TRUE(loaded.Hinted);
     EXPECT_EQ(s.GetCell(9, 9).MoveNo, -40);
     EXPECT_EQ(s.State(), ssUserSolution);
-    EXPECT_EQ(s.FilledNumbers(), "");  // until the caller recounts
+    EXPECT_TRUE(s.FilledNumbers().Empty());  // until the caller recounts
     EXPECT_EQ(s.Step(), 12);
     EXPECT_EQ(s.NextStep(), 13);
 }
@@ -179,10 +185,10 @@ TEST_F(FileTest, LoadsAGameSavedByTheGame) {
     s.UpdateStatistics();
 
     EXPECT_EQ(s.GetCell(1, 1).Number, 2);  // given
-    EXPECT_EQ(s.GetCell(1, 1).Origin, 0);
+    EXPECT_EQ(s.GetCell(1, 1).Origin, TCvOrigin::Given);
     EXPECT_EQ(s.GetCell(2, 1).Number, 9);  // a player's wrong number
     EXPECT_EQ(s.GetCell(2, 1).Solution, 5);
-    EXPECT_EQ(s.GetCell(2, 3).Origin, 2);  // revealed by the program
+    EXPECT_EQ(s.GetCell(2, 3).Origin, TCvOrigin::Program);  // revealed by the program
     EXPECT_EQ(MarksOf(s.GetCell(1, 5)), (std::vector<int>{2, 5, 7}));
     EXPECT_EQ(s.Step(), 5);
     EXPECT_EQ(s.InitNumbers(), 26);
@@ -231,15 +237,27 @@ TEST_F(FileTest, ValuesTheGameDoesNotCheckLoadAsRead) {
     lines[1] = "0000000005000";  // a second 5 in Row 1 breaks the rule
     lines[2] = "900000001000-2147483648";
     lines[3] = "7700000000000007";  // a mark is its digit wherever it stands
+    lines[4] = "0000000000032";     // the lowest and the highest origin no player
+    lines[5] = "0000000004492";     // or program stands for
     TCvSudoku s;
     s.LoadFromFile(Write("odd.sud", Join(lines)));
-    EXPECT_EQ(s.GetCell(1, 1).Origin, 7);
+    EXPECT_EQ(s.GetCell(1, 1).Origin, TCvOrigin{7});
+    EXPECT_EQ(s.GetCell(1, 5).Origin, TCvOrigin{3});
+    EXPECT_EQ(s.GetCell(1, 6).Origin, TCvOrigin{9});
     EXPECT_EQ(s.GetCell(1, 1).Number, 5);
     EXPECT_EQ(s.GetCell(1, 2).Number, 5);
     EXPECT_EQ(s.GetCell(1, 3).MoveNo, INT_MIN);
     EXPECT_EQ(MarksOf(s.GetCell(1, 3)), (std::vector<int>{1, 9}));
     EXPECT_EQ(MarksOf(s.GetCell(1, 4)), (std::vector<int>{7}));
     EXPECT_EQ(s.GetCell(1, 4).MoveNo, 7);
+
+    // Saved again, the odd origins are written back as they were read.
+    s.SaveToFile(PathOf("odd-again.sud"));
+    const std::vector<std::string> again = SplitCrLf(ReadWholeFile(PathOf("odd-again.sud")));
+    ASSERT_EQ(again.size(), 81u);
+    for (const std::size_t k : {0u, 4u, 5u}) {
+        EXPECT_EQ(again[k], lines[k]) << "line " << k + 1;
+    }
 }
 
 // Every refused file: the error names the file, the line and the reason, and
@@ -345,13 +363,14 @@ TEST_F(FileTest, MarksErrorAfterLoadStillLeavesPuzzleInPlay) {
     }
     lines[17] = "0000000009000";
     TCvSudoku s;
+    s.LoadSample();  // every number complete before the load
     s.SetShowMarks(true);
     s.SetState(ssSetup);
     s.UpdateStatistics();
     EXPECT_THROW(s.LoadFromFile(Write("stuck.sud", Join(lines))), ECvWrongPossibles);
     EXPECT_EQ(s.State(), ssUserSolution);
     EXPECT_EQ(s.GetCell(2, 9).Number, 9);
-    EXPECT_EQ(s.FilledNumbers(), "");
+    EXPECT_TRUE(s.FilledNumbers().Empty());
 }
 
 TEST_F(FileTest, SaveReplacesTheFileAndLeavesNoTemporaryBehind) {

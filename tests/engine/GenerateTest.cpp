@@ -266,7 +266,7 @@ void ExpectSoundPuzzle(const TCvSudokuBase& Sudoku, TCvDifficulty Assistance) {
         for (int c = 1; c <= 9; ++c) {
             const TCvCellData& cell = Sudoku.GetCell(r, c);
             EXPECT_EQ(cell.Solution, solution[At(r, c)]);
-            EXPECT_EQ(cell.Origin, cell.Number != 0 ? 0 : 2);
+            EXPECT_EQ(cell.Origin, cell.Number != 0 ? TCvOrigin::Given : TCvOrigin::Program);
             // Revealed cells broke every rectangle of the solution, so the
             // rectangle search left nothing behind.
             EXPECT_EQ(cell.RectCount, 0);

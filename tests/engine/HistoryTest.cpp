@@ -7,7 +7,7 @@
 namespace {
 
 void PlayerMove(TCvSudokuBase& S, int Row, int Col, int Number) {
-    S.SetNumber(Row, Col, Number, 1);
+    S.SetNumber(Row, Col, Number, TCvOrigin::Player);
 }
 
 TEST(History, UndoAndRedoWalkTheMoveNumbers) {
@@ -37,7 +37,7 @@ TEST(History, UndoAndRedoWalkTheMoveNumbers) {
     EXPECT_EQ(s.Step(), 3);
     EXPECT_EQ(s.NextStep(), 4);
     EXPECT_EQ(s.GetCell(1, 1).MoveNo, 3);
-    EXPECT_EQ(s.GetCell(1, 1).Origin, 1);
+    EXPECT_EQ(s.GetCell(1, 1).Origin, TCvOrigin::Player);
 }
 
 TEST(History, UndoAtMoveZeroLeavesGivenNumbers) {
@@ -76,7 +76,7 @@ TEST(History, ClearedCellSharesTheLastMoveNumber) {
     TCvSudoku s;
     PlayerMove(s, 6, 6, 2);
     PlayerMove(s, 3, 3, 4);
-    s.SetNumber(6, 6, 0, 0);  // the clear command
+    s.SetNumber(6, 6, 0, TCvOrigin::Given);  // the clear command
     EXPECT_EQ(s.GetCell(6, 6).MoveNo, 2);
     EXPECT_EQ(s.Step(), 2);
 
@@ -122,7 +122,7 @@ TEST(History, RestartEmptiesWhatIsNotGiven) {
     s.GetCell(1, 1).Number = 9;  // given
     PlayerMove(s, 1, 2, 3);
     PlayerMove(s, 1, 3, 4);
-    s.GetCell(1, 3).Origin = 2;  // revealed by the program
+    s.GetCell(1, 3).Origin = TCvOrigin::Program;  // revealed by the program
     s.GetCell(1, 3).UndoNumber = 6;
     s.GetCell(1, 3).Marks.Add(2);
 
@@ -131,7 +131,7 @@ TEST(History, RestartEmptiesWhatIsNotGiven) {
     EXPECT_EQ(s.GetCell(1, 2).Number, 0);
     EXPECT_EQ(s.GetCell(1, 3).Number, 0);
     EXPECT_EQ(s.GetCell(1, 3).MoveNo, 2);
-    EXPECT_EQ(s.GetCell(1, 3).Origin, 2);
+    EXPECT_EQ(s.GetCell(1, 3).Origin, TCvOrigin::Program);
     EXPECT_EQ(s.GetCell(1, 3).UndoNumber, 6);
     EXPECT_EQ(s.GetCell(1, 3).Marks.Count(), 1);
     EXPECT_EQ(s.Step(), 2);
@@ -156,7 +156,7 @@ TEST(History, CheckSolutionComparesPlacedNumbersOnly) {
         TCvCellData& cell = s.GetCell(9, 9);
         cell.Number = c.number;
         cell.Solution = c.solution;
-        cell.Origin = 1;
+        cell.Origin = TCvOrigin::Player;
         EXPECT_EQ(s.CheckSolution(), c.correct) << c.name;
     }
 }

@@ -56,7 +56,7 @@ TEST(Logic, NakedSinglesAreMovesWithEvents) {
     EXPECT_EQ(rec.Events, (std::vector<Event>{{1, 1, 2}, {5, 5, 9}, {9, 9, 8}}));
     EXPECT_EQ(s.Step(), 8);
     EXPECT_EQ(s.GetCell(5, 5).MoveNo, 7);
-    EXPECT_EQ(s.GetCell(5, 5).Origin, 2);
+    EXPECT_EQ(s.GetCell(5, 5).Origin, TCvOrigin::Program);
 }
 
 TEST(Logic, StopsWhenTheHandlerSaysSo) {
@@ -192,13 +192,13 @@ TEST(Logic, RevealWritesTheSolutionWithoutAMove) {
     TCvSudoku s;
     s.Reveal(1, 1);  // no solution stored
     EXPECT_EQ(s.GetCell(1, 1).Number, 0);
-    EXPECT_EQ(s.GetCell(1, 1).Origin, 0);
+    EXPECT_EQ(s.GetCell(1, 1).Origin, TCvOrigin::Given);
 
     TCvCellData& given = s.GetCell(2, 2);
     given.Number = 6;
     given.Solution = 6;
     s.Reveal(2, 2);
-    EXPECT_EQ(given.Origin, 2);
+    EXPECT_EQ(given.Origin, TCvOrigin::Program);
     s.GetCell(3, 3).Solution = 4;
     s.Reveal(3, 3);
     EXPECT_EQ(s.GetCell(3, 3).Number, 4);

@@ -1,6 +1,8 @@
 // The model's construction, copying, clearing, statistics and sample grid.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "CvSudoku.h"
 
 namespace {
@@ -57,9 +59,9 @@ TEST(Model, AssignCopiesCellsOnly) {
 TEST(Model, ClearCellsKeepsOriginAndStoreSolutionEmptiesPlayersCells) {
     TCvSudoku s;
     s.GetCell(1, 1).Number = 5;
-    s.GetCell(1, 1).Origin = 1;
+    s.GetCell(1, 1).Origin = TCvOrigin::Player;
     s.GetCell(1, 2).Number = 6;
-    s.GetCell(1, 2).Origin = 0;
+    s.GetCell(1, 2).Origin = TCvOrigin::Given;
     s.StoreSolution();
     EXPECT_EQ(s.GetCell(1, 1).Number, 0);
     EXPECT_EQ(s.GetCell(1, 1).Solution, 5);
@@ -68,7 +70,7 @@ TEST(Model, ClearCellsKeepsOriginAndStoreSolutionEmptiesPlayersCells) {
 
     s.ClearCells();
     EXPECT_EQ(s.GetCell(1, 2).Number, 0);
-    EXPECT_EQ(s.GetCell(1, 1).Origin, 1);
+    EXPECT_EQ(s.GetCell(1, 1).Origin, TCvOrigin::Player);
     EXPECT_EQ(s.GetCell(1, 2).Solution, 0);
 }
 
@@ -77,7 +79,7 @@ TEST(Model, StatisticsOfEmptyAndSampleGrids) {
     s.UpdateStatistics();
     EXPECT_EQ(s.InitNumbers(), 0);
     EXPECT_EQ(s.NumbersLeft(), 81);
-    EXPECT_EQ(s.FilledNumbers(), " ");
+    EXPECT_TRUE(s.FilledNumbers().Empty());
     EXPECT_FALSE(s.CanUndo());
     EXPECT_FALSE(s.CanRedo());
 
@@ -86,7 +88,7 @@ TEST(Model, StatisticsOfEmptyAndSampleGrids) {
     EXPECT_EQ(s.State(), ssUserSolution);
     EXPECT_EQ(s.InitNumbers(), 81);
     EXPECT_EQ(s.NumbersLeft(), 0);
-    EXPECT_EQ(s.FilledNumbers(), " 1 2 3 4 5 6 7 8 9 ");
+    EXPECT_EQ(s.FilledNumbers(), TCvNumberSet(TCvNumberSet::AllNumbers));
     EXPECT_FALSE(s.CanUndo());
     EXPECT_FALSE(s.CanRedo());
 }
@@ -113,7 +115,8 @@ TEST(Model, FilledNumbersAndRemoveFilledMarks) {
     s.GetCell(1, 3).Marks.Add(5);
     s.GetCell(1, 3).Marks.Add(7);
     s.UpdateStatistics();
-    EXPECT_EQ(s.FilledNumbers(), " 3 7 ");
+    const TCvNumberSet filled = s.FilledNumbers();
+    EXPECT_EQ(std::vector<int>(filled.begin(), filled.end()), (std::vector<int>{3, 7}));
     s.RemoveFilledMarks();
     ASSERT_EQ(s.GetCell(1, 3).Marks.Count(), 1);
     EXPECT_EQ(s.GetCell(1, 3).Marks[0], 5);
@@ -137,14 +140,14 @@ TEST(Model, NumbersGivensAndSetGivens) {
     givens[0] = 4;
     givens[80] = 9;
     s.GetCell(5, 5).Number = 7;  // a player's number, kept by SetGivens
-    s.GetCell(5, 5).Origin = 1;
-    s.GetCell(9, 9).Origin = 2;
+    s.GetCell(5, 5).Origin = TCvOrigin::Player;
+    s.GetCell(9, 9).Origin = TCvOrigin::Program;
     s.SetGivens(givens);
     EXPECT_EQ(s.GetCell(1, 1).Number, 4);
-    EXPECT_EQ(s.GetCell(1, 1).Origin, 0);
-    EXPECT_EQ(s.GetCell(9, 9).Origin, 0);
+    EXPECT_EQ(s.GetCell(1, 1).Origin, TCvOrigin::Given);
+    EXPECT_EQ(s.GetCell(9, 9).Origin, TCvOrigin::Given);
     EXPECT_EQ(s.GetCell(5, 5).Number, 7);
-    EXPECT_EQ(s.GetCell(5, 5).Origin, 1);
+    EXPECT_EQ(s.GetCell(5, 5).Origin, TCvOrigin::Player);
 
     TCvGrid numbers = givens;
     numbers[40] = 7;

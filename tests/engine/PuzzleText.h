@@ -1,5 +1,5 @@
 // Puzzles as 81-character text in the tests: row by row, '.' or '0' for an
-// empty cell. Loaded numbers are givens (Origin 0).
+// empty cell. Loaded numbers are givens.
 #pragma once
 
 #include <string>
@@ -13,7 +13,7 @@ inline void LoadPuzzle(TCvSudokuBase& Sudoku, std::string_view Text) {
         TCvCellData& cell = Sudoku.GetCell(i / 9 + 1, i % 9 + 1);
         const char ch = Text.at(static_cast<std::size_t>(i));
         cell.Number = (ch >= '1' && ch <= '9') ? ch - '0' : 0;
-        cell.Origin = 0;
+        cell.Origin = TCvOrigin::Given;
     }
 }
 

@@ -27,7 +27,7 @@ TEST_P(RulesArguments, AreRejectedBeforeAnythingChanges) {
     const ArgumentCase& a = GetParam();
     using Call = std::function<void(TCvSudoku&)>;
     const Call calls[] = {
-        [&](TCvSudoku& s) { s.SetNumber(a.Row, a.Col, a.Number, 1); },
+        [&](TCvSudoku& s) { s.SetNumber(a.Row, a.Col, a.Number, TCvOrigin::Player); },
         [&](TCvSudoku& s) { s.ToggleMark(a.Row, a.Col, a.Number); },
         [&](TCvSudoku& s) { s.RemoveMark(a.Row, a.Col, a.Number); },
     };
@@ -70,7 +70,7 @@ TEST(Rules, ColumnIsCheckedFirstThenRowThenRegion) {
         TCvSudoku s;
         RuleGrid(s);
         try {
-            s.SetNumber(3, 4, 5, 1);
+            s.SetNumber(3, 4, 5, TCvOrigin::Player);
             FAIL();
         } catch (const ECvNumberInCol& e) {
             EXPECT_EQ(e.Col, 4);
@@ -85,7 +85,7 @@ TEST(Rules, ColumnIsCheckedFirstThenRowThenRegion) {
         TCvSudoku s;
         RuleGrid(s);
         try {
-            s.SetNumber(3, 3, 5, 1);
+            s.SetNumber(3, 3, 5, TCvOrigin::Player);
             FAIL();
         } catch (const ECvNumberInRow& e) {
             EXPECT_EQ(e.Row, 3);
@@ -97,7 +97,7 @@ TEST(Rules, ColumnIsCheckedFirstThenRowThenRegion) {
         TCvSudoku s;
         RuleGrid(s);
         try {
-            s.SetNumber(1, 2, 5, 1);
+            s.SetNumber(1, 2, 5, TCvOrigin::Player);
             FAIL();
         } catch (const ECvNumberInRegion& e) {
             EXPECT_EQ(e.Row, 1);
@@ -109,7 +109,7 @@ TEST(Rules, ColumnIsCheckedFirstThenRowThenRegion) {
         // Entering the number a cell already holds fails on its column.
         TCvSudoku s;
         RuleGrid(s);
-        EXPECT_THROW(s.SetNumber(2, 4, 5, 1), ECvNumberInCol);
+        EXPECT_THROW(s.SetNumber(2, 4, 5, TCvOrigin::Player), ECvNumberInCol);
     }
 }
 
@@ -117,8 +117,8 @@ TEST(Rules, WithoutAssistanceAnythingGoes) {
     TCvSudoku s;
     RuleGrid(s);
     s.SetEnableAssistance(false);
-    s.SetNumber(3, 4, 5, 1);
-    s.SetNumber(1, 2, 5, 1);
+    s.SetNumber(3, 4, 5, TCvOrigin::Player);
+    s.SetNumber(1, 2, 5, TCvOrigin::Player);
     EXPECT_EQ(s.GetCell(3, 4).Number, 5);
     EXPECT_EQ(s.GetCell(1, 2).Number, 5);
     EXPECT_FALSE(s.IsInRow(1, 0));
@@ -139,17 +139,17 @@ TEST(Rules, IsInRegionLooksOnlyOutsideTheCellsRowAndColumn) {
 
 TEST(Rules, GivensOfAPuzzleInPlayAreProtected) {
     TCvSudoku s;
-    s.GetCell(1, 1).Number = 4;  // Origin 0: a given
+    s.GetCell(1, 1).Number = 4;  // a given
     s.SetState(ssSetup);
-    s.SetNumber(1, 1, 6, 0);  // set-up mode may overwrite
+    s.SetNumber(1, 1, 6, TCvOrigin::Given);  // set-up mode may overwrite
     EXPECT_EQ(s.GetCell(1, 1).Number, 6);
 
     TCvSudoku p;
     p.LoadSample();  // 81 givens, in play
     const int step = p.Step();
     const bool edited = p.Edited();
-    p.SetNumber(1, 1, 0, 0);
-    p.SetNumber(1, 1, 9, 1);
+    p.SetNumber(1, 1, 0, TCvOrigin::Given);
+    p.SetNumber(1, 1, 9, TCvOrigin::Player);
     EXPECT_EQ(p.GetCell(1, 1).Number, 2);
     EXPECT_EQ(p.Step(), step);
     EXPECT_EQ(p.Edited(), edited);
@@ -162,26 +162,26 @@ TEST(Rules, MovesAndStamps) {
     s.SetStep(7);
 
     // A player's move raises the step and refreshes the marks.
-    s.SetNumber(1, 1, 3, 1);
+    s.SetNumber(1, 1, 3, TCvOrigin::Player);
     EXPECT_EQ(s.Step(), 8);
     EXPECT_EQ(s.GetCell(1, 1).MoveNo, 8);
-    EXPECT_EQ(s.GetCell(1, 1).Origin, 1);
+    EXPECT_EQ(s.GetCell(1, 1).Origin, TCvOrigin::Player);
     EXPECT_TRUE(s.Edited());
     EXPECT_FALSE(s.GetCell(1, 2).Marks.Contains(3));
 
-    // A clear with Origin 0 stamps the current step without raising it and
+    // A clear as a given stamps the current step without raising it and
     // refreshes nothing.
-    s.SetNumber(1, 1, 0, 0);
+    s.SetNumber(1, 1, 0, TCvOrigin::Given);
     EXPECT_EQ(s.Step(), 8);
     EXPECT_EQ(s.GetCell(1, 1).MoveNo, 8);
-    EXPECT_EQ(s.GetCell(1, 1).Origin, 0);
+    EXPECT_EQ(s.GetCell(1, 1).Origin, TCvOrigin::Given);
     EXPECT_FALSE(s.GetCell(1, 2).Marks.Contains(3));
 
     // A program's number is a move, but fills nothing and refreshes nothing.
     for (int c = 1; c <= 7; ++c) {
         s.GetCell(9, c).Number = c;
     }
-    s.SetNumber(9, 8, 8, 2);
+    s.SetNumber(9, 8, 8, TCvOrigin::Program);
     EXPECT_EQ(s.Step(), 9);
     EXPECT_EQ(s.GetCell(9, 9).Number, 0);
     EXPECT_FALSE(s.GetCell(9, 1).Marks.Empty());  // a refresh would empty a filled cell's marks
@@ -193,7 +193,7 @@ TEST(Rules, MoveCounterAtItsLimitRefusesAMove) {
     TCvSudoku s;
     s.SetStep(std::numeric_limits<int>::max());
     try {
-        s.SetNumber(1, 1, 5, 1);
+        s.SetNumber(1, 1, 5, TCvOrigin::Player);
         FAIL() << "no exception";
     } catch (const ECvSudokuException&) {
         FAIL() << "must not look like a rule conflict";
@@ -202,7 +202,7 @@ TEST(Rules, MoveCounterAtItsLimitRefusesAMove) {
     }
     EXPECT_EQ(s.GetCell(1, 1).Number, 0);
     EXPECT_FALSE(s.Edited());
-    s.SetNumber(1, 1, 5, 0);
+    s.SetNumber(1, 1, 5, TCvOrigin::Given);
     EXPECT_EQ(s.GetCell(1, 1).Number, 5);
 }
 
@@ -216,7 +216,7 @@ TEST(Rules, FillLastCascadesAsPlayersMoves) {
         s.GetCell(r, 9).Number = r - 1;  // 1..7
     }
     s.GetCell(9, 9).Number = 0;
-    s.SetNumber(1, 8, 8, 1);
+    s.SetNumber(1, 8, 8, TCvOrigin::Player);
     // Row pass: (1,9) gets 9. Then column 9 holds eight numbers (1..7 and 9)
     // and its last empty cell (9,9) gets 8.
     EXPECT_EQ(s.GetCell(1, 9).Number, 9);
@@ -225,7 +225,7 @@ TEST(Rules, FillLastCascadesAsPlayersMoves) {
     EXPECT_EQ(s.GetCell(1, 8).MoveNo, 1);
     EXPECT_EQ(s.GetCell(1, 9).MoveNo, 2);
     EXPECT_EQ(s.GetCell(9, 9).MoveNo, 3);
-    EXPECT_EQ(s.GetCell(9, 9).Origin, 1);
+    EXPECT_EQ(s.GetCell(9, 9).Origin, TCvOrigin::Player);
 
     // Off: nothing is filled.
     TCvSudoku t;
@@ -233,7 +233,7 @@ TEST(Rules, FillLastCascadesAsPlayersMoves) {
     for (int c = 1; c <= 7; ++c) {
         t.GetCell(1, c).Number = c;
     }
-    t.SetNumber(1, 8, 8, 1);
+    t.SetNumber(1, 8, 8, TCvOrigin::Player);
     EXPECT_EQ(t.GetCell(1, 9).Number, 0);
 }
 
@@ -244,7 +244,7 @@ TEST(Rules, FillLastTakesTheSmallestMissingNumberAndCanFail) {
     for (int c = 1; c <= 7; ++c) {
         s.GetCell(2, c).Number = row[c - 1];
     }
-    s.SetNumber(2, 8, 8, 1);
+    s.SetNumber(2, 8, 8, TCvOrigin::Player);
     EXPECT_EQ(s.GetCell(2, 9).Number, 2);
 
     // With assistance on, a filled number that conflicts leaves the move in
@@ -255,7 +255,7 @@ TEST(Rules, FillLastTakesTheSmallestMissingNumberAndCanFail) {
     }
     t.GetCell(5, 9).Number = 9;  // so 9 cannot go into (2,9)
     t.SetEnableAssistance(true);
-    EXPECT_THROW(t.SetNumber(2, 8, 8, 1), ECvNumberInCol);
+    EXPECT_THROW(t.SetNumber(2, 8, 8, TCvOrigin::Player), ECvNumberInCol);
     EXPECT_EQ(t.GetCell(2, 8).Number, 8);
     EXPECT_EQ(t.GetCell(2, 9).Number, 0);
     EXPECT_EQ(t.Step(), 1);

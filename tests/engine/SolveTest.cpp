@@ -83,7 +83,7 @@ TEST(Solve, SolvesAndEveryNumberIsAProgramMove) {
         for (int c = 1; c <= 9; ++c) {
             const TCvCellData& cell = s.GetCell(r, c);
             if (Hard[static_cast<std::size_t>((r - 1) * 9 + c - 1)] == '.') {
-                EXPECT_EQ(cell.Origin, 2);
+                EXPECT_EQ(cell.Origin, TCvOrigin::Program);
                 moves.push_back(cell.MoveNo);
             } else {
                 EXPECT_EQ(cell.MoveNo, 0);
@@ -316,14 +316,14 @@ TEST(Solve, SnapshotStack) {
     EXPECT_EQ(level1.GuessCol, 6);
     EXPECT_EQ(level1.GuessIndex, 1);
     EXPECT_EQ(level1.NextGuess(), 8);
-    level1.SetNumber(2, 6, 8, 2);
+    level1.SetNumber(2, 6, 8, TCvOrigin::Program);
 
     TCvSolveItem& level2 = items.Push();
     EXPECT_EQ(level2.GetCell(2, 6).Number, 8);
     level2.ChooseGuessCell();
     EXPECT_EQ(level2.GuessRow, 2);
     EXPECT_EQ(level2.GuessCol, 7);
-    level2.SetNumber(2, 7, level2.NextGuess(), 2);
+    level2.SetNumber(2, 7, level2.NextGuess(), TCvOrigin::Program);
 
     // ResetLast: back to the parent's grid, the guess position kept.
     TCvSolveItem& again = items.ResetLast();

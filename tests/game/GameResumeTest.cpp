@@ -41,8 +41,8 @@ struct TGameView {
         for (int r = 1; r <= 9; ++r) {
             for (int c = 1; c <= 9; ++c) {
                 const TCvCellData& cell = Game.Sudoku().GetCell(r, c);
-                Cells.emplace_back(cell.Number, cell.Solution, cell.Origin, cell.MoveNo,
-                                   cell.UndoNumber, 0, cell.Hinted);
+                Cells.emplace_back(cell.Number, cell.Solution, static_cast<int>(cell.Origin),
+                                   cell.MoveNo, cell.UndoNumber, 0, cell.Hinted);
                 int marks = 0;
                 for (int m : cell.Marks) {
                     marks |= 1 << m;

@@ -407,7 +407,7 @@ TEST_F(GameTest, TextStartsAPuzzleAsSeenOnScreen) {
     // Screen row 1, column 2 is the model's Row 2, Col 1.
     EXPECT_EQ(Number(2, 1), 3);
     EXPECT_EQ(Number(1, 2), 6);
-    EXPECT_EQ(Game.Sudoku().GetCell(2, 1).Origin, 0);
+    EXPECT_EQ(Game.Sudoku().GetCell(2, 1).Origin, TCvOrigin::Given);
     EXPECT_EQ(Game.Sudoku().GetCell(3, 1).Solution, 4);
     EXPECT_EQ(Game.Sudoku().State(), ssUserSolution);
     EXPECT_EQ(Game.GivensLine().toStdString(), Screen);

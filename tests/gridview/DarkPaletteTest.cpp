@@ -33,15 +33,15 @@ protected:
         Grid.SetShowConflicts(true);
         Grid.SetMarksInPlace(true);
 
-        Put(1, 1, 3, 0);  // a given on the plain ground
-        Put(2, 8, 4, 1);  // the player's number
-        Put(3, 8, 6, 2);  // placed by a hint
+        Put(1, 1, 3, TCvOrigin::Given);    // a given on the plain ground
+        Put(2, 8, 4, TCvOrigin::Player);   // the player's number
+        Put(3, 8, 6, TCvOrigin::Program);  // placed by a hint
         Cell(8, 2).Marks.Add(5);
-        Put(5, 5, 7, 1);  // selected below
-        Put(9, 9, 7, 0);  // the number in focus elsewhere: the strong tint
-        Put(5, 1, 1, 1);  // in the selected cell's line: the light tint
-        Put(7, 7, 2, 1);  // a clash in one line
-        Put(7, 9, 2, 1);
+        Put(5, 5, 7, TCvOrigin::Player);  // selected below
+        Put(9, 9, 7, TCvOrigin::Given);   // the number in focus elsewhere: the strong tint
+        Put(5, 1, 1, TCvOrigin::Player);  // in the selected cell's line: the light tint
+        Put(7, 7, 2, TCvOrigin::Player);  // a clash in one line
+        Put(7, 9, 2, TCvOrigin::Player);
         Cell(2, 2).Hinted = true;  // the hint's grey, with a mark on it
         Cell(2, 2).Marks.Add(5);
         const int cs = Grid.CellSize();
@@ -51,7 +51,7 @@ protected:
     }
 
     TCvCellData& Cell(int Row, int Col) { return Model.GetCell(Row, Col); }
-    void Put(int Row, int Col, int Number, std::uint8_t Origin) {
+    void Put(int Row, int Col, int Number, TCvOrigin Origin) {
         Cell(Row, Col).Number = Number;
         Cell(Row, Col).Solution = Number;
         Cell(Row, Col).Origin = Origin;

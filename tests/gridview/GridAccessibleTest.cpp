@@ -120,9 +120,9 @@ TEST_F(GridAccessible, IsANineByNineTableOfCellsInScreenOrder) {
 
 TEST_F(GridAccessible, CellsAreNamedAsThePlayerSeesThem) {
     Cell(5, 3).Number = 7;
-    Cell(5, 3).Origin = 0;
+    Cell(5, 3).Origin = TCvOrigin::Given;
     Cell(4, 8).Number = 6;
-    Cell(4, 8).Origin = 1;
+    Cell(4, 8).Origin = TCvOrigin::Player;
     for (const int mark : {9, 1, 4}) {
         Cell(2, 1).Marks.Add(mark);
     }
@@ -199,7 +199,7 @@ TEST_F(GridAccessible, RepaintTellsOnlyTheCellsThatChanged) {
     EXPECT_TRUE(Seen.empty());
 
     Cell(3, 6).Number = 4;
-    Cell(3, 6).Origin = 1;
+    Cell(3, 6).Origin = TCvOrigin::Player;
     Cell(7, 7).Marks.Add(2);
     Cell(6, 6).Marks.Clear();
     Grid.repaint();

@@ -206,14 +206,23 @@ TEST_F(GridView, GridLinesLieAtTheirPositionsWithTheirWidths) {
 
 TEST_F(GridView, NumberColourFollowsOriginAndAssistance) {
     struct Case {
-        std::uint8_t Origin;
+        TCvOrigin Origin;
         bool Assistance;
         int Solution;  // the cell holds 5
         TBVColor Expected;
     };
     const std::vector<Case> cases = {
-        {0, false, 5, Given},  {0, true, 3, Given},   {2, false, 5, Program}, {2, true, 3, Program},
-        {1, false, 5, Player}, {1, false, 3, Player}, {1, true, 5, Player},   {1, true, 3, Wrong},
+        {TCvOrigin::Given, false, 5, Given},
+        {TCvOrigin::Given, true, 3, Given},
+        {TCvOrigin::Program, false, 5, Program},
+        {TCvOrigin::Program, true, 3, Program},
+        {TCvOrigin::Player, false, 5, Player},
+        {TCvOrigin::Player, false, 3, Player},
+        {TCvOrigin::Player, true, 5, Player},
+        {TCvOrigin::Player, true, 3, Wrong},
+        // A digit beyond the three that a puzzle file carried in: the player's.
+        {TCvOrigin{7}, false, 5, Player},
+        {TCvOrigin{7}, true, 3, Wrong},
     };
     const std::vector<TBVColor> all = {Given, Program, Player, Wrong};
     Select(9, 9);
@@ -228,9 +237,9 @@ TEST_F(GridView, NumberColourFollowsOriginAndAssistance) {
         for (const TBVColor colour : all) {
             const int n = Ink(img, box, colour);
             if (colour == c.Expected) {
-                EXPECT_GT(n, 20) << int(c.Origin) << c.Assistance << c.Solution;
+                EXPECT_GT(n, 20) << static_cast<int>(c.Origin) << c.Assistance << c.Solution;
             } else {
-                EXPECT_EQ(n, 0) << int(c.Origin) << c.Assistance << c.Solution;
+                EXPECT_EQ(n, 0) << static_cast<int>(c.Origin) << c.Assistance << c.Solution;
             }
         }
         // Nothing of the number leaks into the neighbouring cells.
@@ -258,7 +267,7 @@ TEST_F(GridView, HintedCellShowsMarksOnGreyAndFilledHintedCellIsNotGrey) {
     Cell(4, 2).Marks.Add(3);
     Cell(5, 5).Hinted = true;
     Cell(5, 5).Number = 7;
-    Cell(5, 5).Origin = 1;
+    Cell(5, 5).Origin = TCvOrigin::Player;
     const QImage img = Shot();
     EXPECT_GT(Count(img, CellRect(4, 2), Grey), 600);
     EXPECT_GT(Ink(img, CellRect(4, 2), Player, Grey), 5);
@@ -313,7 +322,7 @@ TEST_F(GridView, NineMarksStayInsideTheirCell) {
 
 TEST_F(GridView, SelectedCellIsFilledWithoutHidingItsNumber) {
     Cell(4, 6).Number = 8;
-    Cell(4, 6).Origin = 0;
+    Cell(4, 6).Origin = TCvOrigin::Given;
     Select(4, 6);
     QImage img = Shot();
     EXPECT_GT(Count(img, Interior(4, 6), Selection), 600);
@@ -451,9 +460,9 @@ protected:
 
 TEST_F(GridHelp, SelectedCellItsLinesAndItsNumberAreTinted) {
     Cell(2, 5).Number = 4;
-    Cell(2, 5).Origin = 1;
+    Cell(2, 5).Origin = TCvOrigin::Player;
     Cell(7, 8).Number = 4;
-    Cell(7, 8).Origin = 0;
+    Cell(7, 8).Origin = TCvOrigin::Given;
     Cell(8, 1).Marks.Add(4);
     Select(2, 5);
     const QImage img = Shot();
@@ -552,11 +561,11 @@ TEST_F(GridHelp, RepeatedNumbersAreDrawnAsWrongOnATintUntilTheClashGoes) {
     // Two 5s of the player's in model Row 1 (a screen column), no solution
     // stored and assistance off: only the repeat makes them wrong.
     Cell(1, 2).Number = 5;
-    Cell(1, 2).Origin = 1;
+    Cell(1, 2).Origin = TCvOrigin::Player;
     Cell(1, 7).Number = 5;
-    Cell(1, 7).Origin = 1;
+    Cell(1, 7).Origin = TCvOrigin::Player;
     Cell(4, 4).Number = 5;
-    Cell(4, 4).Origin = 1;
+    Cell(4, 4).Origin = TCvOrigin::Player;
     Select(9, 9);
     Grid.SetHighlight(false);
     EXPECT_TRUE(Grid.InConflict(1, 2));
@@ -580,7 +589,7 @@ TEST_F(GridHelp, RepeatedNumbersAreDrawnAsWrongOnATintUntilTheClashGoes) {
 
     // A clash in a region, and the option off: the plain colours.
     Cell(2, 3).Number = 5;
-    Cell(2, 3).Origin = 0;
+    Cell(2, 3).Origin = TCvOrigin::Given;
     EXPECT_TRUE(Grid.InConflict(2, 3));
     Grid.SetShowConflicts(false);
     img = Shot();

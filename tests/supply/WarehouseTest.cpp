@@ -119,7 +119,7 @@ TEST_F(Warehouse, FillsEverySlotInOrderWithSoundPuzzles) {
         int clues = 0;
         for (int i = 0; i < 81; ++i) {
             const TCvCellData& cell = sudoku.GetCell(i / 9 + 1, i % 9 + 1);
-            if (cell.Origin == 0 && cell.Number != 0) {
+            if (cell.Origin == TCvOrigin::Given && cell.Number != 0) {
                 puzzle[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(cell.Number);
                 ++clues;
             }
