@@ -1893,7 +1893,7 @@ Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <source>You solved the puzzle!</source>
-        <translation>Sie haben das Rätsel gelöst!</translation>
+        <translation>Das Rätsel ist gelöst!</translation>
     </message>
     <message>
         <source>Ok</source>

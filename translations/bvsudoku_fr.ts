@@ -1893,7 +1893,7 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>You solved the puzzle!</source>
-        <translation>Vous avez résolu la grille !</translation>
+        <translation>La grille est résolue !</translation>
     </message>
     <message>
         <source>Ok</source>
