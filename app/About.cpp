@@ -102,7 +102,7 @@ QImage BVProgramIcon(int Size) {
 TfmAbout::TfmAbout(QWidget* AOwner, const TVersionReader& VersionReader)
     : TCvForm(AOwner), FWebSite(BVWebSite()) {
     setObjectName(QStringLiteral("fmAbout"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     ApplyStandardLook();
 
     auto* panel = new QFrame(this);
@@ -126,29 +126,28 @@ TfmAbout::TfmAbout(QWidget* AOwner, const TVersionReader& VersionReader)
     QString versionText;
     QString versionProblem;
     try {
-        versionText = QStringLiteral("Version ") + VersionReader();
+        versionText = tr("Version %1").arg(VersionReader());
     } catch (const std::exception& Error) {
-        versionText = QStringLiteral("Version unknown");
+        versionText = tr("Version unknown");
         versionProblem = QString::fromUtf8(Error.what());
     } catch (...) {
-        versionText = QStringLiteral("Version unknown");
+        versionText = tr("Version unknown");
         versionProblem = BVCurrentExceptionMessage();
     }
     Version = new QLabel(versionText, panel);
     Version->setObjectName(QStringLiteral("Version"));
     if (!versionProblem.isEmpty()) {
-        Version->setToolTip(QStringLiteral("The version could not be read: ") + versionProblem);
+        Version->setToolTip(tr("The version could not be read: %1").arg(versionProblem));
     }
 
-    Copyright =
-        new QLabel(QStringLiteral("Copyright \u00A9 Brevikon.\nAll rights reserved."), panel);
+    Copyright = new QLabel(tr("Copyright \u00A9 Brevikon.\nAll rights reserved."), panel);
     Copyright->setObjectName(QStringLiteral("Copyright"));
     Copyright->setWordWrap(true);
 
-    Comments = new QLabel(
-        QStringLiteral("This program is protected by copyright law; it may be copied and passed "
-                       "on only unchanged and free of charge."),
-        panel);
+    Comments =
+        new QLabel(tr("This program is protected by copyright law; it may be copied and passed "
+                      "on only unchanged and free of charge."),
+                   panel);
     Comments->setObjectName(QStringLiteral("Comments"));
     Comments->setWordWrap(true);
 
@@ -167,21 +166,24 @@ TfmAbout::TfmAbout(QWidget* AOwner, const TVersionReader& VersionReader)
     lblWeb->setFont(linkFont);
     lblWeb->adjustSize();
     const QFontMetrics metrics(lblWebsite->font());
-    const int linkLeft = metrics.horizontalAdvance(QStringLiteral("Visit "));
+    // The sentence is translated around its link: "Visit" and the words after
+    // the link are separate texts.
+    const QString visit = tr("Visit") + QLatin1Char(' ');
+    const int linkLeft = metrics.horizontalAdvance(visit);
     const int gapEnd = linkLeft + lblWeb->width() + metrics.horizontalAdvance(QLatin1Char(' '));
-    QString gap = QStringLiteral("Visit ");
+    QString gap = visit;
     while (metrics.horizontalAdvance(gap) < gapEnd) {
         gap += QLatin1Char(' ');
     }
-    lblWebsite->setText(gap +
-                        QStringLiteral("for information about \r\nupdates and new versions."));
+    lblWebsite->setText(gap + tr("for information about") + QStringLiteral(" \r\n") +
+                        tr("updates and new versions."));
     lblWeb->move(linkLeft, 0);
     lblWeb->installEventFilter(this);
     // The link is reached by Tab and followed with Enter or Space too.
     lblWeb->setFocusPolicy(Qt::TabFocus);
     SetLinkColor(LinkColor());
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton = new QPushButton(tr("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setDefault(true);
     OKButton->setAutoDefault(true);

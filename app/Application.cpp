@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <new>
 
+#include "BVEngineText.h"
 #include "Prompter.h"
 
 void BVShowError(TBVPrompter* Prompter, QWidget* Parent, const QString& Message) {
@@ -19,11 +20,11 @@ QString BVCurrentExceptionMessage() {
     try {
         throw;
     } catch (const std::bad_alloc&) {
-        return QStringLiteral("Out of memory.");
+        return QCoreApplication::translate("TBVApplication", "Out of memory.");
     } catch (const std::exception& e) {
-        return QString::fromStdString(e.what());
+        return BVEngineText(e.what());
     } catch (...) {
-        return QStringLiteral("Unknown error.");
+        return QCoreApplication::translate("TBVApplication", "Unknown error.");
     }
 }
 

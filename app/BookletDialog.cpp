@@ -17,6 +17,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "BVEngineText.h"
 #include "Prompter.h"
 
 namespace {
@@ -47,7 +48,7 @@ TfmBooklet::TfmBooklet(TCvDifficulty Level, QWidget* Parent) : QDialog(Parent) {
 
     cbLevel = Named(new QComboBox(this), "cbLevel");
     for (int level = dlVeryEasy; level <= dlVeryHard; ++level) {
-        cbLevel->addItem(QString::fromLatin1(CvDifficultyName(level)));
+        cbLevel->addItem(BVLevelName(level));
     }
     cbLevel->setCurrentIndex(Level);
 
@@ -72,7 +73,7 @@ TfmBooklet::TfmBooklet(TCvDifficulty Level, QWidget* Parent) : QDialog(Parent) {
 
     cbPaper = Named(new QComboBox(this), "cbPaper");
     cbPaper->addItem(QStringLiteral("A4"), bpA4);
-    cbPaper->addItem(QStringLiteral("Letter"), bpLetter);
+    cbPaper->addItem(tr("Letter"), bpLetter);
     // The paper the desktop's region uses; the player can change it.
     cbPaper->setCurrentIndex(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? 1 : 0);
 
@@ -183,7 +184,7 @@ void TfmBookletProgress::Start() {
         } catch (const std::exception& e) {
             error = QString::fromUtf8(e.what());
         } catch (...) {
-            error = QStringLiteral("unexpected error");
+            error = tr("unexpected error");
         }
         if (!Stop.stop_requested()) {
             QMetaObject::invokeMethod(
@@ -207,7 +208,7 @@ void TfmBookletProgress::OnFinished(std::shared_ptr<std::vector<TCvBatchPuzzle>>
     FEnded = true;
     StopWorker();
     if (!Error.isEmpty()) {
-        FError = tr("Cannot make the booklet: %1").arg(Error);
+        FError = tr("Cannot make the booklet: %1").arg(BVEngineText(Error));
         QDialog::reject();
         return;
     }
@@ -246,8 +247,9 @@ bool BVPrintBooklet(TBVPrompter& Prompter, QWidget* Parent, TCvDifficulty Level,
     QString pdf;
     std::unique_ptr<QPrinter> printer;
     if (output == boPdf) {
-        pdf = BVChooseSaveFile(Prompter, Parent, QObject::tr("Save Booklet as PDF"), SuggestedPdf,
-                               QObject::tr("PDF files (*.pdf)"), QStringLiteral(".pdf"));
+        pdf =
+            BVChooseSaveFile(Prompter, Parent, TfmBooklet::tr("Save Booklet as PDF"), SuggestedPdf,
+                             TfmBooklet::tr("PDF files (*.pdf)"), QStringLiteral(".pdf"));
         if (pdf.isEmpty()) {
             return false;
         }
@@ -277,11 +279,13 @@ bool BVPrintBooklet(TBVPrompter& Prompter, QWidget* Parent, TCvDifficulty Level,
         case boPrint: {
             QPainter painter;
             if (!painter.begin(printer.get())) {
-                throw std::runtime_error("The printer could not be started.");
+                throw std::runtime_error(
+                    TfmBooklet::tr("The printer could not be started.").toStdString());
             }
             booklet.Render(painter, *printer);
             if (!painter.end()) {
-                throw std::runtime_error("The booklet could not be printed.");
+                throw std::runtime_error(
+                    TfmBooklet::tr("The booklet could not be printed.").toStdString());
             }
             break;
         }

@@ -19,16 +19,71 @@ QIcon Swatch(TBVColor Color, QSize Size) {
     return QIcon(pixmap);
 }
 
+// The shown names of the stored colours (DisplayName of each), for the
+// translators; the box shows them in the player's language.
+[[maybe_unused]] const char* const ColorNames[] = {
+    QT_TRANSLATE_NOOP("TBVColorBox", "Black"),
+    QT_TRANSLATE_NOOP("TBVColorBox", "Maroon"),
+    QT_TRANSLATE_NOOP("TBVColorBox", "Green"),
+    QT_TRANSLATE_NOOP("TBVColorBox", "Olive"),
+    QT_TRANSLATE_NOOP("TBVColorBox", "Navy"),
+    QT_TRANSLATE_NOOP("TBVColorBox", "Purple"),
+    QT_TRANSLATE_NOOP("TBVColorBox", "Teal"),
+    QT_TRANSLATE_NOOP("TBVColorBox", "Gray"),
+    QT_TRANSLATE_NOOP("TBVColorBox", "Silver"),
+    QT_TRANSLATE_NOOP("TBVColorBox", "Red"),
+    QT_TRANSLATE_NOOP("TBVColorBox", "Lime"),
+    QT_TRANSLATE_NOOP("TBVColorBox", "Yellow"),
+    QT_TRANSLATE_NOOP("TBVColorBox", "Blue"),
+    QT_TRANSLATE_NOOP("TBVColorBox", "Fuchsia"),
+    QT_TRANSLATE_NOOP("TBVColorBox", "Aqua"),
+    QT_TRANSLATE_NOOP("TBVColorBox", "White"),
+    QT_TRANSLATE_NOOP("TBVColorBox", "Money Green"),
+    QT_TRANSLATE_NOOP("TBVColorBox", "Sky Blue"),
+    QT_TRANSLATE_NOOP("TBVColorBox", "Cream"),
+    QT_TRANSLATE_NOOP("TBVColorBox", "Med Gray"),
+    QT_TRANSLATE_NOOP("TBVColorBox", "Scroll Bar"),
+    QT_TRANSLATE_NOOP("TBVColorBox", "Background"),
+    QT_TRANSLATE_NOOP("TBVColorBox", "Active Caption"),
+    QT_TRANSLATE_NOOP("TBVColorBox", "Inactive Caption"),
+    QT_TRANSLATE_NOOP("TBVColorBox", "Menu"),
+    QT_TRANSLATE_NOOP("TBVColorBox", "Window"),
+    QT_TRANSLATE_NOOP("TBVColorBox", "Window Frame"),
+    QT_TRANSLATE_NOOP("TBVColorBox", "Menu Text"),
+    QT_TRANSLATE_NOOP("TBVColorBox", "Window Text"),
+    QT_TRANSLATE_NOOP("TBVColorBox", "Caption Text"),
+    QT_TRANSLATE_NOOP("TBVColorBox", "Active Border"),
+    QT_TRANSLATE_NOOP("TBVColorBox", "Inactive Border"),
+    QT_TRANSLATE_NOOP("TBVColorBox", "App Work Space"),
+    QT_TRANSLATE_NOOP("TBVColorBox", "Highlight"),
+    QT_TRANSLATE_NOOP("TBVColorBox", "Highlight Text"),
+    QT_TRANSLATE_NOOP("TBVColorBox", "Btn Face"),
+    QT_TRANSLATE_NOOP("TBVColorBox", "Btn Shadow"),
+    QT_TRANSLATE_NOOP("TBVColorBox", "Gray Text"),
+    QT_TRANSLATE_NOOP("TBVColorBox", "Btn Text"),
+    QT_TRANSLATE_NOOP("TBVColorBox", "Inactive Caption Text"),
+    QT_TRANSLATE_NOOP("TBVColorBox", "Btn Highlight"),
+    QT_TRANSLATE_NOOP("TBVColorBox", "3D Dk Shadow"),
+    QT_TRANSLATE_NOOP("TBVColorBox", "3D Light"),
+    QT_TRANSLATE_NOOP("TBVColorBox", "Info Text"),
+    QT_TRANSLATE_NOOP("TBVColorBox", "Info Bk"),
+    QT_TRANSLATE_NOOP("TBVColorBox", "Hot Light"),
+    QT_TRANSLATE_NOOP("TBVColorBox", "Gradient Active Caption"),
+    QT_TRANSLATE_NOOP("TBVColorBox", "Gradient Inactive Caption"),
+    QT_TRANSLATE_NOOP("TBVColorBox", "Menu Highlight"),
+    QT_TRANSLATE_NOOP("TBVColorBox", "Menu Bar"),
+};
+
 }  // namespace
 
 TBVColorBox::TBVColorBox(TBVPrompter& Prompter, const QString& Title, QWidget* Parent)
     : QComboBox(Parent), FPrompter(Prompter), FTitle(Title) {
     setMaxVisibleItems(16);
     setIconSize(QSize(22, 12));
-    addItem(Swatch(bvcolor::clBlack, iconSize()), QStringLiteral("Custom..."),
+    addItem(Swatch(bvcolor::clBlack, iconSize()), tr("Custom..."),
             QVariant::fromValue<quint32>(bvcolor::clBlack));
     for (const TBVNamedColor& named : BVNamedColors()) {
-        addItem(Swatch(named.Value, iconSize()), DisplayName(named.Name),
+        addItem(Swatch(named.Value, iconSize()), tr(DisplayName(named.Name).toUtf8().constData()),
                 QVariant::fromValue<quint32>(named.Value));
     }
     setCurrentIndex(CustomIndex + 1);

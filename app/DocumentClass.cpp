@@ -1,5 +1,6 @@
 #include "DocumentClass.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -10,15 +11,17 @@
 namespace {
 
 [[noreturn]] void Fail(const QString& Path, const QString& Reason) {
-    throw std::runtime_error(QStringLiteral("Cannot register puzzle files in \"%1\": %2")
-                                 .arg(Path, Reason)
-                                 .toStdString());
+    throw std::runtime_error(
+        QCoreApplication::translate("BVDocumentClass", "Cannot register puzzle files in \"%1\": %2")
+            .arg(Path, Reason)
+            .toStdString());
 }
 
 void WriteAtomically(const QString& Path, const QString& Text) {
     const QString folder = QFileInfo(Path).absolutePath();
     if (!QDir().mkpath(folder)) {
-        Fail(folder, QStringLiteral("the folder cannot be created"));
+        Fail(folder,
+             QCoreApplication::translate("BVDocumentClass", "the folder cannot be created"));
     }
     QSaveFile file(Path);
     if (!file.open(QIODevice::WriteOnly)) {

@@ -10,7 +10,7 @@
 
 TfrmGreetings::TfrmGreetings(QWidget* Parent) : TCvForm(Parent) {
     setObjectName(QStringLiteral("frmGreetings"));
-    setWindowTitle(QStringLiteral("Greetings"));
+    setWindowTitle(tr("Greetings"));
     const QFont general = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     QFont font = general;
     font.setPointSize(8);
@@ -26,10 +26,10 @@ TfrmGreetings::TfrmGreetings(QWidget* Parent) : TCvForm(Parent) {
     QFont big = general;
     big.setPointSize(12);
     big.setBold(true);
-    Label1 = new QLabel(QStringLiteral("Congratulation!"), this);
+    Label1 = new QLabel(tr("Congratulation!"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(big);
-    Label2 = new QLabel(QStringLiteral("You solved the puzzle!"), this);
+    Label2 = new QLabel(tr("You solved the puzzle!"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFont(big);
     // The two lines are centred on each other, right of the picture.
@@ -46,7 +46,7 @@ TfrmGreetings::TfrmGreetings(QWidget* Parent) : TCvForm(Parent) {
     lblTime->setGeometry(left, Label2->geometry().bottom() + 2, width() - 16 - left,
                          std::max(14, 94 - Label2->geometry().bottom()));
 
-    Button1 = new QPushButton(QStringLiteral("Ok"), this);
+    Button1 = new QPushButton(tr("Ok"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(143, 96, 75, 25);
     Button1->setDefault(true);

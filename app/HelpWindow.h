@@ -3,7 +3,9 @@
 // The pages live in a folder "help" that is found from the program's own
 // location, never from the current directory: installed beside the program
 // under ../share/bvsudoku/help, or in a "help" folder next to it, or, for a
-// program run from its build tree, in the source tree's docs/help.
+// program run from its build tree, in the source tree's docs/help. Pages in
+// the player's language live in a subfolder named after it ("de/rules.html");
+// a page that has no copy there shows in English.
 #pragma once
 
 #include <QMainWindow>
@@ -18,6 +20,9 @@ QStringList BVHelpSearchPath(const QString& ProgramDir);
 // The first folder of the search path that holds index.html; empty when none
 // does. ProgramDir defaults to the running program's folder.
 QString BVHelpDirectory(const QString& ProgramDir = QString());
+// The file that shows Page (a file name inside the help folder) in Language:
+// HelpDir/Language/Page when that file exists, else the English HelpDir/Page.
+QString BVHelpFile(const QString& HelpDir, const QString& Page, const QString& Language);
 
 class THelpWindow : public QMainWindow {
     Q_OBJECT
@@ -27,8 +32,10 @@ public:
 
     // A window of its own that belongs to MainWindow: it is closed and freed
     // with it. HelpDir empty: the pages were not found, and the window says
-    // where it looked.
+    // where it looked. Language: the pages' language (by default the one the
+    // game's texts are shown in).
     THelpWindow(QWidget* MainWindow, const QString& HelpDir);
+    THelpWindow(QWidget* MainWindow, const QString& HelpDir, const QString& Language);
     ~THelpWindow() override;
 
     // Shows Page (a file name inside the help folder, optionally with an
@@ -48,7 +55,9 @@ public:
 
 private:
     void ShowMissing();
+    void LinkActivated(const QUrl& Link);
 
     QString FHelpDir;
+    QString FLanguage;
     QStringList FSearched;
 };

@@ -8,7 +8,7 @@
 #include "Prompter.h"
 
 void TfmMain::aliAddBookmarkExecute() {
-    const QString proposal = QStringLiteral("Bookmark%1").arg(FGame->BookmarkNames().size());
+    const QString proposal = tr("Bookmark%1").arg(FGame->BookmarkNames().size());
     const std::optional<QString> name =
         FPrompter.InputText(this, tr("Add Bookmark"), tr("Bookmark Name"), proposal);
     if (name) {

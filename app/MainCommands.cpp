@@ -24,9 +24,13 @@
 
 namespace {
 
-const QString SudokuFilter = QStringLiteral(
-    "Sudoku files (*.sud *.txt *.sdk *.ss);;Puzzle lines (*.txt);;Drawn grids (*.sdk *.ss);;"
-    "All files (*)");
+// A function, not a constant: the filter's names are translated, and a
+// constant would be made before the translator is installed.
+QString SudokuFilter() {
+    return TfmMain::tr(
+        "Sudoku files (*.sud *.txt *.sdk *.ss);;Puzzle lines (*.txt);;Drawn grids (*.sdk *.ss);;"
+        "All files (*)");
+}
 
 // Grid-line colours: red while a puzzle is typed in, black in play.
 constexpr TBVColor SetupLineColor = bvcolor::SetupGridLineColor;
@@ -112,7 +116,7 @@ void TfmMain::aliGenerateExecute() {
 }
 
 void TfmMain::aliOpenExecute() {
-    const QString file = FPrompter.OpenFileName(this, tr("Open"), DialogFolder(), SudokuFilter);
+    const QString file = FPrompter.OpenFileName(this, tr("Open"), DialogFolder(), SudokuFilter());
     if (!file.isEmpty()) {
         UseFolderOf(file);
         FGame->Open(file);

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "Application.h"
+#include "BVEngineText.h"
 #include "CvSudokuGrid.h"
 #include "Main.h"
 #include "Options.h"
@@ -49,14 +50,14 @@ protected:
         const int middle = height() / 2;
         painter.setPen(title);
         painter.drawText(QRect(0, 0, width(), middle), Qt::AlignHCenter | Qt::AlignBottom,
-                         QObject::tr("Paused"));
+                         TfmMain::tr("Paused"));
         QFont small = font();
         small.setPixelSize(std::max(9, height() / 28));
         painter.setFont(small);
         painter.setPen(note);
         painter.drawText(QRect(0, middle + 8, width(), height() - middle - 8),
                          Qt::AlignHCenter | Qt::AlignTop,
-                         QObject::tr("Press any key or click here to go on."));
+                         TfmMain::tr("Press any key or click here to go on."));
     }
     void mousePressEvent(QMouseEvent* Event) override {
         Event->accept();
@@ -146,7 +147,7 @@ QString TfmMain::IdleText() const {
         parts << tr("Level: %1").arg(level);
     }
     if (!FGame->Rating().isEmpty() && !FGame->InSetup() && !FGame->Busy()) {
-        parts << tr("Rating %1").arg(FGame->Rating());
+        parts << tr("Rating %1").arg(BVEngineText(FGame->Rating()));
     }
     return parts.join(QStringLiteral("   "));
 }

@@ -244,7 +244,6 @@ void TfmMain::DoReopenClick(QAction* Sender) {
         FGame->Open(path);
     } else {
         FPrompter.Message(this, QMessageBox::Information, QString::fromLatin1(BVApplicationTitle),
-                          QStringLiteral("File not found ") + path + QStringLiteral("!"),
-                          QMessageBox::Ok, QMessageBox::Ok);
+                          tr("File not found %1!").arg(path), QMessageBox::Ok, QMessageBox::Ok);
     }
 }

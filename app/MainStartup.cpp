@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "About.h"
+#include "BVEngineText.h"
 #include "BookletDialog.h"
 #include "CvSudokuGrid.h"
 #include "DocumentClass.h"
@@ -121,7 +122,7 @@ TfmPreview& TfmMain::Preview() {
     QString title = TfmPreview::PuzzleTitleFor(FGame->FilePath(), FGame->PuzzleTitle(),
                                                BVLevelName(FGame->PuzzleLevel()));
     if (!FGame->Rating().isEmpty()) {
-        title += tr(" (rating %1)").arg(FGame->Rating());
+        title += tr(" (rating %1)").arg(BVEngineText(FGame->Rating()));
     }
     fmPreview->SetTitle(title);
     fmPreview->DrawPuzzle(*FGrid);
@@ -168,6 +169,5 @@ void TfmMain::aliExportPdfExecute() {
 
 void TfmMain::aliPrintBookletExecute() {
     // The booklet's puzzles are new ones; the game in play is left alone.
-    BVPrintBooklet(FPrompter, this, FSettings.GeneratorLevel(),
-                   QStringLiteral("Sudoku Booklet.pdf"));
+    BVPrintBooklet(FPrompter, this, FSettings.GeneratorLevel(), tr("Sudoku Booklet.pdf"));
 }

@@ -637,9 +637,8 @@ QString TfmMain::ChooseSaveFile(const QString& Proposal) {
     if (QFileInfo(proposal).isRelative()) {
         proposal = QDir(DialogFolder()).filePath(proposal);
     }
-    const QString file =
-        BVChooseSaveFile(FPrompter, this, tr("Save As"), proposal,
-                         QStringLiteral("Sudoku files (*.sud)"), QStringLiteral(".sud"));
+    const QString file = BVChooseSaveFile(FPrompter, this, tr("Save As"), proposal,
+                                          tr("Sudoku files (*.sud)"), QStringLiteral(".sud"));
     UseFolderOf(file);
     return file;
 }

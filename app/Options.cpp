@@ -41,7 +41,7 @@ void Place(QWidget* Widget, int X, int Y, int Width = -1, int Height = -1) {
 TfmOptions::TfmOptions(TBVPrompter& Prompter, QWidget* Parent)
     : TCvForm(Parent), FPrompter(Prompter) {
     setObjectName(QStringLiteral("fmOptions"));
-    setWindowTitle(QStringLiteral("Brevikon Sudoku Options"));
+    setWindowTitle(tr("Brevikon Sudoku Options"));
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setPointSize(8);
     setFont(font);
@@ -82,10 +82,10 @@ void TfmOptions::CreateControls() {
                      palette.color(QPalette::Active, QPalette::HighlightedText));
     tvOptions->setPalette(palette);
 
-    pnlGeneral = CreatePage(QStringLiteral("General"), "pnlGeneral");
-    pnlColors = CreatePage(QStringLiteral("Colors"), "pnlColors");
-    pnlAssistance = CreatePage(QStringLiteral("Assistance and Hints"), "pnlAssistance");
-    pnlGenerator = CreatePage(QStringLiteral("Generator"), "pnlGenerator");
+    pnlGeneral = CreatePage(tr("General"), "pnlGeneral");
+    pnlColors = CreatePage(tr("Colors"), "pnlColors");
+    pnlAssistance = CreatePage(tr("Assistance and Hints"), "pnlAssistance");
+    pnlGenerator = CreatePage(tr("Generator"), "pnlGenerator");
     CreateGeneralPage(pnlGeneral);
     CreateColorsPage(pnlColors);
     CreateAssistancePage(pnlAssistance);
@@ -97,13 +97,13 @@ void TfmOptions::CreateControls() {
     bvlSeparator->setFrameShadow(QFrame::Sunken);
     bvlSeparator->setGeometry(191, 352, 270, 2);
 
-    Button3 = Named(new QPushButton(QStringLiteral("Close"), this), "Button3");
+    Button3 = Named(new QPushButton(tr("Close"), this), "Button3");
     Button3->setGeometry(224, 360, 75, 25);
     Button3->setDefault(true);
-    btnApply = Named(new QPushButton(QStringLiteral("Apply"), this), "btnApply");
+    btnApply = Named(new QPushButton(tr("Apply"), this), "btnApply");
     btnApply->setGeometry(305, 360, 75, 25);
     btnApply->setAutoDefault(false);
-    btnCancel = Named(new QPushButton(QStringLiteral("Cancel"), this), "btnCancel");
+    btnCancel = Named(new QPushButton(tr("Cancel"), this), "btnCancel");
     btnCancel->setGeometry(386, 360, 75, 25);
     btnCancel->setAutoDefault(false);
     connect(Button3, &QPushButton::clicked, this, &TfmOptions::Button3Click);
@@ -128,23 +128,22 @@ QWidget* TfmOptions::CreatePage(const QString& Name, const QString& ObjectName) 
 void TfmOptions::CreateGeneralPage(QWidget* Page) {
     gbGeneral = Named(new QGroupBox(Page), "gbGeneral");
     gbGeneral->setGeometry(0, 0, 265, 140);
-    chkAutoSave = Named(new QCheckBox(QStringLiteral("Auto &Save"), gbGeneral), "chkAutoSave");
+    chkAutoSave = Named(new QCheckBox(tr("Auto &Save"), gbGeneral), "chkAutoSave");
     Place(chkAutoSave, 14, 14, 240);
-    chkLoadOnStart = Named(new QCheckBox(QStringLiteral("Load Last Puzzle On Start"), gbGeneral),
-                           "chkLoadOnStart");
+    chkLoadOnStart =
+        Named(new QCheckBox(tr("Load Last Puzzle On Start"), gbGeneral), "chkLoadOnStart");
     Place(chkLoadOnStart, 14, 40, 240);
-    chkUseTimer = Named(new QCheckBox(QStringLiteral("Use Timer"), gbGeneral), "chkUseTimer");
+    chkUseTimer = Named(new QCheckBox(tr("Use Timer"), gbGeneral), "chkUseTimer");
     Place(chkUseTimer, 14, 66, 240);
-    lblRecent = Named(new QLabel(QStringLiteral("Recent Files"), gbGeneral), "lblRecent");
+    lblRecent = Named(new QLabel(tr("Recent Files"), gbGeneral), "lblRecent");
     edtRecent = Named(new QSpinBox(gbGeneral), "edtRecent");
     edtRecent->setRange(0, BVMaxRecentFiles);
     Place(edtRecent, 120, 100, 60);
     Place(lblRecent, 16, 100, 100, edtRecent->height());
     lblRecent->setBuddy(edtRecent);
 
-    rgNumbers = Named(new TBVRadioGroup(QStringLiteral(" Numbers "),
-                                        {QStringLiteral("Popup"), QStringLiteral("Toolbar")}, Page),
-                      "rgNumbers");
+    rgNumbers =
+        Named(new TBVRadioGroup(tr(" Numbers "), {tr("Popup"), tr("Toolbar")}, Page), "rgNumbers");
     rgNumbers->setGeometry(0, 152, 265, 84);
 
     for (QCheckBox* box : {chkAutoSave, chkLoadOnStart, chkUseTimer}) {
@@ -170,50 +169,43 @@ void TfmOptions::CreateColorsPage(QWidget* Page) {
         connect(Box, &TBVColorBox::SelectedChanged, this, &TfmOptions::DataChanged);
         ++row;
     };
-    add(lblNumberColor, "lblNumberColor", clcbNumberColor, "clcbNumberColor",
-        QStringLiteral("Number Color"));
-    add(lblInitColor, "lblInitColor", clcbInitColor, "clcbInitColor",
-        QStringLiteral("Setup Color"));
+    add(lblNumberColor, "lblNumberColor", clcbNumberColor, "clcbNumberColor", tr("Number Color"));
+    add(lblInitColor, "lblInitColor", clcbInitColor, "clcbInitColor", tr("Setup Color"));
     add(lblHintNumberColor, "lblHintNumberColor", clcbHintNumberColor, "clcbHintNumberColor",
-        QStringLiteral("Revealed Number"));
+        tr("Revealed Number"));
     add(lblWrongNumberColor, "lblWrongNumberColor", clcbWrongNumberColor, "clcbWrongNumberColor",
-        QStringLiteral("Wrong Number"));
+        tr("Wrong Number"));
     add(lblBackgroundColor, "lblBackgroundColor", clcbBackgroundColor, "clcbBackgroundColor",
-        QStringLiteral("Backgroud Color"));
-    add(lblHintColor, "lblHintColor", clcbHintColor, "clcbHintColor", QStringLiteral("Hint Color"));
+        tr("Backgroud Color"));
+    add(lblHintColor, "lblHintColor", clcbHintColor, "clcbHintColor", tr("Hint Color"));
     layout->setRowStretch(row, 1);
 }
 
 void TfmOptions::CreateAssistancePage(QWidget* Page) {
-    chkEnableAssistance =
-        Named(new QCheckBox(QStringLiteral("Enable Assitance"), Page), "chkEnableAssistance");
+    chkEnableAssistance = Named(new QCheckBox(tr("Enable Assitance"), Page), "chkEnableAssistance");
     gbAssistance = Named(new TBVHeadedGroupBox(Page), "gbAssistance");
     gbAssistance->setGeometry(0, 12, 265, 128);
     gbAssistance->SetHeading(chkEnableAssistance);
-    chkAutoFill =
-        Named(new QCheckBox(QStringLiteral("&Fill Last Number"), gbAssistance), "chkAutoFill");
+    chkAutoFill = Named(new QCheckBox(tr("&Fill Last Number"), gbAssistance), "chkAutoFill");
     Place(chkAutoFill, 14, 22, 240);
-    chkShowEnabled =
-        Named(new QCheckBox(QStringLiteral("Show Only &Enabled"), gbAssistance), "chkShowEnabled");
+    chkShowEnabled = Named(new QCheckBox(tr("Show Only &Enabled"), gbAssistance), "chkShowEnabled");
     Place(chkShowEnabled, 14, 48, 240);
     cbAssistanceLevel = Named(new QComboBox(gbAssistance), "cbAssistanceLevel");
-    cbAssistanceLevel->addItems({QStringLiteral("Beginner"), QStringLiteral("Student"),
-                                 QStringLiteral("Master"), QStringLiteral("Expert"),
-                                 QStringLiteral("Genius")});
+    cbAssistanceLevel->addItems(
+        {tr("Beginner"), tr("Student"), tr("Master"), tr("Expert"), tr("Genius")});
     Place(cbAssistanceLevel, 70, 84, 130);
     // The label lies on the group without belonging to it, so it keeps its
     // look while the group is disabled.
-    lblLevel = Named(new QLabel(QStringLiteral("Level"), Page), "lblLevel");
+    lblLevel = Named(new QLabel(tr("Level"), Page), "lblLevel");
     Place(lblLevel, gbAssistance->x() + 16, gbAssistance->y() + cbAssistanceLevel->y(), 50,
           cbAssistanceLevel->height());
     lblLevel->setBuddy(cbAssistanceLevel);
 
-    chkEnableSolution =
-        Named(new QCheckBox(QStringLiteral("Enable Solution"), Page), "chkEnableSolution");
+    chkEnableSolution = Named(new QCheckBox(tr("Enable Solution"), Page), "chkEnableSolution");
     gbSolution = Named(new TBVHeadedGroupBox(Page), "gbSolution");
     gbSolution->setGeometry(0, 164, 265, 64);
     gbSolution->SetHeading(chkEnableSolution);
-    lblDelay = Named(new QLabel(QStringLiteral("&Delay (seconds)"), gbSolution), "lblDelay");
+    lblDelay = Named(new QLabel(tr("&Delay (seconds)"), gbSolution), "lblDelay");
     edtDelay = Named(new QSpinBox(gbSolution), "edtDelay");
     edtDelay->setRange(0, BVMaxDelaySeconds);
     Place(edtDelay, 130, 24, 70);
@@ -229,12 +221,11 @@ void TfmOptions::CreateAssistancePage(QWidget* Page) {
 }
 
 void TfmOptions::CreateGeneratorPage(QWidget* Page) {
-    rgDifficulty = Named(new TBVRadioGroup(QStringLiteral(" Level "),
-                                           {QStringLiteral("Very Ea&sy"), QStringLiteral("&Easy"),
-                                            QStringLiteral("&Medium"), QStringLiteral("&Hard"),
-                                            QStringLiteral("Ve&ry Hard")},
-                                           Page),
-                         "rgDifficulty");
+    rgDifficulty = Named(
+        new TBVRadioGroup(
+            tr(" Level "),
+            {tr("Very Ea&sy"), tr("&Easy"), tr("&Medium"), tr("&Hard"), tr("Ve&ry Hard")}, Page),
+        "rgDifficulty");
     rgDifficulty->setGeometry(0, 0, 265, 136);
     connect(rgDifficulty, &TBVRadioGroup::Click, this, &TfmOptions::DataChanged);
 }

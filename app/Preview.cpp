@@ -28,7 +28,7 @@ class TPreparingGuard {
 public:
     explicit TPreparingGuard(const std::function<void(const QString&)>& Status) : FStatus(Status) {
         if (FStatus) {
-            FStatus(QStringLiteral("Preparing Preview..."));
+            FStatus(TfmPreview::tr("Preparing Preview..."));
         }
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     }
@@ -66,7 +66,7 @@ TfmPreview::~TfmPreview() = default;
 QString TfmPreview::PuzzleTitleFor(const QString& FilePath, const QString& Title,
                                    const QString& Level) {
     const QString name = QFileInfo(FilePath.trimmed()).fileName();
-    QString title = QStringLiteral("Sudoku Puzzle");
+    QString title = tr("Sudoku Puzzle");
     if (!name.isEmpty()) {
         title += QStringLiteral(": ") + name;
     } else if (!Title.isEmpty()) {
@@ -234,20 +234,19 @@ bool TfmPreview::Print(TBVPrompter& Prompter, QWidget* Parent) {
     }
     QPainter painter;
     if (!painter.begin(&printer)) {
-        throw std::runtime_error("The printer could not be started.");
+        throw std::runtime_error(tr("The printer could not be started.").toStdString());
     }
     RenderPage(painter, printer);
     if (!painter.end()) {
-        throw std::runtime_error("The page could not be printed.");
+        throw std::runtime_error(tr("The page could not be printed.").toStdString());
     }
     return true;
 }
 
 void TfmPreview::ExportPdf(const QString& FileName) const {
     const auto fail = [&FileName](const QString& Reason) {
-        throw std::runtime_error(QStringLiteral("Cannot write the PDF file \"%1\": %2")
-                                     .arg(FileName, Reason)
-                                     .toStdString());
+        throw std::runtime_error(
+            tr("Cannot write the PDF file \"%1\": %2").arg(FileName, Reason).toStdString());
     };
     QSaveFile file(FileName);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -262,7 +261,7 @@ void TfmPreview::ExportPdf(const QString& FileName) const {
         QPainter painter;
         if (!painter.begin(&writer)) {
             file.cancelWriting();
-            fail(QStringLiteral("the page could not be started"));
+            fail(tr("the page could not be started"));
         }
         RenderPage(painter, writer);
         painter.end();
@@ -278,9 +277,8 @@ void TfmPreview::ExportPdf(const QString& FileName) const {
 }
 
 bool TfmPreview::ExportPdfAs(TBVPrompter& Prompter, QWidget* Parent, const QString& SuggestedName) {
-    const QString name =
-        BVChooseSaveFile(Prompter, Parent, QStringLiteral("Export PDF"), SuggestedName,
-                         QStringLiteral("PDF files (*.pdf)"), QStringLiteral(".pdf"));
+    const QString name = BVChooseSaveFile(Prompter, Parent, tr("Export PDF"), SuggestedName,
+                                          tr("PDF files (*.pdf)"), QStringLiteral(".pdf"));
     if (name.isEmpty()) {
         return false;
     }

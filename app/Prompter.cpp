@@ -1,6 +1,7 @@
 #include "Prompter.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -64,7 +65,8 @@ QString BVChooseSaveFile(TBVPrompter& Prompter, QWidget* Parent, const QString& 
     if (QFileInfo::exists(file)) {
         const auto answer =
             Prompter.Message(Parent, QMessageBox::Warning, QStringLiteral("Brevikon Sudoku"),
-                             QStringLiteral("File already exists. Do you want override it?"),
+                             QCoreApplication::translate(
+                                 "TBVPrompter", "File already exists. Do you want override it?"),
                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         if (answer != QMessageBox::Yes) {
             return {};

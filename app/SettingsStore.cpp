@@ -1,5 +1,6 @@
 #include "SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -22,23 +23,26 @@ bool ReadNumber(const QSettings& Store, const QString& Name, qint64& Value) {
 
 QString WriteFailureReason(const QSettings& Store) {
     if (Store.status() == QSettings::FormatError) {
-        return QStringLiteral("the file is not a settings file the game can read");
+        return QCoreApplication::translate("BVSettingsStore",
+                                           "the file is not a settings file the game can read");
     }
     const QFileInfo file(Store.fileName());
     if (file.isDir()) {
-        return QStringLiteral("a folder of that name is in the way");
+        return QCoreApplication::translate("BVSettingsStore",
+                                           "a folder of that name is in the way");
     }
     if (file.exists() && !file.isWritable()) {
-        return QStringLiteral("the file is read-only");
+        return QCoreApplication::translate("BVSettingsStore", "the file is read-only");
     }
     const QFileInfo folder(file.absolutePath());
     if (!folder.exists()) {
-        return QStringLiteral("its folder could not be created");
+        return QCoreApplication::translate("BVSettingsStore", "its folder could not be created");
     }
     if (!folder.isDir() || !folder.isWritable()) {
-        return QStringLiteral("its folder cannot be written to");
+        return QCoreApplication::translate("BVSettingsStore", "its folder cannot be written to");
     }
-    return QStringLiteral("the file could not be written (the disk may be full)");
+    return QCoreApplication::translate("BVSettingsStore",
+                                       "the file could not be written (the disk may be full)");
 }
 
 }  // namespace
@@ -89,7 +93,8 @@ void BVWriteColor(QSettings& Store, const QString& Name, TBVColor Value) {
 }
 
 QString BVSettingsWriteError(const QSettings& Store) {
-    return QStringLiteral("The settings could not be saved to \"%1\": %2.")
+    return QCoreApplication::translate("BVSettingsStore",
+                                       "The settings could not be saved to \"%1\": %2.")
         .arg(QDir::toNativeSeparators(Store.fileName()), WriteFailureReason(Store));
 }
 

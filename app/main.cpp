@@ -12,6 +12,7 @@
 #include <csignal>
 
 #include "Application.h"
+#include "BVTranslations.h"
 #include "InstanceMarker.h"
 #include "Main.h"
 #include "Prompter.h"
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
     // shown (its temporary file removed) instead of ending the game.
     std::signal(SIGXFSZ, SIG_IGN);
     TBVApplication app(argc, argv);
+    // Before any window: texts are translated when they are made.
+    BVInstallTranslators(app, QStringLiteral("bvsudoku"));
     app.setWindowIcon(BVProgramWindowIcon());
     TBVQtPrompter prompter;
     app.SetPrompter(&prompter);

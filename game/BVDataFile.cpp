@@ -1,5 +1,6 @@
 #include "BVDataFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -11,18 +12,21 @@ TBVReadResult BVReadDataFile(const QString& Path, qint64 MaxBytes, QByteArray& D
         return TBVReadResult::Missing;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        Reason = QStringLiteral("cannot be opened (%1)").arg(file.errorString());
+        Reason = QCoreApplication::translate("BVDataFile", "cannot be opened (%1)")
+                     .arg(file.errorString());
         return TBVReadResult::Failed;
     }
     // One byte more than allowed tells an oversized file from one at the cap.
     Data = file.read(MaxBytes + 1);
     if (file.error() != QFileDevice::NoError) {
-        Reason = QStringLiteral("cannot be read (%1)").arg(file.errorString());
+        Reason = QCoreApplication::translate("BVDataFile", "cannot be read (%1)")
+                     .arg(file.errorString());
         return TBVReadResult::Failed;
     }
     if (Data.size() > MaxBytes) {
         Data.clear();
-        Reason = QStringLiteral("it is larger than %1 KiB").arg(MaxBytes / 1024);
+        Reason = QCoreApplication::translate("BVDataFile", "it is larger than %1 KiB")
+                     .arg(MaxBytes / 1024);
         return TBVReadResult::Failed;
     }
     return TBVReadResult::Read;
@@ -31,15 +35,18 @@ TBVReadResult BVReadDataFile(const QString& Path, qint64 MaxBytes, QByteArray& D
 QString BVWriteDataFile(const QString& Path, const QByteArray& Data) {
     QSaveFile file(Path);
     if (!file.open(QIODevice::WriteOnly)) {
-        return QStringLiteral("\"%1\" cannot be written (%2)").arg(Path, file.errorString());
+        return QCoreApplication::translate("BVDataFile", "\"%1\" cannot be written (%2)")
+            .arg(Path, file.errorString());
     }
     if (file.write(Data) != Data.size()) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        return QStringLiteral("\"%1\" cannot be written (%2)").arg(Path, reason);
+        return QCoreApplication::translate("BVDataFile", "\"%1\" cannot be written (%2)")
+            .arg(Path, reason);
     }
     if (!file.commit()) {
-        return QStringLiteral("\"%1\" cannot be written (%2)").arg(Path, file.errorString());
+        return QCoreApplication::translate("BVDataFile", "\"%1\" cannot be written (%2)")
+            .arg(Path, file.errorString());
     }
     return QString();
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <new>
 
+#include "BVEngineText.h"
 #include "CvExceptions.h"
 #include "CvFileIO.h"
 #include "CvGridUnits.h"
@@ -96,11 +97,11 @@ bool TBVGame::Attempt(F&& Fn) {
         std::forward<F>(Fn)();
         return true;
     } catch (const std::bad_alloc&) {
-        message = QStringLiteral("Out of memory.");
+        message = TBVGame::tr("Out of memory.");
     } catch (const std::exception& e) {
-        message = QString::fromStdString(e.what());
+        message = BVEngineText(e.what());
     } catch (...) {
-        message = QStringLiteral("Unknown error.");
+        message = TBVGame::tr("Unknown error.");
     }
     emit Failed(message);
     return false;
@@ -374,7 +375,7 @@ bool TBVGame::Open(const QString& FileName) {
         FSudoku->LoadFromFile(LocalPath(FileName));
         const QFileInfo info(FileName);
         StartPuzzle({info.absoluteFilePath(), info.completeBaseName(),
-                     QStringLiteral("Brevikon Sudoku [ %1 ]").arg(info.fileName())});
+                     tr("Brevikon Sudoku [ %1 ]").arg(info.fileName())});
         emit FileUsed(FFilePath);
     });
 }
@@ -402,15 +403,14 @@ bool TBVGame::OpenTextFile(const QString& FileName) {
     try {
         bytes = TCvInputFile(LocalPath(FileName)).ReadPrefix(CvMaxPuzzleText);
     } catch (const ECvFileError& e) {
-        emit Failed(QStringLiteral("Puzzle file \"%1\": %2")
-                        .arg(FileName, QString::fromStdString(e.Reason)));
+        emit Failed(tr("Puzzle file \"%1\": %2").arg(FileName, BVEngineText(e.Reason)));
         return false;
     }
     const QFileInfo info(FileName);
     // The file is not a .sud file and is never written: Save asks for a name.
     const TStart start{QString(), info.completeBaseName(),
-                       QStringLiteral("Brevikon Sudoku [ %1 ]").arg(info.fileName())};
-    if (!StartGivens(bytes, QStringLiteral("Puzzle file \"%1\": ").arg(FileName), start)) {
+                       tr("Brevikon Sudoku [ %1 ]").arg(info.fileName())};
+    if (!StartGivens(bytes, tr("Puzzle file \"%1\": ").arg(FileName), start)) {
         return false;
     }
     emit FileUsed(info.absoluteFilePath());
@@ -422,21 +422,21 @@ bool TBVGame::StartGivens(const std::string& Text, const QString& Context, const
     try {
         givens = CvParsePuzzleText(Text, !Context.isEmpty());
     } catch (const std::exception& e) {
-        emit Failed(Context + QString::fromStdString(e.what()));
+        emit Failed(Context + BVEngineText(e.what()));
         return false;
     }
     if (std::all_of(givens.begin(), givens.end(), [](std::uint8_t n) { return n == 0; })) {
         // The model's solver leaves an empty grid as it is: no puzzle to play.
-        emit Failed(Context + QStringLiteral("The puzzle has no numbers."));
+        emit Failed(Context + tr("The puzzle has no numbers."));
         return false;
     }
     if (const std::string repeat = CvRepeatedNumber(givens); !repeat.empty()) {
-        emit Failed(Context + QString::fromStdString(repeat));
+        emit Failed(Context + BVEngineText(repeat));
         return false;
     }
     const int solutions = CvCountSolutions(givens, 2);
     if (solutions == 0) {
-        emit Failed(Context + QStringLiteral("The puzzle has no solution."));
+        emit Failed(Context + tr("The puzzle has no solution."));
         return false;
     }
     if (solutions > 1 && (FQuestions == nullptr || !FQuestions->AskPlaySeveralSolutions())) {
@@ -835,8 +835,9 @@ bool TBVGame::Explain() {
         if (wrong > 0) {
             if (FHelp.Stage == 0) {
                 SetHelp({1,
-                         wrong == 1 ? tr("1 number or mark on the grid is wrong.")
-                                    : tr("%1 numbers or marks on the grid are wrong.").arg(wrong),
+                         wrong == 1
+                             ? tr("1 number or mark on the grid is wrong.")
+                             : tr("%n numbers or marks on the grid are wrong.", nullptr, wrong),
                          {},
                          {}});
                 return;
@@ -881,10 +882,7 @@ bool TBVGame::Explain() {
                     cells.push_back(c);
                 }
             }
-            SetHelp({3,
-                     tr("Look at %1.").arg(QString::fromStdString(CvUnitName(step->Unit))),
-                     cells,
-                     {}});
+            SetHelp({3, tr("Look at %1.").arg(BVEngineText(CvUnitName(step->Unit))), cells, {}});
             return;
         }
         if (FHelp.Stage == 3) {
@@ -892,11 +890,10 @@ bool TBVGame::Explain() {
             std::vector<TCvCandidate> candidates = step->Candidates;
             candidates.insert(candidates.end(), step->Eliminations.begin(),
                               step->Eliminations.end());
-            SetHelp(
-                {4,
-                 QStringLiteral("%1: %2").arg(QString::fromLatin1(CvTechniqueName(step->Technique)),
-                                              QString::fromStdString(step->Explanation)),
-                 cells, candidates});
+            SetHelp({4,
+                     tr("%1: %2").arg(BVEngineText(CvTechniqueName(step->Technique)),
+                                      BVEngineText(step->Explanation)),
+                     cells, candidates});
             return;
         }
         MakeMove(*step, grid);

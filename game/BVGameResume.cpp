@@ -10,6 +10,7 @@
 //
 // Reading is all or nothing: the text is parsed and every value checked
 // before the game changes; a file that fails is set aside, never overwritten.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -78,7 +79,7 @@ QJsonArray CellsToJson(const TCvSudokuBase& Sudoku, bool WithHints) {
 bool CellsFromJson(const QJsonValue& Value, TGridValues& Cells, QString& Reason) {
     const QJsonArray cells = Value.toArray();
     if (!Value.isArray() || cells.size() != 81) {
-        Reason = QStringLiteral("it does not hold the 81 cells of a grid");
+        Reason = QCoreApplication::translate("TBVGame", "it does not hold the 81 cells of a grid");
         return false;
     }
     Cells.clear();
@@ -94,10 +95,11 @@ bool CellsFromJson(const QJsonValue& Value, TGridValues& Cells, QString& Reason)
         const auto hinted = WholeNumber(c.at(6), 0, 1);
         if (c.size() != 7 || !number || !solution || !origin || !marks || !moveNo || !undo ||
             !hinted) {
-            Reason = QStringLiteral("cell %1 (row %2, column %3) is damaged")
-                         .arg(i + 1)
-                         .arg(i % 9 + 1)
-                         .arg(i / 9 + 1);
+            Reason =
+                QCoreApplication::translate("TBVGame", "cell %1 (row %2, column %3) is damaged")
+                    .arg(i + 1)
+                    .arg(i % 9 + 1)
+                    .arg(i / 9 + 1);
             return false;
         }
         Cells.push_back({static_cast<int>(*number), static_cast<int>(*solution),

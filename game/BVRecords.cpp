@@ -1,5 +1,6 @@
 #include "BVRecords.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -32,10 +33,6 @@ bool ReadCount(const QJsonObject& Object, const char* Key, qint64 Max, qint64& V
 }
 
 }  // namespace
-
-QString BVLevelName(int Level) {
-    return QString::fromLatin1(CvDifficultyName(Level));
-}
 
 const TBVLevelRecord& TBVRecords::Level(int Level) const {
     static const TBVLevelRecord none;
@@ -95,24 +92,26 @@ bool TBVRecords::Parse(const QByteArray& Data, QString& Reason) {
     const QJsonDocument doc = QJsonDocument::fromJson(Data, &error);
     if (doc.isNull() || !doc.isObject()) {
         Reason = error.error != QJsonParseError::NoError
-                     ? QStringLiteral("not readable: %1 at byte %2")
+                     ? QCoreApplication::translate("TBVRecords", "not readable: %1 at byte %2")
                            .arg(error.errorString())
                            .arg(error.offset)
-                     : QStringLiteral("not a records file");
+                     : QCoreApplication::translate("TBVRecords", "not a records file");
         return false;
     }
     const QJsonObject root = doc.object();
     if (root.value(QStringLiteral("format")).toString() != QLatin1String(RecordsFormat)) {
-        Reason = QStringLiteral("not a records file");
+        Reason = QCoreApplication::translate("TBVRecords", "not a records file");
         return false;
     }
     if (root.value(QStringLiteral("version")).toInt(-1) != RecordsVersion) {
-        Reason = QStringLiteral("written by another version of the game");
+        Reason =
+            QCoreApplication::translate("TBVRecords", "written by another version of the game");
         return false;
     }
     const QJsonArray levels = root.value(QStringLiteral("levels")).toArray();
     if (levels.size() != BVLevelCount) {
-        Reason = QStringLiteral("it does not hold the %1 levels").arg(BVLevelCount);
+        Reason = QCoreApplication::translate("TBVRecords", "it does not hold the %1 levels")
+                     .arg(BVLevelCount);
         return false;
     }
     std::array<TBVLevelRecord, BVLevelCount> read{};
@@ -128,7 +127,9 @@ bool TBVRecords::Parse(const QByteArray& Data, QString& Reason) {
             !ReadCount(o, "unaided", maxCount, unaided) ||
             !ReadCount(o, "bestMs", maxMs, r.BestMs) ||
             !ReadCount(o, "totalMs", maxMs, r.TotalMs) || unaided > solved) {
-            Reason = QStringLiteral("the values of level \"%1\" are damaged").arg(BVLevelName(i));
+            Reason =
+                QCoreApplication::translate("TBVRecords", "the values of level \"%1\" are damaged")
+                    .arg(BVLevelName(i));
             return false;
         }
         r.Started = static_cast<int>(started);

@@ -11,12 +11,11 @@
 #include <QString>
 #include <array>
 
+#include "BVEngineText.h"
 #include "CvSudokuTypes.h"
 
 // The levels of the game, as the model numbers them (TCvDifficulty).
 inline constexpr int BVLevelCount = 5;
-// "Very Easy" ... "Very Hard"; empty for a puzzle without a level (-1).
-QString BVLevelName(int Level);
 
 struct TBVLevelRecord {
     int Started = 0;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "BVEngineText.h"
 #include "PrintGrid.h"
 
 namespace {
@@ -122,15 +123,17 @@ void TBVBooklet::PaintPage(QPainter& Painter, int Page, const QSizeF& PaperMm,
 
     const QRectF band(mm(MarginMm), mm(MarginMm), mm(PaperMm.width() - 2 * MarginMm), mm(HeaderMm));
     Painter.setFont(BVPrintFont(TitleFontPt * pointPx, true));
-    const QString title = solutions ? FOptions.Title + QStringLiteral(": Solutions")
-                                    : FOptions.Title + QStringLiteral(": ") +
-                                          QString::fromLatin1(CvDifficultyName(FOptions.Level));
+    const QString title =
+        solutions ? QCoreApplication::translate("TBVBooklet", "%1: Solutions").arg(FOptions.Title)
+                  : QCoreApplication::translate("TBVBooklet", "%1: %2")
+                        .arg(FOptions.Title, BVLevelName(FOptions.Level));
     Painter.drawText(band, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, title);
     const QRectF footer(mm(MarginMm), mm(PaperMm.height() - MarginMm - FooterMm),
                         mm(PaperMm.width() - 2 * MarginMm), mm(FooterMm));
     Painter.setFont(BVPrintFont(FooterFontPt * pointPx));
-    Painter.drawText(footer, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextSingleLine,
-                     QStringLiteral("Page %1 of %2").arg(Page + 1).arg(PageCount()));
+    Painter.drawText(
+        footer, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextSingleLine,
+        QCoreApplication::translate("TBVBooklet", "Page %1 of %2").arg(Page + 1).arg(PageCount()));
 
     const QList<QRectF> rects = GridRects(Page, PaperMm);
     const int first = FirstOnPage(Page);
@@ -150,14 +153,14 @@ void TBVBooklet::PaintPage(QPainter& Painter, int Page, const QSizeF& PaperMm,
                           mm(captionMm - 1.0));
         Painter.setFont(bold);
         Painter.drawText(line, Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine,
-                         (solutions ? QStringLiteral("Solution %1") : QStringLiteral("Puzzle %1"))
+                         (solutions ? QCoreApplication::translate("TBVBooklet", "Solution %1")
+                                    : QCoreApplication::translate("TBVBooklet", "Puzzle %1"))
                              .arg(first + i + 1));
         if (!solutions) {
             Painter.setFont(plain);
             Painter.drawText(line, Qt::AlignRight | Qt::AlignBottom | Qt::TextSingleLine,
-                             QString::fromLatin1(CvDifficultyName(FOptions.Level)) +
-                                 QStringLiteral(" \u00b7 ") +
-                                 QString::fromStdString(puzzle.Rating.Text()));
+                             BVLevelName(FOptions.Level) + QStringLiteral(" \u00b7 ") +
+                                 BVEngineText(puzzle.Rating.Text()));
         }
 
         // The picture on a whole device pixel so its lines stay sharp.
@@ -181,7 +184,9 @@ void TBVBooklet::Render(QPainter& Painter, QPagedPaintDevice& Device) const {
     const QSizeF paper = layout.fullRect(QPageLayout::Millimeter).size();
     for (int page = 0; page < PageCount(); ++page) {
         if (page > 0 && !Device.newPage()) {
-            throw std::runtime_error("A new page could not be started.");
+            throw std::runtime_error(
+                QCoreApplication::translate("TBVBooklet", "A new page could not be started.")
+                    .toStdString());
         }
         // The painter's origin is the paint rectangle's corner; pages are
         // measured from the paper's.
@@ -209,12 +214,13 @@ QImage TBVBooklet::RenderPageImage(int Page, double Dpi) const {
 
 void TBVBooklet::ExportPdf(const QString& FileName) const {
     const auto fail = [&FileName](const QString& Reason) {
-        throw std::runtime_error(QStringLiteral("Cannot write the PDF file \"%1\": %2")
-                                     .arg(FileName, Reason)
-                                     .toStdString());
+        throw std::runtime_error(
+            QCoreApplication::translate("TBVBooklet", "Cannot write the PDF file \"%1\": %2")
+                .arg(FileName, Reason)
+                .toStdString());
     };
     if (PageCount() == 0) {
-        fail(QStringLiteral("the booklet has no puzzles"));
+        fail(QCoreApplication::translate("TBVBooklet", "the booklet has no puzzles"));
     }
     QSaveFile file(FileName);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -229,14 +235,14 @@ void TBVBooklet::ExportPdf(const QString& FileName) const {
         QPainter painter;
         if (!painter.begin(&writer)) {
             file.cancelWriting();
-            fail(QStringLiteral("the first page could not be started"));
+            fail(QCoreApplication::translate("TBVBooklet", "the first page could not be started"));
         }
         try {
             Render(painter, writer);
         } catch (const std::exception& e) {
             painter.end();
             file.cancelWriting();
-            fail(QString::fromUtf8(e.what()));
+            fail(BVEngineText(e.what()));
         }
         painter.end();
     }

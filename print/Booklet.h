@@ -8,6 +8,7 @@
 // writes the same PDF as the game.
 #pragma once
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QList>
 #include <QPageLayout>
@@ -29,7 +30,7 @@ struct TBVBookletOptions {
     TBVBookletPaper Paper = bpA4;
     bool Solutions = true;
     TCvDifficulty Level = dlMedium;
-    QString Title = QStringLiteral("Sudoku Booklet");
+    QString Title = QCoreApplication::translate("TBVBooklet", "Sudoku Booklet");
 };
 
 class TBVBooklet {

@@ -1,5 +1,6 @@
 #include "BVVersion.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -73,7 +74,9 @@ QStringList SplitDelimited(const QString& Text, QChar Delimiter) {
 std::int32_t ToInt32(const QString& Text) {
     auto Fail = [&]() -> EBVConvertError {
         return EBVConvertError(
-            QStringLiteral("'%1' is not a valid integer value").arg(Text).toStdString());
+            QCoreApplication::translate("TBVVersion", "'%1' is not a valid integer value")
+                .arg(Text)
+                .toStdString());
     };
     qsizetype P = 0;
     bool Negative = false;
@@ -132,17 +135,19 @@ public:
             throw Error(FFile.errorString());
         }
         FSize = FFile.size();
-        const QByteArray Ident = Read(0, 16, "it is not a program file");
+        const QByteArray Ident =
+            Read(0, 16, QT_TRANSLATE_NOOP("TBVVersion", "it is not a program file"));
         if (!Ident.startsWith("\x7f"
                               "ELF")) {
-            throw Error(QStringLiteral("it is not a program file"));
+            throw Error(QCoreApplication::translate("TBVVersion", "it is not a program file"));
         }
         F64 = Ident[4] == 2;
         FBigEndian = Ident[5] == 2;
         if ((Ident[4] != 1 && Ident[4] != 2) || (Ident[5] != 1 && Ident[5] != 2)) {
-            throw Error(QStringLiteral("its program header is damaged"));
+            throw Error(QCoreApplication::translate("TBVVersion", "its program header is damaged"));
         }
-        const QByteArray H = Read(0, F64 ? 64 : 52, "its program header is truncated");
+        const QByteArray H = Read(
+            0, F64 ? 64 : 52, QT_TRANSLATE_NOOP("TBVVersion", "its program header is truncated"));
         const quint64 PhOff = F64 ? U64(H, 32) : U32(H, 28);
         const quint64 ShOff = F64 ? U64(H, 40) : U32(H, 32);
         const quint32 PhEntSize = U16(H, F64 ? 54 : 42);
@@ -156,13 +161,16 @@ public:
         const quint32 ShMin = F64 ? 64 : 40;
         if (ShOff != 0 && ShEntSize >= ShMin) {
             if (ShNum == 0) {  // more sections than fit the header: count in section 0
-                const QByteArray S0 = Read(ShOff, ShMin, "its section table is truncated");
+                const QByteArray S0 =
+                    Read(ShOff, ShMin,
+                         QT_TRANSLATE_NOOP("TBVVersion", "its section table is truncated"));
                 ShNum = static_cast<quint32>(
                     std::min<quint64>(F64 ? U64(S0, 32) : U32(S0, 20), MaxEntries));
             }
             ShNum = std::min(ShNum, MaxEntries);
             const QByteArray Table =
-                Read(ShOff, quint64{ShNum} * ShEntSize, "its section table is truncated");
+                Read(ShOff, quint64{ShNum} * ShEntSize,
+                     QT_TRANSLATE_NOOP("TBVVersion", "its section table is truncated"));
             for (quint32 I = 0; I < ShNum; ++I) {
                 const qsizetype B = qsizetype(I) * ShEntSize;
                 if (U32(Table, B + 4) != 7) {  // SHT_NOTE
@@ -177,7 +185,8 @@ public:
         if (PhOff != 0 && PhEntSize >= PhMin) {
             const quint32 Num = std::min(PhNum, MaxEntries);
             const QByteArray Table =
-                Read(PhOff, quint64{Num} * PhEntSize, "its program header table is truncated");
+                Read(PhOff, quint64{Num} * PhEntSize,
+                     QT_TRANSLATE_NOOP("TBVVersion", "its program header table is truncated"));
             for (quint32 I = 0; I < Num; ++I) {
                 const qsizetype B = qsizetype(I) * PhEntSize;
                 if (U32(Table, B) != 4) {  // PT_NOTE
@@ -197,9 +206,10 @@ public:
     }
 
     std::runtime_error Error(const QString& Reason) const {
-        return std::runtime_error(QStringLiteral("Cannot read the version of \"%1\": %2.")
-                                      .arg(FFile.fileName(), Reason)
-                                      .toStdString());
+        return std::runtime_error(
+            QCoreApplication::translate("TBVVersion", "Cannot read the version of \"%1\": %2.")
+                .arg(FFile.fileName(), Reason)
+                .toStdString());
     }
 
 private:
@@ -212,7 +222,7 @@ private:
 
     QByteArray Read(quint64 Offset, quint64 Length, const char* Reason) {
         if (Offset > quint64(FSize) || Length > quint64(FSize) - Offset) {
-            throw Error(QString::fromLatin1(Reason));
+            throw Error(QCoreApplication::translate("TBVVersion", Reason));
         }
         if (!FFile.seek(qint64(Offset))) {
             throw Error(FFile.errorString());
@@ -242,7 +252,8 @@ private:
             R.Size > quint64(FSize) - R.Offset) {
             return std::nullopt;
         }
-        const QByteArray D = Read(R.Offset, R.Size, "a note is truncated");
+        const QByteArray D =
+            Read(R.Offset, R.Size, QT_TRANSLATE_NOOP("TBVVersion", "a note is truncated"));
         const quint64 Align = R.Align == 8 ? 8 : 4;
         auto Pad = [Align](quint64 V) { return (V + Align - 1) / Align * Align; };
         quint64 P = 0;
@@ -282,7 +293,8 @@ private:
 TBVVersion::TBVVersion(const QString& VersionText) {
     const QStringList Parts = SplitDelimited(VersionText, u'.');
     if (Parts.size() < 4) {
-        throw std::runtime_error("Wrong version string.");
+        throw std::runtime_error(
+            QCoreApplication::translate("TBVVersion", "Wrong version string.").toStdString());
     }
     FMajor = ToInt32(Parts[0]);
     FMinor = ToInt32(Parts[1]);
@@ -307,7 +319,10 @@ TBVVersion TBVVersion::FromReleaseNumber(const QString& Text) {
     }
     if (!Valid) {
         throw std::runtime_error(
-            "it is not four numbers from 0 to 65535 joined by \".\" (such as 1.0.0.11).");
+            QCoreApplication::translate(
+                "TBVVersion",
+                "it is not four numbers from 0 to 65535 joined by \".\" (such as 1.0.0.11).")
+                .toStdString());
     }
     return TBVVersion(Values[0], Values[1], Values[2], Values[3]);
 }
@@ -336,13 +351,14 @@ bool TBVVersion::IsNewerThan(const TBVVersion& Other) const {
 QString TBVVersion::GetFileVersion(const QString& FileName) {
     TElfReader Reader(FileName);
     if (!QFileInfo::exists(FileName)) {
-        throw Reader.Error(QStringLiteral("the file does not exist"));
+        throw Reader.Error(QCoreApplication::translate("TBVVersion", "the file does not exist"));
     }
     if (QFileInfo(FileName).isDir()) {
-        throw Reader.Error(QStringLiteral("it is a folder"));
+        throw Reader.Error(QCoreApplication::translate("TBVVersion", "it is a folder"));
     }
     if (auto Version = Reader.FindVersion()) {
         return *Version;
     }
-    throw Reader.Error(QStringLiteral("the file carries no version record"));
+    throw Reader.Error(
+        QCoreApplication::translate("TBVVersion", "the file carries no version record"));
 }

@@ -34,22 +34,25 @@
 #include <cstdio>
 #include <cstring>
 
-const char* const TfrmCheckVersion::Caption = "Brevikon Sudoku Upgrade";
-const char* const TfrmCheckVersion::TextConnecting = "Connecting to web site...";
+const char* const TfrmCheckVersion::Caption = QT_TR_NOOP("Brevikon Sudoku Upgrade");
+const char* const TfrmCheckVersion::TextConnecting = QT_TR_NOOP("Connecting to web site...");
 const char* const TfrmCheckVersion::TextUpToDate =
-    "Latest version already installed on your computer.";
-const char* const TfrmCheckVersion::TextNewVersion = "New version is available for download.";
-const char* const TfrmCheckVersion::TextDownloading = "Downloading setup file...";
-const char* const TfrmCheckVersion::TextDownloaded = "Setup file downloaded and ready for upgrade.";
+    QT_TR_NOOP("Latest version already installed on your computer.");
+const char* const TfrmCheckVersion::TextNewVersion =
+    QT_TR_NOOP("New version is available for download.");
+const char* const TfrmCheckVersion::TextDownloading = QT_TR_NOOP("Downloading setup file...");
+const char* const TfrmCheckVersion::TextDownloaded =
+    QT_TR_NOOP("Setup file downloaded and ready for upgrade.");
 const char* const TfrmCheckVersion::TextCannotConnect =
-    "Cannot connect to Internet. Please check you Internet connection and try again.";
+    QT_TR_NOOP("Cannot connect to Internet. Please check you Internet connection and try again.");
 const char* const TfrmCheckVersion::TextCannotReadList =
-    "Cannot read the latest version from the web site.";
+    QT_TR_NOOP("Cannot read the latest version from the web site.");
 const char* const TfrmCheckVersion::TextCloseGame =
-    "Please close all running Brevikon Sudoku application.";
+    QT_TR_NOOP("Please close all running Brevikon Sudoku application.");
 const char* const TfrmCheckVersion::TextVerifyFailed =
-    "The setup file failed verification and was not started.";
-const char* const TfrmCheckVersion::TextStartFailed = "The setup program could not be started.";
+    QT_TR_NOOP("The setup file failed verification and was not started.");
+const char* const TfrmCheckVersion::TextStartFailed =
+    QT_TR_NOOP("The setup program could not be started.");
 
 namespace {
 
@@ -107,7 +110,8 @@ TfrmCheckVersion::TfrmCheckVersion(TBVUpgradeConfig Config, TBVUpgradePrompter& 
     connect(FProgressWindow, &QTimer::timeout, this, &TfrmCheckVersion::ProgressWindowEnded);
     FDeadline->setSingleShot(true);
     connect(FDeadline, &QTimer::timeout, this, [this] {
-        DownloadFailed(QStringLiteral("The download took longer than %1 seconds.")
+        DownloadFailed(QCoreApplication::translate("TfrmCheckVersion",
+                                                   "The download took longer than %1 seconds.")
                            .arg(FDeadline->interval() / 1000.0));
     });
     BuildControls();
@@ -123,7 +127,7 @@ TfrmCheckVersion::~TfrmCheckVersion() {
 
 void TfrmCheckVersion::BuildControls() {
     setObjectName(QStringLiteral("frmCheckVersion"));
-    setWindowTitle(QLatin1String(Caption));
+    setWindowTitle(tr(Caption));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
 
@@ -133,8 +137,8 @@ void TfrmCheckVersion::BuildControls() {
         return Label;
     };
     lblAppVersion = MakeLabel("lblAppVersion", QString());
-    lblWebVersion = MakeLabel("lblWebVersion", QLatin1String(TextConnecting));
-    lblResult = MakeLabel("lblResult", QLatin1String(TextUpToDate));
+    lblWebVersion = MakeLabel("lblWebVersion", tr(TextConnecting));
+    lblResult = MakeLabel("lblResult", tr(TextUpToDate));
     lblResult->setWordWrap(true);
     lblResult->hide();
     pbMain = new QProgressBar(this);
@@ -168,8 +172,8 @@ void TfrmCheckVersion::BuildControls() {
     // The text column is wide enough for the longest line the window shows.
     int TextWidth = 272;
     for (const QString& Text :
-         {QLatin1String(TextUpToDate) + QString(), QLatin1String(TextDownloaded) + QString(),
-          QStringLiteral("Latest version on web site: 00.00.00.00")}) {
+         {tr(TextUpToDate) + QString(), tr(TextDownloaded) + QString(),
+          tr("Latest version on web site: %1").arg(QStringLiteral("00.00.00.00"))}) {
         TextWidth = std::max(TextWidth, fontMetrics().horizontalAdvance(Text) + 4);
     }
     lblResult->setFixedWidth(TextWidth);
@@ -226,14 +230,16 @@ void TfrmCheckVersion::FormCreate() {
     } catch (const std::exception& E) {
         // Without the installed release there is nothing to compare with.
         const QString Details = QString::fromUtf8(E.what());
-        lblAppVersion->setText(QStringLiteral("Installed version: unknown"));
+        lblAppVersion->setText(tr("Installed version: unknown"));
         QTimer::singleShot(0, this, [this, Details] {
-            CheckFailed(QStringLiteral("Cannot read the installed version of Brevikon Sudoku."),
-                        Details);
+            CheckFailed(
+                QCoreApplication::translate(
+                    "TfrmCheckVersion", "Cannot read the installed version of Brevikon Sudoku."),
+                Details);
         });
         return;
     }
-    lblAppVersion->setText(QStringLiteral("Installed version: ") + FInstalledVersion->AsText());
+    lblAppVersion->setText(tr("Installed version: %1").arg(FInstalledVersion->AsText()));
     StartCheck();
 }
 
@@ -267,10 +273,12 @@ QNetworkReply* TfrmCheckVersion::Get(const QString& Resource) {
             emit Reply->redirectAllowed();
             return;
         }
-        Reply->setProperty(ProblemProperty,
-                           QStringLiteral("The web site redirected to \"%1\", which is neither "
-                                          "an https address nor on the web site itself.")
-                               .arg(Target.toDisplayString()));
+        Reply->setProperty(
+            ProblemProperty,
+            QCoreApplication::translate("TfrmCheckVersion",
+                                        "The web site redirected to \"%1\", which is neither "
+                                        "an https address nor on the web site itself.")
+                .arg(Target.toDisplayString()));
         Reply->abort();
     });
     return Reply;
@@ -295,10 +303,11 @@ void TfrmCheckVersion::StartCheck() {
     const QString Scheme = Site.scheme().toLower();
     if (!Site.isValid() || Site.host().isEmpty() || (Scheme != u"https" && Scheme != u"http")) {
         const QString Details =
-            QStringLiteral("The update site \"%1\" is not a web address (http or https).")
+            QCoreApplication::translate(
+                "TfrmCheckVersion", "The update site \"%1\" is not a web address (http or https).")
                 .arg(Site.toString());
-        QTimer::singleShot(
-            0, this, [this, Details] { CheckFailed(QLatin1String(TextCannotReadList), Details); });
+        QTimer::singleShot(0, this,
+                           [this, Details] { CheckFailed(tr(TextCannotReadList), Details); });
         return;
     }
     FListData.clear();
@@ -307,7 +316,8 @@ void TfrmCheckVersion::StartCheck() {
     connect(FListReply, &QNetworkReply::readyRead, this, [this] {
         FListData += FListReply->readAll();
         if (FListData.size() > FConfig.ListLimit) {
-            FTransferProblem = QStringLiteral("The list of versions is larger than %1.")
+            FTransferProblem = QCoreApplication::translate(
+                                   "TfrmCheckVersion", "The list of versions is larger than %1.")
                                    .arg(Size(FConfig.ListLimit));
             FListReply->abort();
         }
@@ -321,11 +331,14 @@ std::optional<QString> TfrmCheckVersion::ReplyProblem(QNetworkReply* Reply) {
     }
     switch (Reply->error()) {
         case QNetworkReply::InsecureRedirectError:
-            return QStringLiteral("The web site redirected to an unprotected (http) address.");
+            return QCoreApplication::translate(
+                "TfrmCheckVersion", "The web site redirected to an unprotected (http) address.");
         case QNetworkReply::TooManyRedirectsError:
-            return QStringLiteral("The web site redirected too many times.");
+            return QCoreApplication::translate("TfrmCheckVersion",
+                                               "The web site redirected too many times.");
         case QNetworkReply::OperationCanceledError:
-            return QStringLiteral("The web site stopped answering.");
+            return QCoreApplication::translate("TfrmCheckVersion",
+                                               "The web site stopped answering.");
         default:
             break;
     }
@@ -339,7 +352,8 @@ std::optional<QString> TfrmCheckVersion::ReplyProblem(QNetworkReply* Reply) {
     }
     const QVariant Status = Reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (Status.isValid() && (Status.toInt() < 200 || Status.toInt() > 299)) {
-        return QStringLiteral("The web site answered with status %1 (%2).")
+        return QCoreApplication::translate("TfrmCheckVersion",
+                                           "The web site answered with status %1 (%2).")
             .arg(Status.toInt())
             .arg(Reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
     }
@@ -347,7 +361,7 @@ std::optional<QString> TfrmCheckVersion::ReplyProblem(QNetworkReply* Reply) {
         return Reply->errorString() + u'.';
     }
     if (!Status.isValid()) {
-        return QStringLiteral("The web site gave no answer.");
+        return QCoreApplication::translate("TfrmCheckVersion", "The web site gave no answer.");
     }
     return std::nullopt;
 }
@@ -360,13 +374,13 @@ void TfrmCheckVersion::ListFinished() {
     }
     Reply->deleteLater();
     if (!FTransferProblem.isEmpty()) {
-        CheckFailed(QLatin1String(TextCannotReadList), FTransferProblem);
+        CheckFailed(tr(TextCannotReadList), FTransferProblem);
         return;
     }
     if (const auto Problem = ReplyProblem(Reply)) {
         // No answer at all is a connection problem; a bad answer is the site's.
         const bool Answered = Reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-        CheckFailed(QLatin1String(Answered ? TextCannotReadList : TextCannotConnect), *Problem);
+        CheckFailed(tr(Answered ? TextCannotReadList : TextCannotConnect), *Problem);
         return;
     }
     FListData += Reply->readAll();
@@ -398,10 +412,9 @@ void TfrmCheckVersion::ListSignatureFinished() {
     } else if (Status == 404 || Status == 410) {
         FListSignature.reset();  // refused as unsigned
     } else if (const auto Problem = ReplyProblem(Reply)) {
-        CheckFailed(QLatin1String(TextCannotReadList),
-                    QStringLiteral("The signature of the list of versions could not be "
-                                   "downloaded: ") +
-                        *Problem);
+        CheckFailed(
+            tr(TextCannotReadList),
+            tr("The signature of the list of versions could not be downloaded: %1").arg(*Problem));
         return;
     } else {
         FListSignature = FListSignatureData;
@@ -412,10 +425,10 @@ void TfrmCheckVersion::ListSignatureFinished() {
 void TfrmCheckVersion::grbrMainDoneStream(const QByteArray& Data) {
     // Only a list the publisher signed says what to offer: an unsigned one
     // could name any version and any file.
-    const TBVSignatureCheck Check = BVCheckSignature(Data, FListSignature, FConfig.PublicKey,
-                                                     QStringLiteral("the list of versions"));
+    const TBVSignatureCheck Check =
+        BVCheckSignature(Data, FListSignature, FConfig.PublicKey, tr("the list of versions"));
     if (!Check.Valid) {
-        CheckFailed(QLatin1String(TextCannotReadList), Sentence(Check.Problem));
+        CheckFailed(tr(TextCannotReadList), Sentence(Check.Problem));
         return;
     }
     try {
@@ -423,7 +436,7 @@ void TfrmCheckVersion::grbrMainDoneStream(const QByteArray& Data) {
         FRelease = Release;
         SetWebVersion(Release.Version);
     } catch (const std::exception& E) {
-        CheckFailed(QLatin1String(TextCannotReadList), QString::fromUtf8(E.what()));
+        CheckFailed(tr(TextCannotReadList), QString::fromUtf8(E.what()));
     }
 }
 
@@ -432,9 +445,8 @@ void TfrmCheckVersion::SetWebVersion(const TBVVersion& Value) {
     tmrMain->stop();
     butDownload->setVisible(!FInstalledVersion || FWebVersion->IsNewerThan(*FInstalledVersion));
     SetLabelColor(lblWebVersion, true);
-    lblWebVersion->setText(QStringLiteral("Latest version on web site: ") + FWebVersion->AsText());
-    lblResult->setText(
-        QLatin1String(butDownload->isVisibleTo(this) ? TextNewVersion : TextUpToDate));
+    lblWebVersion->setText(tr("Latest version on web site: %1").arg(FWebVersion->AsText()));
+    lblResult->setText(tr(butDownload->isVisibleTo(this) ? TextNewVersion : TextUpToDate));
     lblResult->show();
 }
 
@@ -442,7 +454,7 @@ void TfrmCheckVersion::CheckFailed(const QString& Text, const QString& Details) 
     tmrMain->stop();
     Abandon(FListReply);
     Abandon(FListSignatureReply);
-    FPrompter.Message(this, QMessageBox::Warning, QLatin1String(Caption), Text, Details);
+    FPrompter.Message(this, QMessageBox::Warning, tr(Caption), Text, Details);
     close();
 }
 
@@ -460,8 +472,9 @@ void TfrmCheckVersion::tmrMainTimer() {
         SetLabelColor(lblWebVersion, FBlink);
         lblWebVersion->repaint();
         if (FStartTime.elapsed() > FConfig.CheckTimeoutMs) {
-            CheckFailed(QLatin1String(TextCannotConnect),
-                        QStringLiteral("The web site did not answer within %1 seconds.")
+            CheckFailed(tr(TextCannotConnect),
+                        QCoreApplication::translate(
+                            "TfrmCheckVersion", "The web site did not answer within %1 seconds.")
                             .arg(FConfig.CheckTimeoutMs / 1000.0));
         }
     } else {
@@ -480,15 +493,15 @@ QString TfrmCheckVersion::GetMyDocumentsFolder() const {
 QString TfrmCheckVersion::SetupTarget(const QString& FileName, QString& Problem) {
     auto Kind = [](mode_t Mode) {
         if (S_ISDIR(Mode)) {
-            return QStringLiteral("a folder");
+            return QCoreApplication::translate("TfrmCheckVersion", "a folder");
         }
         if (S_ISFIFO(Mode)) {
-            return QStringLiteral("a named pipe");
+            return QCoreApplication::translate("TfrmCheckVersion", "a named pipe");
         }
         if (S_ISCHR(Mode) || S_ISBLK(Mode)) {
-            return QStringLiteral("a device");
+            return QCoreApplication::translate("TfrmCheckVersion", "a device");
         }
-        return QStringLiteral("not a regular file");
+        return QCoreApplication::translate("TfrmCheckVersion", "not a regular file");
     };
     struct stat Info {};
     if (::lstat(QFile::encodeName(FileName).constData(), &Info) != 0) {
@@ -499,16 +512,19 @@ QString TfrmCheckVersion::SetupTarget(const QString& FileName, QString& Problem)
         // Saving through a link updates the file it points to, as editors do.
         Target = QFileInfo(FileName).canonicalFilePath();
         if (Target.isEmpty() || ::stat(QFile::encodeName(Target).constData(), &Info) != 0) {
-            Problem = QStringLiteral("it is a symbolic link to a file that cannot be reached");
+            Problem = QCoreApplication::translate(
+                "TfrmCheckVersion", "it is a symbolic link to a file that cannot be reached");
             return {};
         }
         if (!S_ISREG(Info.st_mode)) {
-            Problem = QStringLiteral("it is a symbolic link to %1 (\"%2\")")
+            Problem = QCoreApplication::translate("TfrmCheckVersion",
+                                                  "it is a symbolic link to %1 (\"%2\")")
                           .arg(Kind(Info.st_mode), QDir::toNativeSeparators(Target));
             return {};
         }
     } else if (!S_ISREG(Info.st_mode)) {
-        Problem = QStringLiteral("it is %1").arg(Kind(Info.st_mode));
+        Problem =
+            QCoreApplication::translate("TfrmCheckVersion", "it is %1").arg(Kind(Info.st_mode));
         return {};
     }
     return Target;
@@ -519,8 +535,10 @@ void TfrmCheckVersion::butDownloadClick() {
         return;
     }
     QString FileName = FPrompter.SaveFileName(
-        this, QStringLiteral("Save Brevikon Sudoku Setup"), GetMyDocumentsFolder(), SetupResource,
-        QStringLiteral("Setup file (*.exe)"), QStringLiteral("exe"));
+        this, QCoreApplication::translate("TfrmCheckVersion", "Save Brevikon Sudoku Setup"),
+        GetMyDocumentsFolder(), SetupResource,
+        QCoreApplication::translate("TfrmCheckVersion", "Setup file (*.exe)"),
+        QStringLiteral("exe"));
     if (FileName.isEmpty()) {
         return;
     }
@@ -529,9 +547,10 @@ void TfrmCheckVersion::butDownloadClick() {
     }
     auto Refuse = [this, &FileName](const QString& Reason) {
         SetLabelColor(lblResult, true);
-        lblResult->setText(
-            QStringLiteral("Download failed: The setup file cannot be saved as \"%1\": %2.")
-                .arg(QDir::toNativeSeparators(FileName), Reason));
+        lblResult->setText(QCoreApplication::translate(
+                               "TfrmCheckVersion",
+                               "Download failed: The setup file cannot be saved as \"%1\": %2.")
+                               .arg(QDir::toNativeSeparators(FileName), Reason));
     };
     QString Problem;
     const QString Target = SetupTarget(FileName, Problem);
@@ -541,8 +560,10 @@ void TfrmCheckVersion::butDownloadClick() {
     }
     if (FRelease->Size > FConfig.SetupLimit) {
         SetLabelColor(lblResult, true);
-        lblResult->setText(QStringLiteral("Download failed: The setup file is larger than %1.")
-                               .arg(Size(FConfig.SetupLimit)));
+        lblResult->setText(
+            QCoreApplication::translate("TfrmCheckVersion",
+                                        "Download failed: The setup file is larger than %1.")
+                .arg(Size(FConfig.SetupLimit)));
         return;
     }
 
@@ -568,7 +589,7 @@ void TfrmCheckVersion::butDownloadClick() {
     FState = 1;
     butDownload->setEnabled(false);
     butUpgrade->hide();
-    lblResult->setText(QLatin1String(TextDownloading));
+    lblResult->setText(tr(TextDownloading));
     tmrMain->start();
     pbMain->setRange(0, 100);
     pbMain->setValue(0);
@@ -587,14 +608,17 @@ void TfrmCheckVersion::butDownloadClick() {
         FWindowBytes += Block.size();
         if (FSetupBytes > FConfig.SetupLimit) {
             FTransferProblem =
-                QStringLiteral("The setup file is larger than %1.").arg(Size(FConfig.SetupLimit));
+                QCoreApplication::translate("TfrmCheckVersion", "The setup file is larger than %1.")
+                    .arg(Size(FConfig.SetupLimit));
         } else if (FSetupBytes > FRelease->Size) {
-            FTransferProblem = QStringLiteral(
-                                   "The web site sent more than the %1 bytes the "
-                                   "list of versions gives for the setup file.")
-                                   .arg(FRelease->Size);
+            FTransferProblem =
+                QCoreApplication::translate("TfrmCheckVersion",
+                                            "The web site sent more than the %1 bytes the "
+                                            "list of versions gives for the setup file.")
+                    .arg(FRelease->Size);
         } else if (FSetupFile->write(Block) != Block.size()) {
-            FTransferProblem = QStringLiteral("The setup file cannot be written (%1).")
+            FTransferProblem = QCoreApplication::translate("TfrmCheckVersion",
+                                                           "The setup file cannot be written (%1).")
                                    .arg(FSetupFile->errorString());
         }
         if (!FTransferProblem.isEmpty()) {
@@ -618,10 +642,12 @@ void TfrmCheckVersion::StartProgressWindow() {
 
 void TfrmCheckVersion::ProgressWindowEnded() {
     if (FWindowBytes < FConfig.StallMinBytes) {
-        DownloadFailed(QStringLiteral("The download made no progress: less than %1 arrived in %2 "
-                                      "seconds.")
-                           .arg(Size(FConfig.StallMinBytes))
-                           .arg(FConfig.StallWindowMs / 1000.0));
+        DownloadFailed(
+            QCoreApplication::translate("TfrmCheckVersion",
+                                        "The download made no progress: less than %1 arrived in %2 "
+                                        "seconds.")
+                .arg(Size(FConfig.StallMinBytes))
+                .arg(FConfig.StallWindowMs / 1000.0));
         return;
     }
     FWindowBytes = 0;
@@ -630,7 +656,8 @@ void TfrmCheckVersion::ProgressWindowEnded() {
 void TfrmCheckVersion::grbrMainProgress(qint64 Received, qint64 Total) {
     if (Total > FConfig.SetupLimit && FSetupReply && FTransferProblem.isEmpty()) {
         FTransferProblem =
-            QStringLiteral("The setup file is larger than %1.").arg(Size(FConfig.SetupLimit));
+            QCoreApplication::translate("TfrmCheckVersion", "The setup file is larger than %1.")
+                .arg(Size(FConfig.SetupLimit));
         FSetupReply->abort();
         return;
     }
@@ -663,13 +690,15 @@ void TfrmCheckVersion::SetupFinished() {
         return;
     }
     if (FSetupBytes != FRelease->Size) {
-        DownloadFailed(QStringLiteral("The transfer ended early (%1 of %2 bytes).")
+        DownloadFailed(QCoreApplication::translate("TfrmCheckVersion",
+                                                   "The transfer ended early (%1 of %2 bytes).")
                            .arg(FSetupBytes)
                            .arg(FRelease->Size));
         return;
     }
     if (!FSetupFile->flush()) {
-        DownloadFailed(QStringLiteral("The setup file cannot be written (%1).")
+        DownloadFailed(QCoreApplication::translate("TfrmCheckVersion",
+                                                   "The setup file cannot be written (%1).")
                            .arg(FSetupFile->errorString()));
         return;
     }
@@ -698,11 +727,13 @@ void TfrmCheckVersion::SignatureFinished() {
     FSignatureData += Reply->readAll();
     const QVariant Status = Reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (FSignatureData.size() > FConfig.SignatureLimit) {
-        FSignatureProblem = QStringLiteral("its signature is malformed");
+        FSignatureProblem =
+            QCoreApplication::translate("TfrmCheckVersion", "its signature is malformed");
     } else if (Status.toInt() == 404 || Status.toInt() == 410) {
-        FSignatureProblem = QStringLiteral("the web site publishes no signature for it");
+        FSignatureProblem = QCoreApplication::translate(
+            "TfrmCheckVersion", "the web site publishes no signature for it");
     } else if (const auto Problem = ReplyProblem(Reply)) {
-        FSignatureProblem = QStringLiteral("its signature could not be downloaded: ") + *Problem;
+        FSignatureProblem = tr("its signature could not be downloaded: %1").arg(*Problem);
         FSignatureProblem.chop(1);
     } else {
         FSignature = FSignatureData;
@@ -718,10 +749,9 @@ void TfrmCheckVersion::PlaceVerifiedSetup() {
                                       FSignature, FConfig.PublicKey)
                    : TBVSignatureCheck{false, FSignatureProblem};
     if (!Check.Valid) {
-        DownloadFailed(QStringLiteral("The setup file failed verification: ") + Check.Problem +
-                       u'.');
-        FPrompter.Message(this, QMessageBox::Warning, QLatin1String(Caption),
-                          QLatin1String(TextVerifyFailed), Sentence(Check.Problem));
+        DownloadFailed(tr("The setup file failed verification: %1.").arg(Check.Problem));
+        FPrompter.Message(this, QMessageBox::Warning, tr(Caption), tr(TextVerifyFailed),
+                          Sentence(Check.Problem));
         return;
     }
     // The chosen name may have changed into something else meanwhile.
@@ -732,7 +762,8 @@ void TfrmCheckVersion::PlaceVerifiedSetup() {
     const QByteArray To = QFile::encodeName(FSetupTarget);
     if (!StillFits || std::rename(From.constData(), To.constData()) != 0) {
         const QString Reason = StillFits ? QString::fromLocal8Bit(std::strerror(errno)) : Problem;
-        DownloadFailed(QStringLiteral("The setup file cannot be saved as \"%1\": %2.")
+        DownloadFailed(QCoreApplication::translate("TfrmCheckVersion",
+                                                   "The setup file cannot be saved as \"%1\": %2.")
                            .arg(QDir::toNativeSeparators(FSetupFileName), Reason));
         return;
     }
@@ -747,7 +778,7 @@ void TfrmCheckVersion::grbrMainDoneFile() {
     }
     tmrMain->stop();
     SetLabelColor(lblResult, true);
-    lblResult->setText(QLatin1String(TextDownloaded));
+    lblResult->setText(tr(TextDownloaded));
     butUpgrade->show();
 }
 
@@ -762,7 +793,7 @@ void TfrmCheckVersion::DownloadFailed(const QString& Reason) {
     tmrMain->stop();
     pbMain->hide();
     SetLabelColor(lblResult, true);
-    lblResult->setText(QStringLiteral("Download failed: ") + Reason);
+    lblResult->setText(tr("Download failed: %1").arg(Reason));
     butDownload->setEnabled(true);
 }
 
@@ -775,18 +806,20 @@ void TfrmCheckVersion::butUpgradeClick() {
         return;
     }
     if (IsGameRunning()) {
-        FPrompter.Message(this, QMessageBox::Information, QLatin1String(Caption),
-                          QLatin1String(TextCloseGame), QString());
+        FPrompter.Message(this, QMessageBox::Information, tr(Caption), tr(TextCloseGame),
+                          QString());
         return;
     }
     // Checked again: the file may have been changed since it was downloaded.
     const TBVSignatureCheck Check =
-        FRelease ? BVCheckSetupFile(FSetupFileName, FRelease->Size, FRelease->Sha256, FSignature,
-                                    FConfig.PublicKey)
-                 : TBVSignatureCheck{false, QStringLiteral("no signed release was offered")};
+        FRelease
+            ? BVCheckSetupFile(FSetupFileName, FRelease->Size, FRelease->Sha256, FSignature,
+                               FConfig.PublicKey)
+            : TBVSignatureCheck{false, QCoreApplication::translate(
+                                           "TfrmCheckVersion", "no signed release was offered")};
     if (!Check.Valid) {
-        FPrompter.Message(this, QMessageBox::Warning, QLatin1String(Caption),
-                          QLatin1String(TextVerifyFailed), Sentence(Check.Problem));
+        FPrompter.Message(this, QMessageBox::Warning, tr(Caption), tr(TextVerifyFailed),
+                          Sentence(Check.Problem));
         return;
     }
     QString Error;
@@ -796,8 +829,7 @@ void TfrmCheckVersion::butUpgradeClick() {
     } else if (FLauncher.Start(FSetupFileName, Error)) {
         return;
     }
-    FPrompter.Message(this, QMessageBox::Warning, QLatin1String(Caption),
-                      QLatin1String(TextStartFailed), Error);
+    FPrompter.Message(this, QMessageBox::Warning, tr(Caption), tr(TextStartFailed), Error);
 }
 
 void TfrmCheckVersion::butCloseClick() {

@@ -2,6 +2,7 @@
 
 #include <openssl/evp.h>
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <memory>
@@ -20,14 +21,22 @@ TBVSignatureCheck Fail(const QString& Problem) {
 QString MissingPiece(const std::optional<QByteArray>& Signature, const QByteArray& PublicKey,
                      const QString& Its) {
     if (PublicKey.size() != KeySize) {
-        return QStringLiteral("this upgrade program was built without the publisher's key");
+        return QCoreApplication::translate(
+            "BVSetupSignature", "this upgrade program was built without the publisher's key");
     }
     if (!Signature) {
-        return QStringLiteral("the web site publishes no signature for %1").arg(Its);
+        return Its == u"it" ? QCoreApplication::translate(
+                                  "BVSetupSignature", "the web site publishes no signature for it")
+                            : QCoreApplication::translate(
+                                  "BVSetupSignature", "the web site publishes no signature for %1")
+                                  .arg(Its);
     }
     if (Signature->size() != SignatureSize) {
-        return Its == u"it" ? QStringLiteral("its signature is malformed")
-                            : QStringLiteral("the signature of %1 is malformed").arg(Its);
+        return Its == u"it"
+                   ? QCoreApplication::translate("BVSetupSignature", "its signature is malformed")
+                   : QCoreApplication::translate("BVSetupSignature",
+                                                 "the signature of %1 is malformed")
+                         .arg(Its);
     }
     return {};
 }
@@ -55,7 +64,8 @@ TBVSignatureCheck WithFileData(const QString& FileName, qint64 MaxSize, TTooLarg
                                TCheck Check) {
     QFile File(FileName);
     if (!File.open(QIODevice::ReadOnly)) {
-        return Fail(QStringLiteral("it cannot be read (%1)").arg(File.errorString()));
+        return Fail(QCoreApplication::translate("BVSetupSignature", "it cannot be read (%1)")
+                        .arg(File.errorString()));
     }
     const qint64 Size = File.size();
     if (Size > MaxSize) {
@@ -66,7 +76,8 @@ TBVSignatureCheck WithFileData(const QString& FileName, qint64 MaxSize, TTooLarg
     if (Size > 0) {
         Data = File.map(0, Size);
         if (Data == nullptr) {
-            return Fail(QStringLiteral("it cannot be read (%1)").arg(File.errorString()));
+            return Fail(QCoreApplication::translate("BVSetupSignature", "it cannot be read (%1)")
+                            .arg(File.errorString()));
         }
     }
     return Check(Data, Size);
@@ -90,8 +101,10 @@ TBVSignatureCheck BVCheckSignature(const QByteArray& Data,
     }
     if (!Verify(reinterpret_cast<const uchar*>(Data.constData()), Data.size(), *Signature,
                 PublicKey)) {
-        return Fail(QStringLiteral("the signature of %1 does not match; it may have been altered")
-                        .arg(What));
+        return Fail(
+            QCoreApplication::translate(
+                "BVSetupSignature", "the signature of %1 does not match; it may have been altered")
+                .arg(What));
     }
     return {true, {}};
 }
@@ -104,12 +117,14 @@ TBVSignatureCheck BVCheckSetupSignature(const QString& FileName,
         return Fail(Missing);
     }
     const auto TooLarge = [](qint64) {
-        return QStringLiteral("it is larger than any setup program we publish");
+        return QCoreApplication::translate("BVSetupSignature",
+                                           "it is larger than any setup program we publish");
     };
     return WithFileData(FileName, MaxSize, TooLarge, [&](const uchar* Data, qint64 Size) {
         if (!Verify(Data, Size, *Signature, PublicKey)) {
-            return Fail(
-                QStringLiteral("its signature does not match; the file may have been altered"));
+            return Fail(QCoreApplication::translate(
+                "BVSetupSignature",
+                "its signature does not match; the file may have been altered"));
         }
         return TBVSignatureCheck{true, {}};
     });
@@ -123,7 +138,8 @@ TBVSignatureCheck BVCheckSetupFile(const QString& FileName, qint64 Size, const Q
         return Fail(Missing);
     }
     const auto WrongSize = [Size](qint64 Actual) {
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "BVSetupSignature",
                    "its size (%1 bytes) is not the %2 bytes the list of versions "
                    "gives; the file may have been altered")
             .arg(Actual)
@@ -136,13 +152,15 @@ TBVSignatureCheck BVCheckSetupFile(const QString& FileName, qint64 Size, const Q
         QCryptographicHash Hash(QCryptographicHash::Sha256);
         Hash.addData(QByteArrayView(reinterpret_cast<const char*>(Data), Actual));
         if (Hash.result() != Sha256) {
-            return Fail(
-                QStringLiteral("its SHA-256 is not the one the list of versions gives; "
-                               "the file may have been altered"));
+            return Fail(QCoreApplication::translate(
+                "BVSetupSignature",
+                "its SHA-256 is not the one the list of versions gives; "
+                "the file may have been altered"));
         }
         if (!Verify(Data, Actual, *Signature, PublicKey)) {
-            return Fail(
-                QStringLiteral("its signature does not match; the file may have been altered"));
+            return Fail(QCoreApplication::translate(
+                "BVSetupSignature",
+                "its signature does not match; the file may have been altered"));
         }
         return TBVSignatureCheck{true, {}};
     });

@@ -1,5 +1,6 @@
 #include "VersionsList.h"
 
+#include <QCoreApplication>
 #include <QXmlStreamReader>
 #include <optional>
 
@@ -30,15 +31,20 @@ TBVRelease BVReadVersionsList(const QByteArray& Xml, const QString& Product) {
         }
     }
     if (Reader.hasError()) {
-        throw Fail(QStringLiteral("The list of versions is not well-formed XML: %1 (line %2).")
-                       .arg(Reader.errorString())
-                       .arg(Reader.lineNumber()));
+        throw Fail(
+            QCoreApplication::translate(
+                "BVVersionsList", "The list of versions is not well-formed XML: %1 (line %2).")
+                .arg(Reader.errorString())
+                .arg(Reader.lineNumber()));
     }
     if (!HasRoot) {
-        throw Fail(QStringLiteral("The list of versions has no root element \"versions\"."));
+        throw Fail(QCoreApplication::translate(
+            "BVVersionsList", "The list of versions has no root element \"versions\"."));
     }
     if (!Entry) {
-        throw Fail(QStringLiteral("The list of versions has no entry for \"%1\".").arg(Product));
+        throw Fail(QCoreApplication::translate("BVVersionsList",
+                                               "The list of versions has no entry for \"%1\".")
+                       .arg(Product));
     }
 
     const QString VersionText = Entry->value(QStringLiteral("version")).toString();
@@ -46,7 +52,8 @@ TBVRelease BVReadVersionsList(const QByteArray& Xml, const QString& Product) {
     try {
         Release.Version = TBVVersion::FromReleaseNumber(VersionText);
     } catch (const std::exception& E) {
-        throw Fail(QStringLiteral("The version \"%1\" listed for \"%2\" is not valid: %3")
+        throw Fail(QCoreApplication::translate(
+                       "BVVersionsList", "The version \"%1\" listed for \"%2\" is not valid: %3")
                        .arg(VersionText, Product, QString::fromUtf8(E.what())));
     }
 
@@ -58,8 +65,10 @@ TBVRelease BVReadVersionsList(const QByteArray& Xml, const QString& Product) {
     }
     Release.Size = SizeValid ? SizeText.toLongLong() : 0;
     if (Release.Size <= 0) {
-        throw Fail(QStringLiteral("The size \"%1\" listed for the setup of \"%2\" is not valid.")
-                       .arg(SizeText, Product));
+        throw Fail(
+            QCoreApplication::translate(
+                "BVVersionsList", "The size \"%1\" listed for the setup of \"%2\" is not valid.")
+                .arg(SizeText, Product));
     }
     const QString HashText = Entry->value(QStringLiteral("sha256")).toString();
     bool HashValid = HashText.size() == 64;
@@ -68,8 +77,10 @@ TBVRelease BVReadVersionsList(const QByteArray& Xml, const QString& Product) {
                                   (C >= u'A' && C <= u'F'));
     }
     if (!HashValid) {
-        throw Fail(QStringLiteral("The SHA-256 \"%1\" listed for the setup of \"%2\" is not 64 "
-                                  "hexadecimal digits.")
+        throw Fail(QCoreApplication::translate(
+                       "BVVersionsList",
+                       "The SHA-256 \"%1\" listed for the setup of \"%2\" is not 64 "
+                       "hexadecimal digits.")
                        .arg(HashText.left(80), Product));
     }
     Release.Sha256 = QByteArray::fromHex(HashText.toLatin1());

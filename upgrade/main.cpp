@@ -1,5 +1,6 @@
 // BrevikonSudokuUpgrade: checks the maker's web site for a newer release of
 // Brevikon Sudoku and downloads and starts its setup program.
+#include "BVTranslations.h"
 #include "CheckVersion.h"
 #include "UpgradePrompter.h"
 
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("BrevikonSudokuUpgrade"));
     QApplication::setOrganizationName(QStringLiteral("Brevikon"));
     QNetworkProxyFactory::setUseSystemConfiguration(true);
+    // Before any window: texts are translated when they are made.
+    BVInstallTranslators(App, QStringLiteral("bvsudokuupgrade"));
 
     TBVQtUpgradePrompter Prompter;
     TBVProcessLauncher Launcher;

@@ -47,6 +47,37 @@ TEST(HelpTest, PagesAreFoundFromTheProgramsOwnLocation) {
     QDir::setCurrent(saved);
 }
 
+// A page shows in the player's language where the help folder has a copy of
+// it in the language's subfolder, and in English where not, also when a
+// translated page links to a page that is not translated.
+TEST(HelpTest, PagesInThePlayersLanguageFallBackToEnglish) {
+    QTemporaryDir root;
+    const QString dir = root.path();
+    WriteFile(dir + QStringLiteral("/index.html"), "<p>English index</p>");
+    WriteFile(dir + QStringLiteral("/rules.html"), "<p>English rules</p>");
+    WriteFile(dir + QStringLiteral("/de/index.html"),
+              "<p>Deutsche Startseite <a href=\"rules.html#grid\">Regeln</a></p>");
+
+    EXPECT_EQ(BVHelpFile(dir, QStringLiteral("index.html"), QStringLiteral("de")),
+              dir + QStringLiteral("/de/index.html"));
+    EXPECT_EQ(BVHelpFile(dir, QStringLiteral("rules.html"), QStringLiteral("de")),
+              dir + QStringLiteral("/rules.html"));
+    EXPECT_EQ(BVHelpFile(dir, QStringLiteral("index.html"), QStringLiteral("fr")),
+              dir + QStringLiteral("/index.html"));
+    EXPECT_EQ(BVHelpFile(dir, QStringLiteral("index.html"), QString()),
+              dir + QStringLiteral("/index.html"));
+
+    QMainWindow main;
+    THelpWindow help(&main, dir, QStringLiteral("de"));
+    EXPECT_TRUE(help.Browser->toPlainText().contains(QStringLiteral("Deutsche Startseite")));
+    emit help.Browser->anchorClicked(QUrl(QStringLiteral("rules.html#grid")));
+    EXPECT_EQ(help.Browser->source().toLocalFile(), dir + QStringLiteral("/rules.html"));
+    EXPECT_EQ(help.Browser->source().fragment(), QStringLiteral("grid"));
+    EXPECT_TRUE(help.Browser->toPlainText().contains(QStringLiteral("English rules")));
+    help.actHome->trigger();
+    EXPECT_EQ(help.Browser->source().toLocalFile(), dir + QStringLiteral("/de/index.html"));
+}
+
 TEST(HelpTest, WindowTitledHelpShowsTheIndexAndNavigates) {
     QMainWindow main;
     THelpWindow* help = THelpWindow::ShowHelp(&main);

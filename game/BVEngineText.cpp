@@ -1,0 +1,363 @@
+#include "BVEngineText.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QRegularExpression>
+#include <QStringList>
+#include <algorithm>
+#include <vector>
+
+#include "CvSudokuTypes.h"
+
+namespace {
+
+constexpr const char* Context = "BVEngineText";
+
+// Every shape of text the engine writes that reaches the player. The English
+// is the engine's own, character for character; %1... stand for the parts that
+// vary, and a part that comes twice in a sentence has the same number twice.
+// A shape marked List joins parts that are themselves known texts (numbers,
+// cells, shorter sentences); it is used only when every part is known, so an
+// unknown text such as a system error is never cut apart at its "and"s.
+struct TShape {
+    const char* Source;
+    bool List = false;
+};
+
+const TShape Shapes[] = {
+    // Levels (CvDifficultyName).
+    {QT_TRANSLATE_NOOP("BVEngineText", "Very Easy")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "Easy")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "Medium")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "Hard")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "Very Hard")},
+    // Techniques (CvTechniqueName).
+    {QT_TRANSLATE_NOOP("BVEngineText", "Full House")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "Naked Single")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "Hidden Single")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "Pointing")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "Claiming")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "Naked Pair")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "Hidden Pair")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "Naked Triple")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "Hidden Triple")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "Naked Quad")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "Hidden Quad")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "X-Wing")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "Swordfish")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "Jellyfish")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "Skyscraper")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "2-String Kite")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "XY-Wing")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "XYZ-Wing")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "W-Wing")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "Simple Colouring")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "Unique Rectangle Type 1")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "Unique Rectangle Type 2")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "BUG+1")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "X-Chain")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "XY-Chain")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "Forcing Chain")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "Beyond the technique set")},
+    // A rating: "3.2 · X-Wing".
+    {QT_TRANSLATE_NOOP("BVEngineText", "%1 \u00b7 %2")},
+
+    // Units and cells.
+    {QT_TRANSLATE_NOOP("BVEngineText", "row %1")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "column %1")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "region %1")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "rows %1")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "columns %1")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "regions %1")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "the grid")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "row")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "column")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "region")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "row %1 column %2")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "row %1, column %2")},
+
+    // Rules.
+    {QT_TRANSLATE_NOOP("BVEngineText", "Row %1 already contains this number.")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "Column %1 already contains this number.")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "Band already contains Number.%1.")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "Column %1 holds %2 twice (row %3 and row %4)")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "Row %1 holds %2 twice (column %3 and column %4)")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "Region %1 holds %2 twice (%3 and %4)")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "The cell in %1 holds %2")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "The %1 at %2 repeats the %1 at %3 in the same %4.")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "Wrong Row")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "Wrong Column")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "Wrong Number")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "Too many moves.")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "No solution")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "No numbers in Cell.")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "Duplicated possibles. Row = %1 Col = %2")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "Cannot generate puzzle")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "Cannot generate puzzle: %1")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "Generation stopped")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "Bookmark index %1 out of range (%2 bookmarks)")},
+
+    // Puzzle files and puzzle text.
+    {QT_TRANSLATE_NOOP("BVEngineText", "Puzzle file \"%1\": %2")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "Puzzle file \"%1\", line %2: %3")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "cannot be opened (%1)")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "cannot be opened: %1")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "cannot be read (%1)")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "cannot be saved (%1)")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "cannot be saved: %1")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "it is a folder")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "it is %1, not a regular file")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "a named pipe")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "a device")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "a socket")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "a symbolic link")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "a folder")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "not a regular file")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "unknown reason")},
+    {QT_TRANSLATE_NOOP("BVEngineText",
+                       "it is a symbolic link to a file that cannot be reached (%1)")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "it is a symbolic link to %1 (\"%2\")")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "the file is larger than %1 KiB and cannot be a puzzle")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "the file is empty")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "the move number %1 is not a whole number")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "the move number %1 is outside the range %2 to %3")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "the line is empty")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "the line has %1 characters; a cell line has at least 13")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "character %1 is %2, not a digit")},
+    {QT_TRANSLATE_NOOP("BVEngineText",
+                       "missing: the file ends after %1 cell lines; a puzzle has 81")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "more than 81 cell lines; a puzzle has 81")},
+    {QT_TRANSLATE_NOOP("BVEngineText",
+                       "The puzzle cannot hold %1 (%2): a cell is a number 1-9, '.' or '0'.")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "a character")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "position %1")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "line %1, %2")},
+    {QT_TRANSLATE_NOOP("BVEngineText",
+                       "A puzzle has 81 cells; this text has more (%1 is the 82nd).")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "The text holds no puzzle: a puzzle has 81 cells.")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "A puzzle has 81 cells; this text has %1.")},
+
+    // Booklets.
+    {QT_TRANSLATE_NOOP("BVEngineText", "the lowest rating %1 is above the highest %2")},
+    {QT_TRANSLATE_NOOP("BVEngineText",
+                       "no puzzle rated %1 to %2 in %3 attempts (ratings seen: %4 to %5); widen "
+                       "the range or choose a harder level")},
+
+    // Explanations of solving steps.
+    {QT_TRANSLATE_NOOP("BVEngineText", "In %1, only %2 is empty: it takes the missing %3.")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "%1 can only be %2: every other number is ruled out.")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "In %1, %2 can only go in %3.")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "In %1, %2 can only go in %3, so %4.")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "In %1, %2 can only go in %3")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "in %1, %2 can only go in %3")},
+    {QT_TRANSLATE_NOOP("BVEngineText",
+                       "In %1, %2 between them hold only %3 (a naked pair), so %4.")},
+    {QT_TRANSLATE_NOOP("BVEngineText",
+                       "In %1, %2 between them hold only %3 (a naked triple), so %4.")},
+    {QT_TRANSLATE_NOOP("BVEngineText",
+                       "In %1, %2 between them hold only %3 (a naked quad), so %4.")},
+    {QT_TRANSLATE_NOOP("BVEngineText",
+                       "In %1, %2 can only go in %3 (a hidden pair), so these "
+                       "cells hold nothing else: %4.")},
+    {QT_TRANSLATE_NOOP("BVEngineText",
+                       "In %1, %2 can only go in %3 (a hidden triple), so these "
+                       "cells hold nothing else: %4.")},
+    {QT_TRANSLATE_NOOP("BVEngineText",
+                       "In %1, %2 can only go in %3 (a hidden quad), so these "
+                       "cells hold nothing else: %4.")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "%1 on %2: in %3, %2 can only go in %4, so %5.")},
+    {QT_TRANSLATE_NOOP("BVEngineText",
+                       "%1; %2. %3 and %4 share %5, so at most one of them is %6, "
+                       "and %7 or %8 is %6. So %9.")},
+    {QT_TRANSLATE_NOOP("BVEngineText",
+                       "XY-Wing: %1 is %2. If it is %3, %4 is %5; if it is %6, %7 is %5. So %8.")},
+    {QT_TRANSLATE_NOOP("BVEngineText",
+                       "XYZ-Wing: %1 is %2; %3 (%4) and %5 (%6) see it, so "
+                       "whichever number it takes, one of the three is %7. So %8.")},
+    {QT_TRANSLATE_NOOP("BVEngineText",
+                       "W-Wing: %1 and %2 can each only be %3. %4; %5 sees %1 and %6 sees %2. "
+                       "Whichever of the two is %7 keeps %7 out of the cell it sees, so %1 or %2 "
+                       "is %8. So %9.")},
+    {QT_TRANSLATE_NOOP("BVEngineText",
+                       "Simple colouring on %1: along the units where %1 has only two places, "
+                       "the cells take two colours in turn (%2; %3). %4: %5.")},
+    {QT_TRANSLATE_NOOP("BVEngineText",
+                       "Two cells of one colour, %1 and %2, see each other, so "
+                       "no cell of that colour is %3")},
+    {QT_TRANSLATE_NOOP("BVEngineText",
+                       "One colour is %1, so a cell that sees both colours is not")},
+    {QT_TRANSLATE_NOOP("BVEngineText",
+                       "Unique rectangle %1 on %2: if all four corners held only these, the "
+                       "puzzle would have two solutions. Here %3.")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "three corners hold only %1, so %2 cannot be %3 or %4")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "two corners hold only %1, so one of %2 and %3 is %4; %5")},
+    {QT_TRANSLATE_NOOP("BVEngineText",
+                       "Every open cell but %1 has two candidates, and %2 has three places in "
+                       "each of its units. If %1 were not %2, the puzzle would have two "
+                       "solutions, so it is %2.")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "X-chain on %1: if %2. So %3 or %4 is %1, and %5.")},
+    {QT_TRANSLATE_NOOP("BVEngineText",
+                       "XY-chain: if %1 is not %2, it is %3; then %4. So %5 or %6 is %2, and %7.")},
+    {QT_TRANSLATE_NOOP("BVEngineText",
+                       "Forcing chain: %1. %2, followed through singles and locked candidates, "
+                       "ends in a contradiction, so %3 is %4.")},
+    {QT_TRANSLATE_NOOP("BVEngineText",
+                       "Forcing chain: %1. Each choice, followed through singles and locked "
+                       "candidates, ends with %2.")},
+    {QT_TRANSLATE_NOOP("BVEngineText",
+                       "Forcing chain: %1. Each choice, followed through singles and locked "
+                       "candidates, rules out the same candidates: %2.")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "%1 is struck from %2")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "%1 loses %2")},
+
+    // The joints of lists and chains.
+    {QT_TRANSLATE_NOOP("BVEngineText", "%1 is not %2"), true},
+    {QT_TRANSLATE_NOOP("BVEngineText", "%1 is %2"), true},
+    {QT_TRANSLATE_NOOP("BVEngineText", "%1, then %2"), true},
+    {QT_TRANSLATE_NOOP("BVEngineText", "%1 and %2"), true},
+    {QT_TRANSLATE_NOOP("BVEngineText", "%1 or %2"), true},
+    {QT_TRANSLATE_NOOP("BVEngineText", "%1; %2"), true},
+    {QT_TRANSLATE_NOOP("BVEngineText", "%1, %2"), true},
+};
+
+struct TCompiled {
+    const TShape* Shape;
+    QRegularExpression Pattern;
+    QList<int> Numbers;  // the placeholder of each capture group
+    qsizetype Literal;   // characters outside the placeholders
+};
+
+const QRegularExpression& PlaceholderPattern() {
+    static const QRegularExpression pattern(QStringLiteral("%([1-9])"));
+    return pattern;
+}
+
+// Each shape as an anchored pattern: a placeholder's first place captures
+// (lazily, so a part ends at the first place the sentence can go on), a
+// repeat must match the same text. Longer fixed wording is tried first, so
+// "In %1, %2 can only go in %3, so %4." wins over "In %1, %2 can only go in
+// %3." and the joints come last.
+const std::vector<TCompiled>& Compiled() {
+    static const std::vector<TCompiled> compiled = [] {
+        std::vector<TCompiled> list;
+        for (const TShape& shape : Shapes) {
+            const QString source = QString::fromUtf8(shape.Source);
+            QString pattern;
+            QList<int> numbers;
+            qsizetype literal = 0;
+            qsizetype last = 0;
+            auto it = PlaceholderPattern().globalMatch(source);
+            while (it.hasNext()) {
+                const auto m = it.next();
+                pattern += QRegularExpression::escape(source.mid(last, m.capturedStart() - last));
+                literal += m.capturedStart() - last;
+                const int number = m.captured(1).toInt();
+                if (const auto group = numbers.indexOf(number); group >= 0) {
+                    pattern += QStringLiteral("\\g{%1}").arg(group + 1);
+                } else {
+                    numbers.append(number);
+                    pattern += QStringLiteral("(.+?)");
+                }
+                last = m.capturedEnd();
+            }
+            pattern += QRegularExpression::escape(source.mid(last));
+            literal += source.size() - last;
+            list.push_back({&shape,
+                            QRegularExpression(QRegularExpression::anchoredPattern(pattern),
+                                               QRegularExpression::DotMatchesEverythingOption),
+                            numbers, literal});
+        }
+        std::stable_sort(list.begin(), list.end(), [](const TCompiled& A, const TCompiled& B) {
+            return A.Shape->List != B.Shape->List ? !A.Shape->List : A.Literal > B.Literal;
+        });
+        return list;
+    }();
+    return compiled;
+}
+
+// Parts that read the same in every language: numbers, ratings, cells
+// ("r3c5") and placements ("r3c5 = 7").
+bool IsAtom(const QString& Text) {
+    static const QRegularExpression atom(
+        QStringLiteral("^(?:[0-9]+(?:\\.[0-9]+)?|r[1-9]c[1-9](?: = [1-9])?)$"));
+    return atom.match(Text).hasMatch();
+}
+
+// Replaces %1...%9 of Text in one pass, so a part holding "%2" stays as it is.
+QString Fill(const QString& Text, const QStringList& Parts) {
+    QString out;
+    qsizetype last = 0;
+    auto it = PlaceholderPattern().globalMatch(Text);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        out += Text.mid(last, m.capturedStart() - last);
+        const int number = m.captured(1).toInt();
+        out += number <= Parts.size() ? Parts.at(number - 1) : m.captured();
+        last = m.capturedEnd();
+    }
+    return out + Text.mid(last);
+}
+
+struct TResult {
+    QString Text;
+    bool Known = false;
+};
+using TMemo = QHash<QString, TResult>;
+
+// The translation of Text, and whether Text was known (an atom or a shape).
+// Parts are remembered: the joints may split one text in several ways, and
+// without the memo a long list would be translated again for each of them.
+QString Translate(const QString& Text, bool& Known, TMemo& Memo) {
+    if (const auto it = Memo.constFind(Text); it != Memo.cend()) {
+        Known = it->Known;
+        return it->Text;
+    }
+    Known = false;
+    QString result = Text;
+    if (IsAtom(Text)) {
+        Known = true;
+        Memo.insert(Text, {Text, true});
+        return Text;
+    }
+    for (const TCompiled& shape : Compiled()) {
+        const QRegularExpressionMatch m = shape.Pattern.match(Text);
+        if (!m.hasMatch()) {
+            continue;
+        }
+        QStringList parts(9);
+        bool allKnown = true;
+        for (int group = 0; group < shape.Numbers.size(); ++group) {
+            bool partKnown = false;
+            parts[shape.Numbers.at(group) - 1] = Translate(m.captured(group + 1), partKnown, Memo);
+            allKnown = allKnown && partKnown;
+        }
+        if (shape.Shape->List && !allKnown) {
+            continue;
+        }
+        Known = true;
+        result = Fill(QCoreApplication::translate(Context, shape.Shape->Source), parts);
+        break;
+    }
+    Memo.insert(Text, {result, Known});
+    return result;
+}
+
+}  // namespace
+
+QString BVEngineText(const QString& Text) {
+    bool known = false;
+    TMemo memo;
+    return Translate(Text, known, memo);
+}
+
+QString BVEngineText(const std::string& Text) {
+    return BVEngineText(QString::fromStdString(Text));
+}
+
+QString BVEngineText(const char* Text) {
+    return BVEngineText(QString::fromUtf8(Text));
+}
+
+QString BVLevelName(int Level) {
+    return BVEngineText(CvDifficultyName(Level));
+}

@@ -1,0 +1,121 @@
+// The game in German and French: choosing the language, the built-in
+// catalogues, the window's texts and the engine's texts in translation.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QMenu>
+#include <QTranslator>
+
+#include "BVEngineText.h"
+#include "BVTranslations.h"
+#include "MainTestFixture.h"
+
+namespace {
+
+// Installs a language's catalogues as main() does and takes them out again,
+// so the other tests of the run see the English texts.
+class TTranslated {
+public:
+    explicit TTranslated(const QString& Language)
+        : Installed(BVInstallTranslators(*QCoreApplication::instance(), QStringLiteral("bvsudoku"),
+                                         Language)) {}
+    ~TTranslated() {
+        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+    TTranslated(const TTranslated&) = delete;
+    TTranslated& operator=(const TTranslated&) = delete;
+
+    const bool Installed;
+};
+
+TEST(TranslationTest, TheFirstTranslatedDesktopLanguageIsChosenUntilEnglish) {
+    const struct {
+        QStringList UiLanguages;
+        QString Expected;
+    } cases[] = {
+        {{"de-DE", "de", "en-US"}, "de"},
+        {{"fr"}, "fr"},
+        {{"de_AT"}, "de"},
+        {{"es-ES", "fr-CA"}, "fr"},  // an untranslated language is skipped
+        {{"en-GB", "de-DE"}, ""},    // English first stays English
+        {{"es-ES", "it"}, ""},
+        {{}, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BVChooseLanguage(c.UiLanguages), c.Expected)
+            << c.UiLanguages.join(',').toStdString();
+    }
+}
+
+TEST(TranslationTest, OnlyATranslatedLanguageInstallsACatalogue) {
+    for (const QString& language : {QString(), QStringLiteral("en"), QStringLiteral("es")}) {
+        TTranslated none(language);
+        EXPECT_FALSE(none.Installed) << language.toStdString();
+        EXPECT_TRUE(QCoreApplication::instance()->findChildren<QTranslator*>().isEmpty());
+    }
+    TTranslated french(QStringLiteral("fr"));
+    ASSERT_TRUE(french.Installed);
+    EXPECT_EQ(QCoreApplication::translate("TfmMain", "&File"), QStringLiteral("&Fichier"));
+    EXPECT_EQ(BVLevelName(dlVeryHard), QStringLiteral("Très difficile"));
+}
+
+// The engine writes English sentences; the window shows them translated as
+// a whole, parts included, and leaves a text of no known shape alone.
+TEST(TranslationTest, EngineTextsAreTranslatedWithTheirParts) {
+    const struct {
+        const char* English;
+        const char* German;
+    } cases[] = {
+        {"Hard", "Schwer"},
+        {"3.2 \u00b7 X-Wing", "3.2 \u00b7 X-Wing"},
+        {"Row 4 already contains this number.", "Zeile 4 enthält diese Zahl bereits."},
+        {"In row 3, 5 can only go in region 2, so 5 is struck from r1c4, r2c5 and r2c6.",
+         "In Zeile 3 kann die 5 nur in Block 2 stehen, daher: 5 wird aus r1c4, r2c5 und r2c6 "
+         "gestrichen."},
+        {"X-Wing on 7: in rows 2 and 6, 7 can only go in columns 3 and 8, so r1c3 loses 7; r9c8 "
+         "loses 7.",
+         "X-Wing auf 7: In Zeilen 2 und 6 kann die 7 nur in Spalten 3 und 8 stehen, daher: r1c3 "
+         "verliert 7; r9c8 verliert 7."},
+        {"The 5 at row 1, column 2 repeats the 5 at row 1, column 7 in the same row.",
+         "Die 5 in Zeile 1, Spalte 2 wiederholt die 5 in Zeile 1, Spalte 7 in derselben Einheit "
+         "(Zeile)."},
+        {"Puzzle file \"/tmp/a and b.sud\", line 3: the line is empty",
+         "Rätseldatei „/tmp/a and b.sud“, Zeile 3: die Zeile ist leer"},
+        // A system message is not cut at its "or": it is no list of known parts.
+        {"cannot be opened (No such file or directory)",
+         "kann nicht geöffnet werden (No such file or directory)"},
+        {"Something else entirely, and more", "Something else entirely, and more"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BVEngineText(c.English), QString::fromUtf8(c.English)) << c.English;
+    }
+    TTranslated german(QStringLiteral("de"));
+    ASSERT_TRUE(german.Installed);
+    for (const auto& c : cases) {
+        EXPECT_EQ(BVEngineText(c.English), QString::fromUtf8(c.German)) << c.English;
+    }
+}
+
+class GermanWindowTest : public MainTest {};
+
+// The window made with the German catalogue installed, as the program makes
+// it on a German desktop: its menus and its questions speak German.
+TEST_F(GermanWindowTest, MenusAndQuestionsAreGerman) {
+    TTranslated german(QStringLiteral("de"));
+    ASSERT_TRUE(german.Installed);
+    Start();
+    EXPECT_EQ(Menu("mmiFile")->title(), QStringLiteral("&Datei"));
+    EXPECT_EQ(Menu("mmiTools")->title(), QStringLiteral("E&xtras"));
+    EXPECT_EQ(Act("aliGenerate")->text(), QStringLiteral("&Neues Rätsel"));
+    EXPECT_EQ(Act("aliHint")->text(), QStringLiteral("&Tipp"));
+
+    Prompter.Buttons.push_back(QMessageBox::No);
+    Act("aliClearMarks")->trigger();
+    EXPECT_EQ(Prompter.Messages(), QStringList({"Alle Notizen löschen?"}));
+    Main.reset();
+}
+
+}  // namespace
