@@ -618,6 +618,13 @@
     </message>
 </context>
 <context>
+    <name>QPrintPreviewDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+</context>
+<context>
     <name>TBVApplication</name>
     <message>
         <source>Out of memory.</source>
@@ -1109,6 +1116,41 @@ Das Spiel geht weiter; bei der nächsten Änderung wird es erneut versucht.</tra
     <message>
         <source>the file carries no version record</source>
         <translation>die Datei enthält keine Versionsangabe</translation>
+    </message>
+</context>
+<context>
+    <name>TCvGridAccessible</name>
+    <message>
+        <source>%1, given</source>
+        <translation>%1, vorgegeben</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>empty, marks %1</source>
+        <translation>leer, Notizen %1</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Zeile %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>Sudoku grid</source>
+        <translation>Sudoku-Spielfeld</translation>
+    </message>
+    <message>
+        <source>Arrow keys move between cells; 1 to 9 enter a number, Ctrl with 1 to 9 toggles a mark, Delete clears the cell.</source>
+        <translation>Die Pfeiltasten wechseln zwischen den Feldern; 1 bis 9 tragen eine Zahl ein, Strg mit 1 bis 9 setzt oder entfernt eine Notiz, Entf leert das Feld.</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Zeile %1</translation>
     </message>
 </context>
 <context>

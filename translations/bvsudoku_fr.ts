@@ -618,6 +618,13 @@
     </message>
 </context>
 <context>
+    <name>QPrintPreviewDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+</context>
+<context>
     <name>TBVApplication</name>
     <message>
         <source>Out of memory.</source>
@@ -1109,6 +1116,41 @@ La partie continue ; nouvel essai à la prochaine modification.</translation>
     <message>
         <source>the file carries no version record</source>
         <translation>le fichier ne porte aucune information de version</translation>
+    </message>
+</context>
+<context>
+    <name>TCvGridAccessible</name>
+    <message>
+        <source>%1, given</source>
+        <translation>%1, donné</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>empty, marks %1</source>
+        <translation>vide, notes %1</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Ligne %1, colonne %2 : %3</translation>
+    </message>
+    <message>
+        <source>Sudoku grid</source>
+        <translation>Grille de Sudoku</translation>
+    </message>
+    <message>
+        <source>Arrow keys move between cells; 1 to 9 enter a number, Ctrl with 1 to 9 toggles a mark, Delete clears the cell.</source>
+        <translation>Les flèches passent d’une case à l’autre ; 1 à 9 inscrivent un chiffre, Ctrl avec 1 à 9 ajoute ou retire une note, Suppr vide la case.</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonne %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Ligne %1</translation>
     </message>
 </context>
 <context>
