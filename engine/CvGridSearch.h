@@ -92,23 +92,19 @@ struct TState {
     // Places Number in Cell and the naked singles that follow. False on a
     // contradiction.
     bool Assign(int Cell, int Number) {
-        std::array<std::uint8_t, 82> stackCell;
-        std::array<std::uint8_t, 82> stackNumber;
+        if (Value[static_cast<std::size_t>(Cell)] != 0) {
+            return Value[static_cast<std::size_t>(Cell)] == Number;
+        }
+        // The naked singles still to place. A cell turns single once and
+        // keeps its one number until it is placed (losing it is a
+        // contradiction, which ends the placing), so the stack holds each
+        // cell at most once, open, and its number is read when it is taken.
+        std::array<std::uint8_t, 82> stack;
         int top = 0;
-        stackCell[0] = static_cast<std::uint8_t>(Cell);
-        stackNumber[0] = static_cast<std::uint8_t>(Number);
-        ++top;
-        while (top > 0) {
-            --top;
-            const std::size_t cell = stackCell[static_cast<std::size_t>(top)];
-            const int number = stackNumber[static_cast<std::size_t>(top)];
+        auto cell = static_cast<std::size_t>(Cell);
+        int number = Number;
+        for (;;) {
             const Mask bit = Bit(number);
-            if (Value[cell] != 0) {
-                if (Value[cell] != number) {
-                    return false;
-                }
-                continue;
-            }
             if ((Cand[cell] & bit) == 0) {
                 return false;
             }
@@ -150,12 +146,9 @@ struct TState {
                     if (cand == 0) {
                         return false;
                     }
-                    // A cell turns single once, so the stack holds each at
-                    // most once. Written without a branch: whether a peer
-                    // turns single is as good as random.
-                    stackCell[static_cast<std::size_t>(top)] = static_cast<std::uint8_t>(peer);
-                    stackNumber[static_cast<std::size_t>(top)] =
-                        static_cast<std::uint8_t>(std::countr_zero(cand) + 1);
+                    // Written without a branch: whether a peer turns single
+                    // is as good as random.
+                    stack[static_cast<std::size_t>(top)] = static_cast<std::uint8_t>(peer);
                     top += static_cast<int>((cand & (cand - 1)) == 0);
                 }
             }
@@ -163,8 +156,12 @@ struct TState {
             const std::uint32_t others = lost & ~Tables.UnitBits[cell];
             DirtyOf[n] |= others;
             DirtyNumbers = static_cast<Mask>(DirtyNumbers | (bit & (0u - (others != 0))));
+            if (top == 0) {
+                return true;
+            }
+            cell = stack[static_cast<std::size_t>(--top)];
+            number = std::countr_zero(Cand[cell]) + 1;
         }
-        return true;
     }
 
     // Places hidden singles (with their naked singles) until none is left,
@@ -428,23 +425,30 @@ struct TState {
         // smallest is two.
         std::uint64_t count[2][4];
         for (std::size_t w = 0; w < 2; ++w) {
-            const auto& open = w == 0 ? OpenLo : OpenHi;
-            std::uint64_t b0 = 0;
-            std::uint64_t b1 = 0;
-            std::uint64_t b2 = 0;
-            std::uint64_t b3 = 0;
-            for (const std::uint64_t cells : open) {
-                const std::uint64_t c0 = b0 & cells;
-                b0 ^= cells;
-                const std::uint64_t c1 = b1 & c0;
-                b1 ^= c0;
-                b3 |= b2 & c1;
-                b2 ^= c1;
-            }
-            count[w][0] = b0;
-            count[w][1] = b1;
-            count[w][2] = b2;
-            count[w][3] = b3;
+            // Nine one-bit inputs summed by full adders (sum and carry of
+            // three words in five steps): three, then their sums and their
+            // carries, which weigh two.
+            const auto& x = w == 0 ? OpenLo : OpenHi;
+            const auto add = [](std::uint64_t A, std::uint64_t B, std::uint64_t C,
+                                std::uint64_t& Carry) {
+                const std::uint64_t t = A ^ B;
+                Carry = (A & B) | (t & C);
+                return t ^ C;
+            };
+            std::uint64_t c1 = 0;
+            std::uint64_t c2 = 0;
+            std::uint64_t c3 = 0;
+            std::uint64_t c4 = 0;
+            std::uint64_t c5 = 0;
+            const std::uint64_t s1 = add(x[0], x[1], x[2], c1);
+            const std::uint64_t s2 = add(x[3], x[4], x[5], c2);
+            const std::uint64_t s3 = add(x[6], x[7], x[8], c3);
+            count[w][0] = add(s1, s2, s3, c4);
+            const std::uint64_t s5 = add(c1, c2, c3, c5);
+            count[w][1] = s5 ^ c4;
+            const std::uint64_t c6 = s5 & c4;  // weighs four, as c5 does
+            count[w][2] = c5 ^ c6;
+            count[w][3] = c5 & c6;
         }
         // The cells of the smallest count: from the highest count bit down,
         // keep the cells with that bit clear wherever some open cell has it
