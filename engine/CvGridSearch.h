@@ -50,14 +50,25 @@ inline void ScanUnit(const Mask* First, unsigned& Once, unsigned& Twice) {
 // The same candidates are also kept the other way round: for each number,
 // the set of open cells it is still open to, as two words (cells 0..63 and
 // 64..80). Placing a number then finds the peers that lose it with two ANDs
-// instead of a visit to all twenty.
+// instead of a visit to all twenty. A placed cell may keep its bits in these
+// sets: it is read through the set of open cells (OpenCellsLo, OpenCellsHi),
+// so placing a cell clears one bit there instead of one in each number's set.
 struct TState {
-    std::array<Mask, 81> Cand;            // open numbers of an open cell, 0 once placed
-    std::array<std::uint8_t, 81> Value;   // placed number, 0 while open
-    std::array<Mask, 27> Placed{};        // numbers placed in each unit
-    std::array<std::uint64_t, 9> OpenLo;  // per number: open cells 0..63 it is open to
-    std::array<std::uint64_t, 9> OpenHi;  // the same for cells 64..80
-    std::uint32_t Dirty = AllUnits;       // units changed since their last look
+    std::array<Mask, 81> Cand;                      // open numbers of an open cell, 0 once placed
+    std::array<std::uint8_t, 81> Value;             // placed number, 0 while open
+    std::array<Mask, 27> Placed{};                  // numbers placed in each unit
+    std::array<std::uint64_t, 9> OpenLo;            // per number: open cells 0..63 it is open to
+    std::array<std::uint64_t, 9> OpenHi;            // the same for cells 64..80
+    std::uint64_t OpenCellsLo = ~std::uint64_t{0};  // the open cells 0..63
+    std::uint64_t OpenCellsHi = (std::uint64_t{1} << 17) - 1;  // the open cells 64..80
+    std::uint32_t Dirty = AllUnits;  // units to look at whole: all of them after loading
+    // Per number: the units where the number lost a place since its last look
+    // there, and the numbers that have such units. A placement takes its
+    // number from the peers, which changes that one number in their units,
+    // and takes the cell's other numbers out of the cell's own units; so a
+    // unit rarely needs all nine numbers looked at, mostly one or two.
+    std::array<std::uint32_t, 9> DirtyOf{};
+    Mask DirtyNumbers = 0;
     int Open = 81;
 
     TState() {
@@ -67,39 +78,33 @@ struct TState {
         OpenHi.fill((std::uint64_t{1} << 17) - 1);
     }
 
-    // Takes Cell out of the open cells of each of its numbers.
+    // Takes Cell out of the open cells. Its bits in the numbers' sets stay
+    // and are masked wherever those sets are read.
     void Close(std::size_t Cell) {
-        // All nine numbers, without a branch on each: a loop over the
-        // cell's numbers would end at an unpredictable count.
-        const Mask cand = Cand[Cell];
-        auto& open = Cell < 64 ? OpenLo : OpenHi;
-        const std::uint64_t bit = std::uint64_t{1} << (Cell % 64);
-        for (std::size_t n = 0; n < 9; ++n) {
-            open[n] &= ~(bit & (0 - static_cast<std::uint64_t>((cand >> n) & 1u)));
-        }
+        (Cell < 64 ? OpenCellsLo : OpenCellsHi) &= ~(std::uint64_t{1} << (Cell % 64));
         Cand[Cell] = 0;
     }
+
+    // The open cells Number is open to, cells 0..63 and 64..80.
+    std::uint64_t OpenOfLo(std::size_t N) const { return OpenLo[N] & OpenCellsLo; }
+    std::uint64_t OpenOfHi(std::size_t N) const { return OpenHi[N] & OpenCellsHi; }
 
     // Places Number in Cell and the naked singles that follow. False on a
     // contradiction.
     bool Assign(int Cell, int Number) {
-        std::array<std::uint8_t, 82> stackCell;
-        std::array<std::uint8_t, 82> stackNumber;
+        if (Value[static_cast<std::size_t>(Cell)] != 0) {
+            return Value[static_cast<std::size_t>(Cell)] == Number;
+        }
+        // The naked singles still to place. A cell turns single once and
+        // keeps its one number until it is placed (losing it is a
+        // contradiction, which ends the placing), so the stack holds each
+        // cell at most once, open, and its number is read when it is taken.
+        std::array<std::uint8_t, 82> stack;
         int top = 0;
-        stackCell[0] = static_cast<std::uint8_t>(Cell);
-        stackNumber[0] = static_cast<std::uint8_t>(Number);
-        ++top;
-        while (top > 0) {
-            --top;
-            const std::size_t cell = stackCell[static_cast<std::size_t>(top)];
-            const int number = stackNumber[static_cast<std::size_t>(top)];
+        auto cell = static_cast<std::size_t>(Cell);
+        int number = Number;
+        for (;;) {
             const Mask bit = Bit(number);
-            if (Value[cell] != 0) {
-                if (Value[cell] != number) {
-                    return false;
-                }
-                continue;
-            }
             if ((Cand[cell] & bit) == 0) {
                 return false;
             }
@@ -110,13 +115,24 @@ struct TState {
             Placed[units[1]] = static_cast<Mask>(Placed[units[1]] | bit);
             Placed[units[2]] = static_cast<Mask>(Placed[units[2]] | bit);
             Value[cell] = static_cast<std::uint8_t>(number);
+            // In the cell's units the cell's other numbers lost a place; the
+            // number itself is placed there now. A naked single has none.
+            Mask rest = static_cast<Mask>(Cand[cell] & ~bit);
+            if (rest != 0) {
+                const std::uint32_t own = Tables.UnitBits[cell];
+                DirtyNumbers = static_cast<Mask>(DirtyNumbers | rest);
+                do {
+                    DirtyOf[static_cast<std::size_t>(std::countr_zero(rest))] |= own;
+                    rest = static_cast<Mask>(rest & (rest - 1));
+                } while (rest != 0);
+            }
             Close(cell);
             --Open;
-            Dirty |= Tables.UnitBits[cell];
             // The peers that still have the number lose it.
             const auto n = static_cast<std::size_t>(number - 1);
-            std::uint64_t words[2] = {OpenLo[n] & Tables.PeersLo[cell],
-                                      OpenHi[n] & Tables.PeersHi[cell]};
+            std::uint32_t lost = 0;  // the units of those peers
+            std::uint64_t words[2] = {OpenOfLo(n) & Tables.PeersLo[cell],
+                                      OpenOfHi(n) & Tables.PeersHi[cell]};
             OpenLo[n] &= ~words[0];
             OpenHi[n] &= ~words[1];
             for (std::size_t w = 0; w < 2; ++w) {
@@ -126,26 +142,77 @@ struct TState {
                     peers &= peers - 1;
                     Mask& cand = Cand[peer];
                     cand = static_cast<Mask>(cand & ~bit);
-                    Dirty |= Tables.UnitBits[peer];
+                    lost |= Tables.UnitBits[peer];
                     if (cand == 0) {
                         return false;
                     }
-                    // A cell turns single once, so the stack holds each at
-                    // most once. Written without a branch: whether a peer
-                    // turns single is as good as random.
-                    stackCell[static_cast<std::size_t>(top)] = static_cast<std::uint8_t>(peer);
-                    stackNumber[static_cast<std::size_t>(top)] =
-                        static_cast<std::uint8_t>(std::countr_zero(cand) + 1);
+                    // Written without a branch: whether a peer turns single
+                    // is as good as random.
+                    stack[static_cast<std::size_t>(top)] = static_cast<std::uint8_t>(peer);
                     top += static_cast<int>((cand & (cand - 1)) == 0);
                 }
             }
+            // The number is placed in the cell's own units.
+            const std::uint32_t others = lost & ~Tables.UnitBits[cell];
+            DirtyOf[n] |= others;
+            DirtyNumbers = static_cast<Mask>(DirtyNumbers | (bit & (0u - (others != 0))));
+            if (top == 0) {
+                return true;
+            }
+            cell = stack[static_cast<std::size_t>(--top)];
+            number = std::countr_zero(Cand[cell]) + 1;
         }
-        return true;
     }
 
     // Places hidden singles (with their naked singles) until none is left,
-    // looking only at units that changed. False on a contradiction.
+    // looking only at the numbers that lost a place in a unit, in that unit.
+    // False on a contradiction.
     bool Propagate() {
+        for (;;) {
+            if (!ScanDirtyUnits()) {
+                return false;
+            }
+            if (DirtyNumbers == 0 || Open == 0) {
+                break;
+            }
+            const auto n = static_cast<std::size_t>(std::countr_zero(DirtyNumbers));
+            DirtyNumbers = static_cast<Mask>(DirtyNumbers & (DirtyNumbers - 1));
+            std::uint32_t units = DirtyOf[n];
+            DirtyOf[n] = 0;
+            const Mask bit = Bit(static_cast<int>(n) + 1);
+            // The number's open cells change only when a single is placed.
+            std::uint64_t openLo = OpenOfLo(n);
+            std::uint64_t openHi = OpenOfHi(n);
+            while (units != 0) {
+                const auto u = static_cast<std::size_t>(std::countr_zero(units));
+                units &= units - 1;
+                const std::uint64_t lo = openLo & Tables.UnitLo[u];
+                const std::uint64_t hi = openHi & Tables.UnitHi[u];
+                if ((lo | hi) == 0) {
+                    if ((Placed[u] & bit) != 0) {
+                        continue;  // placed there meanwhile
+                    }
+                    return false;  // no place left for the number in the unit
+                }
+                const bool one = lo != 0 ? (lo & (lo - 1)) == 0 && hi == 0 : (hi & (hi - 1)) == 0;
+                if (one) {
+                    const int target = lo != 0 ? std::countr_zero(lo) : 64 + std::countr_zero(hi);
+                    if (!Assign(target, static_cast<int>(n) + 1)) {
+                        return false;
+                    }
+                    openLo = OpenOfLo(n);
+                    openHi = OpenOfHi(n);
+                }
+            }
+        }
+        // A full grid has nothing left to look at; the per-number units it
+        // may keep would only be looked at again in vain.
+        DirtyNumbers = 0;
+        return true;
+    }
+
+    // The whole-unit looks of Propagate: every number of each changed unit.
+    bool ScanDirtyUnits() {
         while (Dirty != 0 && Open > 0) {
             const auto u = static_cast<std::size_t>(std::countr_zero(Dirty));
             Dirty &= Dirty - 1;
@@ -179,8 +246,8 @@ struct TState {
                 }
                 // Its one place: the unit's open cell that it is open to.
                 const auto n = static_cast<std::size_t>(number - 1);
-                const std::uint64_t lo = OpenLo[n] & Tables.UnitLo[u];
-                const std::uint64_t hi = OpenHi[n] & Tables.UnitHi[u];
+                const std::uint64_t lo = OpenOfLo(n) & Tables.UnitLo[u];
+                const std::uint64_t hi = OpenOfHi(n) & Tables.UnitHi[u];
                 if ((lo | hi) == 0) {
                     return false;
                 }
@@ -237,6 +304,8 @@ struct TState {
             OpenLo[n] = ~(placedLo | seenLo[n]);
             OpenHi[n] = ~(placedHi | seenHi[n]) & ((std::uint64_t{1} << 17) - 1);
         }
+        OpenCellsLo = ~placedLo;
+        OpenCellsHi = ~placedHi & ((std::uint64_t{1} << 17) - 1);
         for (std::size_t cell = 0; cell < 81; ++cell) {
             if (Value[cell] == 0) {
                 const auto& units = Tables.UnitsOf[cell];
@@ -276,7 +345,10 @@ struct TState {
                 }
             }
         }
+        // Every unit is looked at whole, which covers any single number.
         Dirty = AllUnits;
+        DirtyOf = {};
+        DirtyNumbers = 0;
         return Propagate();
     }
 
@@ -293,18 +365,21 @@ struct TState {
                 two |= one & cells;
                 one |= cells;
             }
-            Once[w] = one;
-            Twice[w] = two;
-            Thrice[w] = three;
+            const std::uint64_t openCells = w == 0 ? OpenCellsLo : OpenCellsHi;
+            Once[w] = one & openCells;
+            Twice[w] = two & openCells;
+            Thrice[w] = three & openCells;
         }
     }
 
     // Takes the number out of placed Cell, in a state whose candidates come
     // straight from the placed numbers (no singles yet), and keeps that true:
     // the cell gets the numbers its units leave open, less Barred, and its
-    // open peers get the number back where none of their units holds it.
-    // False when Barred leaves the cell nothing.
-    bool Unplace(std::size_t Cell, Mask Barred) {
+    // open peers get the number back where no other cell holding it sees
+    // them. SeenLo and SeenHi are those cells' peers (cells 0..63 and
+    // 64..80), which the caller keeps at hand. False when Barred leaves the
+    // cell nothing.
+    bool Unplace(std::size_t Cell, Mask Barred, std::uint64_t SeenLo, std::uint64_t SeenHi) {
         const int number = Value[Cell];
         const Mask bit = Bit(number);
         const auto& units = Tables.UnitsOf[Cell];
@@ -319,31 +394,24 @@ struct TState {
             return false;
         }
         Cand[Cell] = cand;
+        // The cell's bits in the numbers' sets are stale from its placing:
+        // each is set anew.
         const std::uint64_t own = std::uint64_t{1} << (Cell < 64 ? Cell : Cell - 64);
         auto& open = Cell < 64 ? OpenLo : OpenHi;
-        while (cand != 0) {
-            open[static_cast<std::size_t>(std::countr_zero(cand))] |= own;
-            cand = static_cast<Mask>(cand & (cand - 1));
+        for (std::size_t k = 0; k < 9; ++k) {
+            open[k] = (open[k] & ~own) | (own & (0 - static_cast<std::uint64_t>((cand >> k) & 1u)));
         }
-        // Without branches: which peers get the number back is as good as
-        // random, and a mispredicted branch costs more than the few
-        // instructions of a masked update.
+        (Cell < 64 ? OpenCellsLo : OpenCellsHi) |= own;
         const auto n = static_cast<std::size_t>(number - 1);
+        const std::uint64_t back[2] = {Tables.PeersLo[Cell] & OpenCellsLo & ~SeenLo,
+                                       Tables.PeersHi[Cell] & OpenCellsHi & ~SeenHi};
+        OpenLo[n] |= back[0];
+        OpenHi[n] |= back[1];
         for (std::size_t w = 0; w < 2; ++w) {
-            std::uint64_t peers = w == 0 ? Tables.PeersLo[Cell] : Tables.PeersHi[Cell];
-            std::uint64_t regained = 0;
-            while (peers != 0) {
-                const int bitIndex = std::countr_zero(peers);
-                const auto peer = static_cast<std::size_t>(bitIndex) + 64 * w;
-                peers &= peers - 1;
-                const auto& peerUnits = Tables.UnitsOf[peer];
-                const unsigned blocked =
-                    (Placed[peerUnits[0]] | Placed[peerUnits[1]] | Placed[peerUnits[2]]) & bit;
-                const unsigned gets = static_cast<unsigned>(Value[peer] == 0) & (blocked == 0);
-                Cand[peer] = static_cast<Mask>(Cand[peer] | (bit * gets));
-                regained |= std::uint64_t{gets} << bitIndex;
+            for (std::uint64_t peers = back[w]; peers != 0; peers &= peers - 1) {
+                Mask& peerCand = Cand[static_cast<std::size_t>(std::countr_zero(peers)) + 64 * w];
+                peerCand = static_cast<Mask>(peerCand | bit);
             }
-            (w == 0 ? OpenLo : OpenHi)[n] |= regained;
         }
         return true;
     }
@@ -357,38 +425,51 @@ struct TState {
         // smallest is two.
         std::uint64_t count[2][4];
         for (std::size_t w = 0; w < 2; ++w) {
-            const auto& open = w == 0 ? OpenLo : OpenHi;
-            std::uint64_t b0 = 0;
-            std::uint64_t b1 = 0;
-            std::uint64_t b2 = 0;
-            std::uint64_t b3 = 0;
-            for (const std::uint64_t cells : open) {
-                const std::uint64_t c0 = b0 & cells;
-                b0 ^= cells;
-                const std::uint64_t c1 = b1 & c0;
-                b1 ^= c0;
-                b3 |= b2 & c1;
-                b2 ^= c1;
-            }
-            count[w][0] = b0;
-            count[w][1] = b1;
-            count[w][2] = b2;
-            count[w][3] = b3;
+            // Nine one-bit inputs summed by full adders (sum and carry of
+            // three words in five steps): three, then their sums and their
+            // carries, which weigh two.
+            const auto& x = w == 0 ? OpenLo : OpenHi;
+            const auto add = [](std::uint64_t A, std::uint64_t B, std::uint64_t C,
+                                std::uint64_t& Carry) {
+                const std::uint64_t t = A ^ B;
+                Carry = (A & B) | (t & C);
+                return t ^ C;
+            };
+            std::uint64_t c1 = 0;
+            std::uint64_t c2 = 0;
+            std::uint64_t c3 = 0;
+            std::uint64_t c4 = 0;
+            std::uint64_t c5 = 0;
+            const std::uint64_t s1 = add(x[0], x[1], x[2], c1);
+            const std::uint64_t s2 = add(x[3], x[4], x[5], c2);
+            const std::uint64_t s3 = add(x[6], x[7], x[8], c3);
+            count[w][0] = add(s1, s2, s3, c4);
+            const std::uint64_t s5 = add(c1, c2, c3, c5);
+            count[w][1] = s5 ^ c4;
+            const std::uint64_t c6 = s5 & c4;  // weighs four, as c5 does
+            count[w][2] = c5 ^ c6;
+            count[w][3] = c5 & c6;
         }
-        const std::uint64_t valid[2] = {~std::uint64_t{0}, (std::uint64_t{1} << 17) - 1};
-        for (unsigned k = 1; k <= 9; ++k) {
-            for (std::size_t w = 0; w < 2; ++w) {
-                const std::uint64_t differ = (count[w][0] ^ (0 - std::uint64_t{k & 1u})) |
-                                             (count[w][1] ^ (0 - std::uint64_t{(k >> 1) & 1u})) |
-                                             (count[w][2] ^ (0 - std::uint64_t{(k >> 2) & 1u})) |
-                                             (count[w][3] ^ (0 - std::uint64_t{(k >> 3) & 1u}));
-                const std::uint64_t cells = ~differ & valid[w];
-                if (cells != 0) {
-                    return static_cast<int>(64 * w) + std::countr_zero(cells);
-                }
+        // The cells of the smallest count: from the highest count bit down,
+        // keep the cells with that bit clear wherever some open cell has it
+        // clear. An open cell with no number (a contradiction) is left out.
+        std::uint64_t least[2];
+        for (std::size_t w = 0; w < 2; ++w) {
+            least[w] = (w == 0 ? OpenCellsLo : OpenCellsHi) &
+                       (count[w][0] | count[w][1] | count[w][2] | count[w][3]);
+        }
+        if ((least[0] | least[1]) == 0) {
+            return -1;
+        }
+        for (std::size_t b = 4; b-- > 0;) {
+            const std::uint64_t clearLo = least[0] & ~count[0][b];
+            const std::uint64_t clearHi = least[1] & ~count[1][b];
+            if ((clearLo | clearHi) != 0) {
+                least[0] = clearLo;
+                least[1] = clearHi;
             }
         }
-        return -1;
+        return least[0] != 0 ? std::countr_zero(least[0]) : 64 + std::countr_zero(least[1]);
     }
 };
 

@@ -131,6 +131,23 @@ struct TCvClueSearch::TImpl {
         holding = On ? holding | bit : holding & ~bit;
         filled = On ? filled | bit : filled & ~bit;
     }
+
+    // The cells that the clues of Number other than Cell see: their peers.
+    std::array<std::uint64_t, 2> SeenByOthers(std::size_t Cell, int Number) const {
+        std::array<std::uint64_t, 2> seen{};
+        for (std::size_t w = 0; w < 2; ++w) {
+            std::uint64_t others = Holding[static_cast<std::size_t>(Number - 1)][w];
+            if (w == Cell / 64) {
+                others &= ~(std::uint64_t{1} << (Cell % 64));
+            }
+            for (; others != 0; others &= others - 1) {
+                const auto other = static_cast<std::size_t>(std::countr_zero(others)) + 64 * w;
+                seen[0] |= Tables.PeersLo[other];
+                seen[1] |= Tables.PeersHi[other];
+            }
+        }
+        return seen;
+    }
 };
 
 TCvClueSearch::TCvClueSearch() : FImpl(std::make_unique<TImpl>()) {}
@@ -157,8 +174,10 @@ void TCvClueSearch::Remove(int Cell) {
     TState& clues = FImpl->Clues;
     const auto cell = static_cast<std::size_t>(Cell);
     if (Cell >= 0 && Cell < 81 && clues.Value[cell] != 0) {
-        FImpl->Mark(cell, clues.Value[cell], false);
-        clues.Unplace(cell, 0);
+        const int number = clues.Value[cell];
+        FImpl->Mark(cell, number, false);
+        const auto seen = FImpl->SeenByOthers(cell, number);
+        clues.Unplace(cell, 0, seen[0], seen[1]);
     }
 }
 
@@ -209,7 +228,19 @@ bool TCvClueSearch::OtherSolutionExists(int Cell) const {
         return false;
     }
     TState start = FImpl->Clues;
-    if (!start.Unplace(cell, Bit(start.Value[cell])) || !start.Settle()) {
+    const int number = start.Value[cell];
+    const auto seen = FImpl->SeenByOthers(cell, number);
+    if (!start.Unplace(cell, Bit(number), seen[0], seen[1])) {
+        return false;
+    }
+    // Barred from its own number, the cell is often left with one: placing
+    // that first leads from the change itself, where a contradiction that
+    // proves the removal sound is mostly found soonest.
+    if (SingleBit(start.Cand[cell]) &&
+        !start.Assign(Cell, std::countr_zero(start.Cand[cell]) + 1)) {
+        return false;
+    }
+    if (!start.Settle()) {
         return false;
     }
     return AnySolution(start, FImpl->Solution);
@@ -228,6 +259,8 @@ TCvSwapSets::TCvSwapSets(const TCvGrid& Solution) : FSolution(Solution) {
         const std::size_t n = Solution[cell] <= 9 ? Solution[cell] : 0;
         const auto row = static_cast<std::uint8_t>(cell / 9);
         FCellOf[n][row] = cell;
+        FColOf[n][row] = static_cast<std::uint8_t>(cell % 9);
+        FBoxOf[n][row] = static_cast<std::uint8_t>(RegionOf(cell));
         FRowInCol[n][cell % 9] = row;
         FRowInBox[n][RegionOf(cell)] = row;
     }
@@ -268,26 +301,23 @@ void TCvSwapSets::Build(std::size_t Pair, std::size_t A, std::size_t B) {
     // the other number there.
     std::array<unsigned, 9> linked;
     for (std::size_t r = 0; r < 9; ++r) {
-        const std::size_t ca = FCellOf[A][r];
-        const std::size_t cb = FCellOf[B][r];
-        linked[r] = (1u << FRowInCol[B][ca % 9]) | (1u << FRowInCol[A][cb % 9]) |
-                    (1u << FRowInBox[B][RegionOf(ca)]) | (1u << FRowInBox[A][RegionOf(cb)]);
+        linked[r] = (1u << FRowInCol[B][FColOf[A][r]]) | (1u << FRowInCol[A][FColOf[B][r]]) |
+                    (1u << FRowInBox[B][FBoxOf[A][r]]) | (1u << FRowInBox[A][FBoxOf[B][r]]);
     }
     unsigned done = 0;
     for (std::size_t r = 0; r < 9; ++r) {
         if (((done >> r) & 1u) != 0) {
             continue;
         }
+        // The rows that r reaches through the ties, each visited once.
         unsigned rows = 1u << r;
-        for (;;) {
-            unsigned grown = rows;
-            for (unsigned left = rows; left != 0; left &= left - 1) {
-                grown |= linked[static_cast<std::size_t>(std::countr_zero(left))];
-            }
-            if (grown == rows) {
-                break;
-            }
-            rows = grown;
+        unsigned frontier = rows;
+        while (frontier != 0) {
+            const auto x = static_cast<std::size_t>(std::countr_zero(frontier));
+            frontier &= frontier - 1;
+            const unsigned added = linked[x] & ~rows;
+            rows |= added;
+            frontier |= added;
         }
         done |= rows;
         std::array<std::uint64_t, 2> set{};

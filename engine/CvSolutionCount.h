@@ -79,6 +79,8 @@ private:
 
     TCvGrid FSolution;
     std::array<std::array<std::uint8_t, 9>, 10> FCellOf{};    // [n][row]: n's cell in the row
+    std::array<std::array<std::uint8_t, 9>, 10> FColOf{};     // [n][row]: that cell's column
+    std::array<std::array<std::uint8_t, 9>, 10> FBoxOf{};     // [n][row]: that cell's region
     std::array<std::array<std::uint8_t, 9>, 10> FRowInCol{};  // [n][col]: n's row in the column
     std::array<std::array<std::uint8_t, 9>, 10> FRowInBox{};  // [n][region]: its row there
     std::array<bool, 81> FBuilt{};                            // per pair (a - 1) * 9 + b - 1

@@ -154,14 +154,20 @@ bool RevealRectangleCells(const TCvGrid& Solution, int Limit, std::vector<int>& 
     hidden.fill(1);
     Revealed.clear();
     for (;;) {
+        // A cell that is revealed or has no live rectangle left stays so:
+        // the look drops it from the list for the next looks.
         int bestKey = 0;
+        std::size_t kept = 0;
         for (std::size_t i = 0; i < cornerCount; ++i) {
             const int cell = corners[i];
             const int live = count[static_cast<std::size_t>(cell)];
             const int open = hidden[static_cast<std::size_t>(cell)] & static_cast<int>(live > 0);
             const int key = (live * 128 + 127 - cell) & -open;
             bestKey = key > bestKey ? key : bestKey;
+            corners[kept] = static_cast<std::uint8_t>(cell);
+            kept += static_cast<std::size_t>(open);
         }
+        cornerCount = kept;
         if (bestKey == 0) {
             return true;
         }
