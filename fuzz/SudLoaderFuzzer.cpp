@@ -12,6 +12,8 @@
 //       -dict=fuzz/sud.dict build/fuzz/corpus fuzz/corpus
 // New inputs go to build/fuzz/corpus; copy a small, telling one into
 // fuzz/corpus when it covers something the saved corpus does not.
+// scripts/test runs it for one minute on a temporary copy of fuzz/corpus and
+// keeps a failing input in build/fuzz/crashes.
 #include <unistd.h>
 
 #include <cstdint>
