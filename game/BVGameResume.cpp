@@ -88,7 +88,10 @@ bool CellsFromJson(const QJsonValue& Value, TGridValues& Cells, QString& Reason)
         const QJsonArray c = cells.at(i).toArray();
         const auto number = WholeNumber(c.at(0), 0, 9);
         const auto solution = WholeNumber(c.at(1), 0, 9);
-        const auto origin = WholeNumber(c.at(2), 0, 2);
+        // A puzzle file may carry any origin digit and the game keeps it as
+        // read (see TCvOrigin), so the resume file takes the same range: a
+        // narrower one would set aside the saved game of such a puzzle.
+        const auto origin = WholeNumber(c.at(2), 0, 9);
         const auto marks = WholeNumber(c.at(3), 0, 0x1FF);
         const auto moveNo = WholeNumber(c.at(4), INT_MIN, INT_MAX);
         const auto undo = WholeNumber(c.at(5), 0, 9);

@@ -159,6 +159,22 @@ TEST_F(GameResumeTest, RoundTripKeepsEveryFieldAndTheHistory) {
              ASSERT_TRUE(G.EnterNumber(2, 2, 7));
          },
          ""},
+        {"a file whose cell carries an origin digit other than 0, 1, 2",
+         [&](TBVGame& G) {
+             QFile sud(file);
+             ASSERT_TRUE(sud.open(QIODevice::ReadOnly));
+             QList<QByteArray> lines = sud.readAll().split('\n');
+             // Cell 1,2 filled in by the player, stored with origin 7.
+             lines[1] = QByteArray("000000000") + Solution[1] + Solution[1] + "7" + "1\r";
+             const QString odd = Temp.filePath("odd-origin.sud");
+             QFile out(odd);
+             ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+             out.write(lines.join('\n'));
+             out.close();
+             ASSERT_TRUE(G.Open(odd));
+             ASSERT_EQ(G.Sudoku().GetCell(1, 2).Origin, static_cast<TCvOrigin>(7));
+         },
+         ""},
         {"paused: the clock comes back running",
          [&](TBVGame& G) {
              ASSERT_TRUE(G.Open(file));
