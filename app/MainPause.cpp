@@ -155,15 +155,7 @@ QString TfmMain::IdleText() const {
 void TfmMain::ShowMessage(const QString& Text) {
     FMessage = Text;
     sbMain->SetPanelText(2, Text.isEmpty() ? IdleText() : Text);
-    // The panel grows to show a long message or rating whole; the count
-    // panel gives up the room.
-    const int wanted = sbMain->fontMetrics().horizontalAdvance(sbMain->PanelText(2)) + 12;
-    const int room = sbMain->width() - sbMain->PanelWidth(0) - 60;
-    const int width = std::max(BVMessagePanelWidth, std::min(wanted, room));
-    if (width != sbMain->PanelWidth(2)) {
-        sbMain->SetPanelWidth(2, width);
-        ResizeStatusPanels();
-    }
+    ResizeStatusPanels();
 }
 
 void TfmMain::OnStarted() {

@@ -114,8 +114,17 @@ void TfmMain::UpdateStatusBar() {
 }
 
 void TfmMain::ResizeStatusPanels() {
+    const bool clock = aliShowTimer->isChecked();
+    const int clockWidth = clock ? TimePanelWidth : 0;
+    // The message panel grows to show a long message or rating whole (a
+    // translated one is often longer); the count panel gives up the room,
+    // down to its design width, but the clock never does: a clock cut short
+    // is worse than a long text ending in "...".
+    const int wanted = sbMain->fontMetrics().horizontalAdvance(sbMain->PanelText(2)) + 12;
+    const int room = sbMain->width() - sbMain->PanelWidth(0) - DesignPanelWidths.at(1) - clockWidth;
+    sbMain->SetPanelWidth(2, std::max(BVMessagePanelWidth, std::min(wanted, room)));
     const int rest = sbMain->width() - sbMain->PanelWidth(0) - sbMain->PanelWidth(2);
-    sbMain->SetPanelWidth(1, aliShowTimer->isChecked() ? rest - TimePanelWidth : rest);
+    sbMain->SetPanelWidth(1, rest - clockWidth);
 }
 
 QString TfmMain::ClockText() const {

@@ -188,6 +188,15 @@ TEST_F(MainTest, StatusPanelsAndTimer) {
     Main->Game().SetElapsedMs(25 * 3600 * 1000LL);
     EXPECT_EQ(Panel(3), " 01:00:00");
 
+    // A long message (as translations give) widens its panel at the count's
+    // expense, never the clock's: in a narrow window it ends in "..." instead.
+    bar.SetPanelText(2, QString(60, QLatin1Char('W')));
+    Main->resize(360, Main->height());
+    QCoreApplication::processEvents();
+    EXPECT_GT(bar.PanelWidth(2), 121);
+    EXPECT_EQ(bar.PanelWidth(1), 50);
+    EXPECT_EQ(bar.PanelWidth(3), 81);
+
     Act("aliShowTimer")->trigger();
     EXPECT_FALSE(Find<QTimer>("tt")->isActive());
     EXPECT_EQ(bar.PanelWidth(3), 0);
