@@ -427,11 +427,11 @@
     </message>
     <message>
         <source>the lowest rating %1 is above the highest %2</source>
-        <translation>la note minimale %1 dépasse la note maximale %2</translation>
+        <translation>la cotation minimale %1 dépasse la cotation maximale %2</translation>
     </message>
     <message>
         <source>no puzzle rated %1 to %2 in %3 attempts (ratings seen: %4 to %5); widen the range or choose a harder level</source>
-        <translation>aucune grille notée de %1 à %2 en %3 essais (notes obtenues : %4 à %5) ; élargissez l&apos;intervalle ou choisissez un niveau plus difficile</translation>
+        <translation>aucune grille cotée de %1 à %2 en %3 essais (cotations obtenues : %4 à %5) ; élargissez l&apos;intervalle ou choisissez un niveau plus difficile</translation>
     </message>
     <message>
         <source>In %1, only %2 is empty: it takes the missing %3.</source>
@@ -1249,11 +1249,11 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>Lo&amp;west rating:</source>
-        <translation>Note m&amp;inimale :</translation>
+        <translation>Cotation m&amp;inimale :</translation>
     </message>
     <message>
         <source>&amp;Highest rating:</source>
-        <translation>Note ma&amp;ximale :</translation>
+        <translation>Cotation ma&amp;ximale :</translation>
     </message>
     <message>
         <source>Puzzles per pa&amp;ge:</source>
@@ -1391,7 +1391,7 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>Rating %1</source>
-        <translation>Note %1</translation>
+        <translation>Cotation %1</translation>
     </message>
     <message>
         <source>File not found %1!</source>
@@ -1399,7 +1399,7 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source> (rating %1)</source>
-        <translation> (note %1)</translation>
+        <translation> (cotation %1)</translation>
     </message>
     <message>
         <source>Preparing Preview...</source>
