@@ -13,12 +13,12 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QSaveFile>
 #include <cmath>
 #include <stdexcept>
 
 #include "About.h"
 #include "CvSudokuGrid.h"
+#include "PdfFile.h"
 #include "Prompter.h"
 
 namespace {
@@ -244,36 +244,8 @@ bool TfmPreview::Print(TBVPrompter& Prompter, QWidget* Parent) {
 }
 
 void TfmPreview::ExportPdf(const QString& FileName) const {
-    const auto fail = [&FileName](const QString& Reason) {
-        throw std::runtime_error(
-            tr("Cannot write the PDF file \"%1\": %2").arg(FileName, Reason).toStdString());
-    };
-    QSaveFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        fail(file.errorString());
-    }
-    {
-        QPdfWriter writer(&file);
-        writer.setPageLayout(PageLayout());
-        writer.setResolution(600);
-        writer.setTitle(FTitle);
-        writer.setCreator(QStringLiteral("Brevikon Sudoku"));
-        QPainter painter;
-        if (!painter.begin(&writer)) {
-            file.cancelWriting();
-            fail(tr("the page could not be started"));
-        }
-        RenderPage(painter, writer);
-        painter.end();
-    }
-    if (file.error() != QFileDevice::NoError) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        fail(reason);
-    }
-    if (!file.commit()) {
-        fail(file.errorString());
-    }
+    BVWritePdf(FileName, PageLayout(), FTitle, tr("the page could not be started"),
+               [this](QPainter& Painter, QPdfWriter& Writer) { RenderPage(Painter, Writer); });
 }
 
 bool TfmPreview::ExportPdfAs(TBVPrompter& Prompter, QWidget* Parent, const QString& SuggestedName) {

@@ -3,12 +3,12 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 #include "BVEngineText.h"
+#include "PdfFile.h"
 #include "PrintGrid.h"
 
 namespace {
@@ -213,45 +213,13 @@ QImage TBVBooklet::RenderPageImage(int Page, double Dpi) const {
 }
 
 void TBVBooklet::ExportPdf(const QString& FileName) const {
-    const auto fail = [&FileName](const QString& Reason) {
-        throw std::runtime_error(
-            QCoreApplication::translate("TBVBooklet", "Cannot write the PDF file \"%1\": %2")
-                .arg(FileName, Reason)
-                .toStdString());
-    };
     if (PageCount() == 0) {
-        fail(QCoreApplication::translate("TBVBooklet", "the booklet has no puzzles"));
+        throw std::runtime_error(
+            BVPdfWriteError(FileName,
+                            QCoreApplication::translate("TBVBooklet", "the booklet has no puzzles"))
+                .toStdString());
     }
-    QSaveFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        fail(file.errorString());
-    }
-    {
-        QPdfWriter writer(&file);
-        writer.setPageLayout(PageLayout(FOptions.Paper));
-        writer.setResolution(600);
-        writer.setTitle(FOptions.Title);
-        writer.setCreator(QStringLiteral("Brevikon Sudoku"));
-        QPainter painter;
-        if (!painter.begin(&writer)) {
-            file.cancelWriting();
-            fail(QCoreApplication::translate("TBVBooklet", "the first page could not be started"));
-        }
-        try {
-            Render(painter, writer);
-        } catch (const std::exception& e) {
-            painter.end();
-            file.cancelWriting();
-            fail(BVEngineText(e.what()));
-        }
-        painter.end();
-    }
-    if (file.error() != QFileDevice::NoError) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        fail(reason);
-    }
-    if (!file.commit()) {
-        fail(file.errorString());
-    }
+    BVWritePdf(FileName, PageLayout(FOptions.Paper), FOptions.Title,
+               QCoreApplication::translate("TBVBooklet", "the first page could not be started"),
+               [this](QPainter& Painter, QPdfWriter& Writer) { Render(Painter, Writer); });
 }

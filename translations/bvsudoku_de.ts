@@ -587,6 +587,13 @@
     </message>
 </context>
 <context>
+    <name>BVPdf</name>
+    <message>
+        <source>Cannot write the PDF file &quot;%1&quot;: %2</source>
+        <translation>Die PDF-Datei „%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>BVSettingsStore</name>
     <message>
         <source>the file is not a settings file the game can read</source>
@@ -660,10 +667,6 @@
     <message>
         <source>A new page could not be started.</source>
         <translation>Eine neue Seite konnte nicht begonnen werden.</translation>
-    </message>
-    <message>
-        <source>Cannot write the PDF file &quot;%1&quot;: %2</source>
-        <translation>Die PDF-Datei „%1“ kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>the booklet has no puzzles</source>
@@ -1858,10 +1861,6 @@ Alle Rechte vorbehalten.</translation>
     <message>
         <source>The page could not be printed.</source>
         <translation>Die Seite konnte nicht gedruckt werden.</translation>
-    </message>
-    <message>
-        <source>Cannot write the PDF file &quot;%1&quot;: %2</source>
-        <translation>Die PDF-Datei „%1“ kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>the page could not be started</source>

@@ -587,6 +587,13 @@
     </message>
 </context>
 <context>
+    <name>BVPdf</name>
+    <message>
+        <source>Cannot write the PDF file &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;écrire le fichier PDF « %1 » : %2</translation>
+    </message>
+</context>
+<context>
     <name>BVSettingsStore</name>
     <message>
         <source>the file is not a settings file the game can read</source>
@@ -660,10 +667,6 @@
     <message>
         <source>A new page could not be started.</source>
         <translation>Impossible de commencer une nouvelle page.</translation>
-    </message>
-    <message>
-        <source>Cannot write the PDF file &quot;%1&quot;: %2</source>
-        <translation>Impossible d&apos;écrire le fichier PDF « %1 » : %2</translation>
     </message>
     <message>
         <source>the booklet has no puzzles</source>
@@ -1858,10 +1861,6 @@ Tous droits réservés.</translation>
     <message>
         <source>The page could not be printed.</source>
         <translation>La page n&apos;a pas pu être imprimée.</translation>
-    </message>
-    <message>
-        <source>Cannot write the PDF file &quot;%1&quot;: %2</source>
-        <translation>Impossible d&apos;écrire le fichier PDF « %1 » : %2</translation>
     </message>
     <message>
         <source>the page could not be started</source>
