@@ -276,6 +276,9 @@ bool TCvSwapSets::Uncovered(int Cell, std::uint64_t CluesLo, std::uint64_t Clues
         return false;
     }
     (cell < 64 ? CluesLo : CluesHi) &= ~(std::uint64_t{1} << (cell % 64));
+    const auto empty = [CluesLo, CluesHi](const TCells& Set) {
+        return (Set[0] & CluesLo) == 0 && (Set[1] & CluesHi) == 0;
+    };
     const std::size_t row = cell / 9;
     for (std::size_t b = 1; b <= 9; ++b) {
         if (b == a) {
@@ -287,12 +290,72 @@ bool TCvSwapSets::Uncovered(int Cell, std::uint64_t CluesLo, std::uint64_t Clues
         if (!FBuilt[pair]) {
             Build(pair, low, high);
         }
-        const auto& set = FParts[pair][row];
-        if ((set[0] & CluesLo) == 0 && (set[1] & CluesHi) == 0) {
+        if (empty(FParts[pair][row])) {
             return true;
         }
     }
+    const std::size_t col = cell % 9;
+    for (std::size_t columns = 0; columns < 2; ++columns) {
+        // The cell's line and its position along it.
+        const std::size_t line = columns == 0 ? row : col;
+        const std::size_t at = columns == 0 ? col : row;
+        for (std::size_t other = line / 3 * 3; other < line / 3 * 3 + 3; ++other) {
+            if (other == line) {
+                continue;
+            }
+            const std::size_t pair =
+                81 * columns + std::min(line, other) * 9 + std::max(line, other);
+            if (!FLinesBuilt[pair]) {
+                BuildLines(pair, std::min(line, other), std::max(line, other), columns != 0);
+            }
+            const TCells& set = FLines[pair][at];
+            if ((set[0] | set[1]) != 0 && empty(set)) {
+                return true;
+            }
+        }
+    }
     return false;
+}
+
+void TCvSwapSets::BuildLines(std::size_t Pair, std::size_t First, std::size_t Second,
+                             bool Columns) {
+    // Cells along the lines: (line, k) is a row's column k, or a column's row k.
+    const auto cellAt = [Columns](std::size_t Line, std::size_t K) {
+        return Columns ? K * 9 + Line : Line * 9 + K;
+    };
+    // Where First holds the number that Second holds at k.
+    const auto next = [&](std::size_t K) -> std::size_t {
+        const std::size_t number = FSolution[cellAt(Second, K)];
+        return Columns ? FRowInCol[number][First] : FColOf[number][First];
+    };
+    const bool sameBlock = First / 3 == Second / 3;
+    unsigned done = 0;
+    for (std::size_t start = 0; start < 9; ++start) {
+        if (((done >> start) & 1u) != 0) {
+            continue;
+        }
+        unsigned cycle = 0;
+        TCells set{};
+        std::size_t k = start;
+        do {
+            cycle |= 1u << k;
+            for (const std::size_t cell : {cellAt(First, k), cellAt(Second, k)}) {
+                set[cell / 64] |= std::uint64_t{1} << (cell % 64);
+            }
+            k = next(k);
+        } while (k != start);
+        done |= cycle;
+        // Lines of different bands (stacks) keep their regions only when
+        // the swap stays within one stack (band).
+        const bool oneBlock = (cycle & ~(7u << (start / 3 * 3))) == 0;
+        if (!sameBlock && !oneBlock) {
+            set = {};
+        }
+        for (unsigned left = cycle; left != 0; left &= left - 1) {
+            FLines[Pair][static_cast<std::size_t>(std::countr_zero(left))] = set;
+        }
+    }
+    FLinesBuilt[Pair] = true;
 }
 
 void TCvSwapSets::Build(std::size_t Pair, std::size_t A, std::size_t B) {

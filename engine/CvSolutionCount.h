@@ -56,13 +56,19 @@ private:
     std::unique_ptr<TImpl> FImpl;
 };
 
-// Sets of cells in which a puzzle with solution Solution must keep a clue:
-// for two numbers a and b, the cells of Solution holding a or b can swap
-// the two in any part that meets every row, column and region in both or
-// neither of its a and b cells, and the grid stays valid. Clues that leave
-// such a part empty have a second solution. The generator asks this before
-// a search: a removal it answers fails at once. The parts of a pair of
-// numbers are worked out when first asked for.
+// Sets of cells in which a puzzle with solution Solution must keep a clue,
+// because the numbers in them can be moved around and the grid stays valid;
+// clues that leave such a set empty have a second solution. The generator
+// asks this before a search: a removal it answers fails at once. Two kinds
+// of sets are known, each worked out when first asked for:
+// - Number swaps. For two numbers a and b, the cells of Solution holding a
+//   or b can swap the two in any part that meets every row, column and
+//   region in both or neither of its a and b cells.
+// - Line swaps. Two rows can swap their numbers in a set of columns where
+//   both rows hold the same numbers: a cycle of the map that takes a column
+//   to the column where the first row holds the second row's number. The
+//   regions stay valid when the rows share a band or the cycle stays in one
+//   stack. The same holds for two columns.
 class TCvSwapSets {
 public:
     // Solution must be a full grid that keeps the rules.
@@ -70,12 +76,15 @@ public:
 
     // True when the clues (a set of cells, 0..63 in CluesLo and 64..80 in
     // CluesHi, all holding Solution's numbers) less Cell leave one of the
-    // parts that Cell lies in without a clue: those clues have a solution
+    // sets that Cell lies in without a clue: those clues have a solution
     // other than Solution. False says nothing.
     bool Uncovered(int Cell, std::uint64_t CluesLo, std::uint64_t CluesHi);
 
 private:
+    using TCells = std::array<std::uint64_t, 2>;
+
     void Build(std::size_t Pair, std::size_t A, std::size_t B);
+    void BuildLines(std::size_t Pair, std::size_t First, std::size_t Second, bool Columns);
 
     TCvGrid FSolution;
     std::array<std::array<std::uint8_t, 9>, 10> FCellOf{};    // [n][row]: n's cell in the row
@@ -85,7 +94,12 @@ private:
     std::array<std::array<std::uint8_t, 9>, 10> FRowInBox{};  // [n][region]: its row there
     std::array<bool, 81> FBuilt{};                            // per pair (a - 1) * 9 + b - 1
     // FParts[pair][row]: the part that holds the row's a and b cells.
-    std::array<std::array<std::array<std::uint64_t, 2>, 9>, 81> FParts;
+    std::array<std::array<TCells, 9>, 81> FParts;
+    // Per pair of rows (first * 9 + second, first < second), and then of
+    // columns (81 + ...): FLines[pair][k] is the cycle through column (row)
+    // k, empty where the regions forbid the swap.
+    std::array<bool, 162> FLinesBuilt{};
+    std::array<std::array<TCells, 9>, 162> FLines;
 };
 
 // True when naked and hidden singles on plain row, column and region
