@@ -139,6 +139,22 @@ bool RevealRectangleCells(const TCvGrid& Solution, int Limit, std::vector<int>& 
             }
         }
     }
+    // A rectangle ends only when its corner A or C is revealed, so
+    // rectangles that share no corner A or C need a reveal each: more than
+    // Limit of them settle the answer before any pick. Most grids are
+    // refused this way.
+    std::array<bool, 81> taken{};
+    int apart = 0;
+    for (std::size_t r = 0; r < rectangleCount; ++r) {
+        const auto& corners = rectangles[r].Corners;
+        if (!taken[corners[0]] && !taken[corners[2]]) {
+            taken[corners[0]] = true;
+            taken[corners[2]] = true;
+            if (++apart > Limit) {
+                return false;
+            }
+        }
+    }
     // The cell to reveal next is the hidden one with the most live
     // rectangles, the first in row order on a tie. A cell is a corner of at
     // most one rectangle per other row, so of at most eight: the hidden
