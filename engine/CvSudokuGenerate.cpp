@@ -96,47 +96,46 @@ bool RevealRectangleCells(const TCvGrid& Solution, int Limit, std::vector<int>& 
         std::array<std::uint8_t, 4> Corners;  // A, B, C, D as cell indexes
         bool Live;
     };
-    const auto at = [](int Row, int Col) { return (Row - 1) * 9 + Col - 1; };
     // Each pair of rows holds at most one rectangle per column.
-    std::array<TRectangle, 36 * 8> rectangles;
+    std::array<TRectangle, 36 * 8 + 1> rectangles;
     std::size_t rectangleCount = 0;
+    // For rows i < k and columns j < l the corners hold a b / b a exactly
+    // when column l is where row i holds b = (k, j) and row k holds a = (i, j);
+    // so each row pair needs one look per column instead of one per pair.
+    // Whether a look finds one is as good as random, so every look writes
+    // its rectangle and only a found one is kept.
+    std::array<std::array<std::uint8_t, 10>, 9> colOf{};  // colOf[row][number], from 0
+    for (std::size_t cell = 0; cell < 81; ++cell) {
+        colOf[cell / 9][Solution[cell] % 10] = static_cast<std::uint8_t>(cell % 9);
+    }
+    for (std::size_t i = 0; i < 8; ++i) {
+        for (std::size_t k = i + 1; k < 9; ++k) {
+            for (std::size_t j = 0; j < 8; ++j) {
+                const int a = Solution[i * 9 + j];
+                const int b = Solution[k * 9 + j];
+                const std::size_t l = colOf[i][static_cast<std::size_t>(b) % 10];
+                const bool found = (l > j) & (Solution[k * 9 + l] == a);
+                rectangles[rectangleCount] = {
+                    {static_cast<std::uint8_t>(i * 9 + j), static_cast<std::uint8_t>(k * 9 + j),
+                     static_cast<std::uint8_t>(k * 9 + l), static_cast<std::uint8_t>(i * 9 + l)},
+                    true};
+                rectangleCount += static_cast<std::size_t>(found);
+            }
+        }
+    }
     std::array<int, 81> count{};
     // The rectangles each cell is corner A or C of: revealing the cell ends
     // them. A cell is A of at most one rectangle per lower row and C of at
     // most one per upper row.
     std::array<std::array<std::uint16_t, 16>, 81> endedBy;
     std::array<std::uint8_t, 81> endedCount{};
-    // For rows i < k and columns j < l the corners hold a b / b a exactly
-    // when column l is where row i holds b = (k, j) and row k holds a = (i, j);
-    // so each row pair needs one look per column instead of one per pair.
-    std::array<std::array<int, 10>, 10> colOf{};  // colOf[row][number]
-    for (int row = 1; row <= 9; ++row) {
-        for (int col = 1; col <= 9; ++col) {
-            colOf[static_cast<std::size_t>(row)][Solution[static_cast<std::size_t>(at(row, col))]] =
-                col;
+    for (std::size_t r = 0; r < rectangleCount; ++r) {
+        const auto& corners = rectangles[r].Corners;
+        for (const std::uint8_t corner : corners) {
+            ++count[corner];
         }
-    }
-    for (int i = 1; i <= 8; ++i) {
-        for (int k = i + 1; k <= 9; ++k) {
-            for (int j = 1; j <= 8; ++j) {
-                const int a = Solution[static_cast<std::size_t>(at(i, j))];
-                const int b = Solution[static_cast<std::size_t>(at(k, j))];
-                const int l = colOf[static_cast<std::size_t>(i)][static_cast<std::size_t>(b)];
-                if (l > j && Solution[static_cast<std::size_t>(at(k, l))] == a) {
-                    const auto index = static_cast<std::uint16_t>(rectangleCount);
-                    TRectangle& rectangle = rectangles[rectangleCount++];
-                    rectangle = {
-                        {static_cast<std::uint8_t>(at(i, j)), static_cast<std::uint8_t>(at(k, j)),
-                         static_cast<std::uint8_t>(at(k, l)), static_cast<std::uint8_t>(at(i, l))},
-                        true};
-                    for (const std::uint8_t corner : rectangle.Corners) {
-                        ++count[corner];
-                    }
-                    for (const std::uint8_t corner : {rectangle.Corners[0], rectangle.Corners[2]}) {
-                        endedBy[corner][endedCount[corner]++] = index;
-                    }
-                }
-            }
+        for (const std::uint8_t corner : {corners[0], corners[2]}) {
+            endedBy[corner][endedCount[corner]++] = static_cast<std::uint16_t>(r);
         }
     }
     // A rectangle ends only when its corner A or C is revealed, so
