@@ -170,6 +170,16 @@ bool TCvClueSearch::Load(const TCvGrid& Clues, const TCvGrid* Solution) {
     return true;
 }
 
+int TCvClueSearch::CountSolutions(int Limit) const {
+    TState start = FImpl->Clues;
+    if (Limit <= 0 || !start.Settle()) {
+        return 0;
+    }
+    int found = 0;
+    Count(start, Limit, found, nullptr);
+    return found;
+}
+
 void TCvClueSearch::Remove(int Cell) {
     TState& clues = FImpl->Clues;
     const auto cell = static_cast<std::size_t>(Cell);

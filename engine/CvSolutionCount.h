@@ -42,6 +42,8 @@ public:
     // search for another tries its numbers first, because another solution
     // mostly agrees with it in all but a few cells.
     bool Load(const TCvGrid& Clues, const TCvGrid* Solution = nullptr);
+    // CvCountSolutions for the clues.
+    int CountSolutions(int Limit = 2) const;
     // Empties clue Cell for good.
     void Remove(int Cell);
     // CvForcedBySingle for the clues with Cell emptied, asked about the

@@ -401,11 +401,11 @@ void TCvSudokuBase::Generate() {
         // the test before the removal; and since both tests are monotone, if
         // the clues at the start fail, every trial fails.
         if (fast) {
-            if (veryHard ? CvCountSolutions(clueGrid) != 1 : !CvSolvesBySingles(clueGrid)) {
+            if (veryHard ? !clueSearch.Load(clueGrid, &solution) ||
+                               clueSearch.CountSolutions() != 1
+                         : !CvSolvesBySingles(clueGrid)) {
                 setTrial();
                 failed = true;
-            } else if (veryHard) {
-                clueSearch.Load(clueGrid, &solution);
             }
         }
         int trials = 0;
