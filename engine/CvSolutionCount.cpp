@@ -273,6 +273,7 @@ TCvSwapSets::TCvSwapSets(const TCvGrid& Solution) : FSolution(Solution) {
         FBoxOf[n][row] = static_cast<std::uint8_t>(RegionOf(cell));
         FRowInCol[n][cell % 9] = row;
         FRowInBox[n][RegionOf(cell)] = row;
+        FCellsOf[n][cell / 64] |= std::uint64_t{1} << (cell % 64);
     }
 }
 
@@ -393,13 +394,15 @@ void TCvSwapSets::Build(std::size_t Pair, std::size_t A, std::size_t B) {
             frontier |= added;
         }
         done |= rows;
+        // The part: the two numbers' cells in its rows.
         std::array<std::uint64_t, 2> set{};
         for (unsigned left = rows; left != 0; left &= left - 1) {
             const auto x = static_cast<std::size_t>(std::countr_zero(left));
-            for (const std::size_t cell : {FCellOf[A][x], FCellOf[B][x]}) {
-                set[cell / 64] |= std::uint64_t{1} << (cell % 64);
-            }
+            set[0] |= Tables.UnitLo[x];
+            set[1] |= Tables.UnitHi[x];
         }
+        set[0] &= FCellsOf[A][0] | FCellsOf[B][0];
+        set[1] &= FCellsOf[A][1] | FCellsOf[B][1];
         for (unsigned left = rows; left != 0; left &= left - 1) {
             FParts[Pair][static_cast<std::size_t>(std::countr_zero(left))] = set;
         }

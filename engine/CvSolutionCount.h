@@ -94,6 +94,7 @@ private:
     std::array<std::array<std::uint8_t, 9>, 10> FBoxOf{};     // [n][row]: that cell's region
     std::array<std::array<std::uint8_t, 9>, 10> FRowInCol{};  // [n][col]: n's row in the column
     std::array<std::array<std::uint8_t, 9>, 10> FRowInBox{};  // [n][region]: its row there
+    std::array<TCells, 10> FCellsOf{};                        // [n]: the cells holding n
     std::array<bool, 81> FBuilt{};                            // per pair (a - 1) * 9 + b - 1
     // FParts[pair][row]: the part that holds the row's a and b cells.
     std::array<std::array<TCells, 9>, 81> FParts;
