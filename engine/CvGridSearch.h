@@ -169,7 +169,7 @@ struct TState {
     // False on a contradiction.
     bool Propagate() {
         for (;;) {
-            if (!ScanDirtyUnits()) {
+            if (Dirty != 0 && !ScanDirtyUnits()) {
                 return false;
             }
             if (DirtyNumbers == 0 || Open == 0) {
@@ -194,7 +194,9 @@ struct TState {
                     }
                     return false;  // no place left for the number in the unit
                 }
-                const bool one = lo != 0 ? (lo & (lo - 1)) == 0 && hi == 0 : (hi & (hi - 1)) == 0;
+                // One place: at most one bit in each word and not a bit in
+                // both (the words are not both empty here).
+                const bool one = (((lo & (lo - 1)) | (hi & (hi - 1))) == 0) & ((lo == 0) | (hi == 0));
                 if (one) {
                     const int target = lo != 0 ? std::countr_zero(lo) : 64 + std::countr_zero(hi);
                     if (!Assign(target, static_cast<int>(n) + 1)) {
