@@ -117,15 +117,7 @@ struct TState {
             Value[cell] = static_cast<std::uint8_t>(number);
             // In the cell's units the cell's other numbers lost a place; the
             // number itself is placed there now. A naked single has none.
-            Mask rest = static_cast<Mask>(Cand[cell] & ~bit);
-            if (rest != 0) {
-                const std::uint32_t own = Tables.UnitBits[cell];
-                DirtyNumbers = static_cast<Mask>(DirtyNumbers | rest);
-                do {
-                    DirtyOf[static_cast<std::size_t>(std::countr_zero(rest))] |= own;
-                    rest = static_cast<Mask>(rest & (rest - 1));
-                } while (rest != 0);
-            }
+            Dirty |= Tables.UnitBits[cell] & (0u - static_cast<std::uint32_t>(Cand[cell] != bit));
             Close(cell);
             --Open;
             // The peers that still have the number lose it.
