@@ -306,26 +306,32 @@ bool TCvSwapSets::Uncovered(int Cell, std::uint64_t CluesLo, std::uint64_t Clues
         }
     }
     const std::size_t col = cell % 9;
-    for (std::size_t columns = 0; columns < 2; ++columns) {
-        // The cell's line and its position along it.
-        const std::size_t line = columns == 0 ? row : col;
-        const std::size_t at = columns == 0 ? col : row;
+    for (const bool columns : {false, true}) {
+        // The cell's line, its position along it, and the other lines of its
+        // band (stack).
+        const std::size_t line = columns ? col : row;
+        const std::size_t at = columns ? row : col;
         for (std::size_t other = line / 3 * 3; other < line / 3 * 3 + 3; ++other) {
             if (other == line) {
                 continue;
             }
-            const std::size_t pair =
-                81 * columns + std::min(line, other) * 9 + std::max(line, other);
+            const std::size_t first = std::min(line, other);
+            const std::size_t second = std::max(line, other);
+            const std::size_t pair = LinePair(first, second, columns);
             if (!FLinesBuilt[pair]) {
-                BuildLines(pair, std::min(line, other), std::max(line, other), columns != 0);
+                BuildLines(pair, first, second, columns);
             }
-            const TCells& set = FLines[pair][at];
-            if ((set[0] | set[1]) != 0 && empty(set)) {
+            if (empty(FLines[pair][at])) {
                 return true;
             }
         }
     }
     return false;
+}
+
+std::size_t TCvSwapSets::LinePair(std::size_t First, std::size_t Second, bool Columns) {
+    // Within a block the pairs (0, 1), (0, 2), (1, 2) are 0, 1, 2.
+    return (Columns ? 9 : 0) + First / 3 * 3 + First % 3 + Second % 3 - 1;
 }
 
 void TCvSwapSets::BuildLines(std::size_t Pair, std::size_t First, std::size_t Second,
@@ -339,7 +345,6 @@ void TCvSwapSets::BuildLines(std::size_t Pair, std::size_t First, std::size_t Se
         const std::size_t number = FSolution[cellAt(Second, K)];
         return Columns ? FRowInCol[number][First] : FColOf[number][First];
     };
-    const bool sameBlock = First / 3 == Second / 3;
     unsigned done = 0;
     for (std::size_t start = 0; start < 9; ++start) {
         if (((done >> start) & 1u) != 0) {
@@ -356,12 +361,6 @@ void TCvSwapSets::BuildLines(std::size_t Pair, std::size_t First, std::size_t Se
             k = next(k);
         } while (k != start);
         done |= cycle;
-        // Lines of different bands (stacks) keep their regions only when
-        // the swap stays within one stack (band).
-        const bool oneBlock = (cycle & ~(7u << (start / 3 * 3))) == 0;
-        if (!sameBlock && !oneBlock) {
-            set = {};
-        }
         for (unsigned left = cycle; left != 0; left &= left - 1) {
             FLines[Pair][static_cast<std::size_t>(std::countr_zero(left))] = set;
         }

@@ -66,11 +66,11 @@ private:
 // - Number swaps. For two numbers a and b, the cells of Solution holding a
 //   or b can swap the two in any part that meets every row, column and
 //   region in both or neither of its a and b cells.
-// - Line swaps. Two rows can swap their numbers in a set of columns where
-//   both rows hold the same numbers: a cycle of the map that takes a column
-//   to the column where the first row holds the second row's number. The
-//   regions stay valid when the rows share a band or the cycle stays in one
-//   stack. The same holds for two columns.
+// - Line swaps. Two rows of one band can swap their numbers in a set of
+//   columns where both rows hold the same numbers: a cycle of the map that
+//   takes a column to the column where the first row holds the second row's
+//   number. Each region keeps its numbers, since both rows cross it. The
+//   same holds for two columns of one stack.
 class TCvSwapSets {
 public:
     // Solution must be a full grid that keeps the rules.
@@ -87,6 +87,8 @@ private:
 
     void Build(std::size_t Pair, std::size_t A, std::size_t B);
     void BuildLines(std::size_t Pair, std::size_t First, std::size_t Second, bool Columns);
+    // Index of two rows (or, from 9 on, two columns) of one band (stack).
+    static std::size_t LinePair(std::size_t First, std::size_t Second, bool Columns);
 
     TCvGrid FSolution;
     std::array<std::array<std::uint8_t, 9>, 10> FCellOf{};    // [n][row]: n's cell in the row
@@ -98,11 +100,10 @@ private:
     std::array<bool, 81> FBuilt{};                            // per pair (a - 1) * 9 + b - 1
     // FParts[pair][row]: the part that holds the row's a and b cells.
     std::array<std::array<TCells, 9>, 81> FParts;
-    // Per pair of rows (first * 9 + second, first < second), and then of
-    // columns (81 + ...): FLines[pair][k] is the cycle through column (row)
-    // k, empty where the regions forbid the swap.
-    std::array<bool, 162> FLinesBuilt{};
-    std::array<std::array<TCells, 9>, 162> FLines;
+    // Per pair of lines (LinePair): FLines[pair][k] is the cycle through
+    // column (row) k.
+    std::array<bool, 18> FLinesBuilt{};
+    std::array<std::array<TCells, 9>, 18> FLines;
 };
 
 // True when naked and hidden singles on plain row, column and region
