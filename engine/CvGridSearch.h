@@ -188,7 +188,8 @@ struct TState {
                 }
                 // One place: at most one bit in each word and not a bit in
                 // both (the words are not both empty here).
-                const bool one = (((lo & (lo - 1)) | (hi & (hi - 1))) == 0) & ((lo == 0) | (hi == 0));
+                const bool one =
+                    (((lo & (lo - 1)) | (hi & (hi - 1))) == 0) & ((lo == 0) | (hi == 0));
                 if (one) {
                     const int target = lo != 0 ? std::countr_zero(lo) : 64 + std::countr_zero(hi);
                     if (!Assign(target, static_cast<int>(n) + 1)) {

@@ -184,8 +184,8 @@ bool RevealRectangleCells(const TCvGrid& Solution, int Limit, std::vector<int>& 
             return false;
         }
         const auto& first = byLive[static_cast<std::size_t>(live)];
-        const auto best = static_cast<std::size_t>(
-            first[0] != 0 ? std::countr_zero(first[0]) : 64 + std::countr_zero(first[1]));
+        const auto best = static_cast<std::size_t>(first[0] != 0 ? std::countr_zero(first[0])
+                                                                 : 64 + std::countr_zero(first[1]));
         Revealed.push_back(static_cast<int>(best));
         // A revealed cell leaves the sets for good (set 0 is never looked at).
         move(best, live, 0);
@@ -212,7 +212,8 @@ bool RevealRectangleCells(const TCvGrid& Solution, int Limit, std::vector<int>& 
 bool PlaceSeedNumber(std::array<int, 9>& Seed, int Col, int Number, bool CheckRules,
                      bool FillLast) {
     auto& cell = Seed[static_cast<std::size_t>(Col - 1)];
-    if (CheckRules && (cell == Number || std::find(Seed.begin(), Seed.end(), Number) != Seed.end())) {
+    if (CheckRules &&
+        (cell == Number || std::find(Seed.begin(), Seed.end(), Number) != Seed.end())) {
         return false;
     }
     cell = Number;
@@ -401,8 +402,7 @@ void TCvSudokuBase::Generate() {
         // the test before the removal; and since both tests are monotone, if
         // the clues at the start fail, every trial fails.
         if (fast) {
-            if (veryHard ? !clueSearch.Load(clueGrid, &solution) ||
-                               clueSearch.CountSolutions() != 1
+            if (veryHard ? !clueSearch.Load(clueGrid, &solution) || clueSearch.CountSolutions() != 1
                          : !CvSolvesBySingles(clueGrid)) {
                 setTrial();
                 failed = true;
