@@ -104,16 +104,18 @@ bool RevealRectangleCells(const TCvGrid& Solution, int Limit, std::vector<int>& 
     // so each row pair needs one look per column instead of one per pair.
     // Whether a look finds one is as good as random, so every look writes
     // its rectangle and only a found one is kept.
-    std::array<std::array<std::uint8_t, 10>, 9> colOf{};  // colOf[row][number], from 0
+    // colOf[row][number]: the column, from 0, where the row holds the number
+    // (the mask keeps any value in bounds; a full grid holds 1..9 only).
+    std::array<std::array<std::uint8_t, 16>, 9> colOf{};
     for (std::size_t cell = 0; cell < 81; ++cell) {
-        colOf[cell / 9][Solution[cell] % 10] = static_cast<std::uint8_t>(cell % 9);
+        colOf[cell / 9][Solution[cell] & 15u] = static_cast<std::uint8_t>(cell % 9);
     }
     for (std::size_t i = 0; i < 8; ++i) {
         for (std::size_t k = i + 1; k < 9; ++k) {
             for (std::size_t j = 0; j < 8; ++j) {
                 const int a = Solution[i * 9 + j];
                 const int b = Solution[k * 9 + j];
-                const std::size_t l = colOf[i][static_cast<std::size_t>(b) % 10];
+                const std::size_t l = colOf[i][static_cast<std::size_t>(b) & 15u];
                 const bool found = (l > j) & (Solution[k * 9 + l] == a);
                 rectangles[rectangleCount] = {
                     {static_cast<std::uint8_t>(i * 9 + j), static_cast<std::uint8_t>(k * 9 + j),
