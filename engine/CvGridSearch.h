@@ -127,22 +127,25 @@ struct TState {
                                       OpenOfHi(n) & Tables.PeersHi[cell]};
             OpenLo[n] &= ~words[0];
             OpenHi[n] &= ~words[1];
-            for (std::size_t w = 0; w < 2; ++w) {
-                std::uint64_t peers = words[w];
-                while (peers != 0) {
-                    const auto peer = static_cast<std::size_t>(std::countr_zero(peers)) + 64 * w;
-                    peers &= peers - 1;
-                    Mask& cand = Cand[peer];
-                    cand = static_cast<Mask>(cand & ~bit);
-                    lost |= Tables.UnitBits[peer];
-                    if (cand == 0) {
-                        return false;
-                    }
-                    // Written without a branch: whether a peer turns single
-                    // is as good as random.
-                    stack[static_cast<std::size_t>(top)] = static_cast<std::uint8_t>(peer);
-                    top += static_cast<int>((cand & (cand - 1)) == 0);
+            // One loop over both words: the low word first, then the high.
+            std::uint64_t lo = words[0];
+            std::uint64_t hi = words[1];
+            while ((lo | hi) != 0) {
+                const bool inLo = lo != 0;
+                const std::uint64_t word = inLo ? lo : hi;
+                const auto peer = static_cast<std::size_t>(std::countr_zero(word)) + (inLo ? 0 : 64);
+                lo = inLo ? lo & (lo - 1) : lo;
+                hi = inLo ? hi : hi & (hi - 1);
+                Mask& cand = Cand[peer];
+                cand = static_cast<Mask>(cand & ~bit);
+                lost |= Tables.UnitBits[peer];
+                if (cand == 0) {
+                    return false;
                 }
+                // Written without a branch: whether a peer turns single
+                // is as good as random.
+                stack[static_cast<std::size_t>(top)] = static_cast<std::uint8_t>(peer);
+                top += static_cast<int>((cand & (cand - 1)) == 0);
             }
             // The number is placed in the cell's own units.
             const std::uint32_t others = lost & ~Tables.UnitBits[cell];
