@@ -134,18 +134,14 @@ struct TCvClueSearch::TImpl {
 
     // The cells that the clues of Number other than Cell see: their peers.
     std::array<std::uint64_t, 2> SeenByOthers(std::size_t Cell, int Number) const {
+        std::array<std::uint64_t, 2> others = Holding[static_cast<std::size_t>(Number - 1)];
+        others[Cell / 64] &= ~(std::uint64_t{1} << (Cell % 64));
         std::array<std::uint64_t, 2> seen{};
-        for (std::size_t w = 0; w < 2; ++w) {
-            std::uint64_t others = Holding[static_cast<std::size_t>(Number - 1)][w];
-            if (w == Cell / 64) {
-                others &= ~(std::uint64_t{1} << (Cell % 64));
-            }
-            for (; others != 0; others &= others - 1) {
-                const auto other = static_cast<std::size_t>(std::countr_zero(others)) + 64 * w;
-                seen[0] |= Tables.PeersLo[other];
-                seen[1] |= Tables.PeersHi[other];
-            }
-        }
+        ForEachCell(others[0], others[1], [&seen](std::size_t Other) {
+            seen[0] |= Tables.PeersLo[Other];
+            seen[1] |= Tables.PeersHi[Other];
+            return true;
+        });
         return seen;
     }
 };
@@ -212,18 +208,13 @@ bool TCvClueSearch::ForcedBySingle(int Cell) const {
     // other clue of the number sees.
     std::uint64_t free[2] = {~FImpl->Filled[0], ~FImpl->Filled[1]};
     free[cell / 64] &= ~(std::uint64_t{1} << (cell % 64));
-    for (std::size_t w = 0; w < 2; ++w) {
-        std::uint64_t others = FImpl->Holding[static_cast<std::size_t>(n)][w];
-        if (w == cell / 64) {
-            others &= ~(std::uint64_t{1} << (cell % 64));
-        }
-        while (others != 0) {
-            const auto other = static_cast<std::size_t>(std::countr_zero(others)) + 64 * w;
-            others &= others - 1;
-            free[0] &= ~Tables.PeersLo[other];
-            free[1] &= ~Tables.PeersHi[other];
-        }
-    }
+    std::array<std::uint64_t, 2> others = FImpl->Holding[static_cast<std::size_t>(n)];
+    others[cell / 64] &= ~(std::uint64_t{1} << (cell % 64));
+    ForEachCell(others[0], others[1], [&free](std::size_t Other) {
+        free[0] &= ~Tables.PeersLo[Other];
+        free[1] &= ~Tables.PeersHi[Other];
+        return true;
+    });
     for (const std::uint8_t unit : units) {
         if ((free[0] & Tables.UnitLo[unit]) == 0 && (free[1] & Tables.UnitHi[unit]) == 0) {
             return true;
