@@ -25,6 +25,8 @@ public:
     // there is none.
     void DeleteCell(int Index);
     void Clear() { FItems.clear(); }
+    // Makes room for Count cells, so adding up to that many allocates nothing.
+    void Reserve(int Count) { FItems.reserve(static_cast<std::size_t>(Count > 0 ? Count : 0)); }
 
     int Count() const { return static_cast<int>(FItems.size()); }
     const TCvCell& operator[](int Index) const;
@@ -39,7 +41,11 @@ private:
 class TCvCellsToTry {
 public:
     // Random draws come from Random, which must outlive this object.
-    explicit TCvCellsToTry(TCvRandom& Random) : FRandom(Random) {}
+    explicit TCvCellsToTry(TCvRandom& Random) : FRandom(Random) {
+        // A grid's cells, between the two lists.
+        Clues.Reserve(81);
+        Removed.Reserve(81);
+    }
 
     void AddClue(int Row, int Col, int Number) { Clues.AddCell(Row, Col, Number); }
     void AddRemoved(int Row, int Col, int Number) { Removed.AddCell(Row, Col, Number); }

@@ -35,6 +35,24 @@ inline bool SingleBit(Mask M) {
     return M != 0 && (M & (M - 1)) == 0;
 }
 
+// Calls Visit(cell) for each cell of a set (cells 0..63 in Lo, 64..80 in Hi)
+// in order, until Visit returns false; false when it did. One loop runs over
+// both words: a loop per word would end twice, each end hard to foresee.
+template <typename TVisit>
+inline bool ForEachCell(std::uint64_t Lo, std::uint64_t Hi, TVisit Visit) {
+    while ((Lo | Hi) != 0) {
+        const bool inLo = Lo != 0;
+        const std::uint64_t word = inLo ? Lo : Hi;
+        const auto cell = static_cast<std::size_t>(std::countr_zero(word)) + (inLo ? 0 : 64);
+        Lo = inLo ? Lo & (Lo - 1) : Lo;
+        Hi = inLo ? Hi : Hi & (Hi - 1);
+        if (!Visit(cell)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Folds the candidates of the nine cells at the given steps from First into
 // the numbers open at least once and at least twice.
 template <int... Steps>
@@ -117,15 +135,7 @@ struct TState {
             Value[cell] = static_cast<std::uint8_t>(number);
             // In the cell's units the cell's other numbers lost a place; the
             // number itself is placed there now. A naked single has none.
-            Mask rest = static_cast<Mask>(Cand[cell] & ~bit);
-            if (rest != 0) {
-                const std::uint32_t own = Tables.UnitBits[cell];
-                DirtyNumbers = static_cast<Mask>(DirtyNumbers | rest);
-                do {
-                    DirtyOf[static_cast<std::size_t>(std::countr_zero(rest))] |= own;
-                    rest = static_cast<Mask>(rest & (rest - 1));
-                } while (rest != 0);
-            }
+            Dirty |= Tables.UnitBits[cell] & (0u - static_cast<std::uint32_t>(Cand[cell] != bit));
             Close(cell);
             --Open;
             // The peers that still have the number lose it.
@@ -135,22 +145,18 @@ struct TState {
                                       OpenOfHi(n) & Tables.PeersHi[cell]};
             OpenLo[n] &= ~words[0];
             OpenHi[n] &= ~words[1];
-            for (std::size_t w = 0; w < 2; ++w) {
-                std::uint64_t peers = words[w];
-                while (peers != 0) {
-                    const auto peer = static_cast<std::size_t>(std::countr_zero(peers)) + 64 * w;
-                    peers &= peers - 1;
-                    Mask& cand = Cand[peer];
-                    cand = static_cast<Mask>(cand & ~bit);
-                    lost |= Tables.UnitBits[peer];
-                    if (cand == 0) {
-                        return false;
-                    }
-                    // Written without a branch: whether a peer turns single
-                    // is as good as random.
-                    stack[static_cast<std::size_t>(top)] = static_cast<std::uint8_t>(peer);
-                    top += static_cast<int>((cand & (cand - 1)) == 0);
-                }
+            const bool placed = ForEachCell(words[0], words[1], [&](std::size_t Peer) {
+                Mask& cand = Cand[Peer];
+                cand = static_cast<Mask>(cand & ~bit);
+                lost |= Tables.UnitBits[Peer];
+                // Written without a branch: whether a peer turns single is
+                // as good as random.
+                stack[static_cast<std::size_t>(top)] = static_cast<std::uint8_t>(Peer);
+                top += static_cast<int>((cand & (cand - 1)) == 0);
+                return cand != 0;
+            });
+            if (!placed) {
+                return false;  // a peer has no number left
             }
             // The number is placed in the cell's own units.
             const std::uint32_t others = lost & ~Tables.UnitBits[cell];
@@ -169,7 +175,7 @@ struct TState {
     // False on a contradiction.
     bool Propagate() {
         for (;;) {
-            if (!ScanDirtyUnits()) {
+            if (Dirty != 0 && !ScanDirtyUnits()) {
                 return false;
             }
             if (DirtyNumbers == 0 || Open == 0) {
@@ -194,7 +200,10 @@ struct TState {
                     }
                     return false;  // no place left for the number in the unit
                 }
-                const bool one = lo != 0 ? (lo & (lo - 1)) == 0 && hi == 0 : (hi & (hi - 1)) == 0;
+                // One place: at most one bit in each word and not a bit in
+                // both (the words are not both empty here).
+                const bool one =
+                    (((lo & (lo - 1)) | (hi & (hi - 1))) == 0) & ((lo == 0) | (hi == 0));
                 if (one) {
                     const int target = lo != 0 ? std::countr_zero(lo) : 64 + std::countr_zero(hi);
                     if (!Assign(target, static_cast<int>(n) + 1)) {
@@ -334,16 +343,11 @@ struct TState {
         CountOpen(once, twice, thrice);
         // The cells single now; those that turn single on the way are
         // placed by Assign.
-        for (std::size_t w = 0; w < 2; ++w) {
-            std::uint64_t singles = once[w] & ~twice[w];
-            while (singles != 0) {
-                const auto cell = static_cast<std::size_t>(std::countr_zero(singles)) + 64 * w;
-                singles &= singles - 1;
-                if (Value[cell] == 0 &&
-                    !Assign(static_cast<int>(cell), std::countr_zero(Cand[cell]) + 1)) {
-                    return false;
-                }
-            }
+        if (!ForEachCell(once[0] & ~twice[0], once[1] & ~twice[1], [this](std::size_t Cell) {
+                return Value[Cell] != 0 ||
+                       Assign(static_cast<int>(Cell), std::countr_zero(Cand[Cell]) + 1);
+            })) {
+            return false;
         }
         // Every unit is looked at whole, which covers any single number.
         Dirty = AllUnits;
@@ -407,12 +411,10 @@ struct TState {
                                        Tables.PeersHi[Cell] & OpenCellsHi & ~SeenHi};
         OpenLo[n] |= back[0];
         OpenHi[n] |= back[1];
-        for (std::size_t w = 0; w < 2; ++w) {
-            for (std::uint64_t peers = back[w]; peers != 0; peers &= peers - 1) {
-                Mask& peerCand = Cand[static_cast<std::size_t>(std::countr_zero(peers)) + 64 * w];
-                peerCand = static_cast<Mask>(peerCand | bit);
-            }
-        }
+        ForEachCell(back[0], back[1], [this, bit](std::size_t Peer) {
+            Cand[Peer] = static_cast<Mask>(Cand[Peer] | bit);
+            return true;
+        });
         return true;
     }
 

@@ -72,9 +72,12 @@ int TCvRandom::Random(int N) {
     }
     // Rejection sampling keeps the draw unbiased for every N.
     const std::uint64_t range = static_cast<std::uint64_t>(N);
-    const std::uint64_t limit = UINT64_MAX - UINT64_MAX % range;
+    if (range != FRange) {
+        FRange = range;
+        FLimit = UINT64_MAX - UINT64_MAX % range;
+    }
     std::uint64_t value = Next();
-    while (value >= limit) {
+    while (value >= FLimit) {
         value = Next();
     }
     return static_cast<int>(value % range);

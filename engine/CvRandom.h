@@ -37,4 +37,8 @@ private:
 
     std::array<std::uint64_t, 4> FState{};
     bool FFixed = false;
+    // The rejection bound of the last range drawn from: draws mostly repeat
+    // the range, and the bound takes a division to work out.
+    std::uint64_t FRange = 0;
+    std::uint64_t FLimit = 0;
 };

@@ -134,18 +134,14 @@ struct TCvClueSearch::TImpl {
 
     // The cells that the clues of Number other than Cell see: their peers.
     std::array<std::uint64_t, 2> SeenByOthers(std::size_t Cell, int Number) const {
+        std::array<std::uint64_t, 2> others = Holding[static_cast<std::size_t>(Number - 1)];
+        others[Cell / 64] &= ~(std::uint64_t{1} << (Cell % 64));
         std::array<std::uint64_t, 2> seen{};
-        for (std::size_t w = 0; w < 2; ++w) {
-            std::uint64_t others = Holding[static_cast<std::size_t>(Number - 1)][w];
-            if (w == Cell / 64) {
-                others &= ~(std::uint64_t{1} << (Cell % 64));
-            }
-            for (; others != 0; others &= others - 1) {
-                const auto other = static_cast<std::size_t>(std::countr_zero(others)) + 64 * w;
-                seen[0] |= Tables.PeersLo[other];
-                seen[1] |= Tables.PeersHi[other];
-            }
-        }
+        ForEachCell(others[0], others[1], [&seen](std::size_t Other) {
+            seen[0] |= Tables.PeersLo[Other];
+            seen[1] |= Tables.PeersHi[Other];
+            return true;
+        });
         return seen;
     }
 };
@@ -168,6 +164,16 @@ bool TCvClueSearch::Load(const TCvGrid& Clues, const TCvGrid* Solution) {
         }
     }
     return true;
+}
+
+int TCvClueSearch::CountSolutions(int Limit) const {
+    TState start = FImpl->Clues;
+    if (Limit <= 0 || !start.Settle()) {
+        return 0;
+    }
+    int found = 0;
+    Count(start, Limit, found, nullptr);
+    return found;
 }
 
 void TCvClueSearch::Remove(int Cell) {
@@ -202,18 +208,13 @@ bool TCvClueSearch::ForcedBySingle(int Cell) const {
     // other clue of the number sees.
     std::uint64_t free[2] = {~FImpl->Filled[0], ~FImpl->Filled[1]};
     free[cell / 64] &= ~(std::uint64_t{1} << (cell % 64));
-    for (std::size_t w = 0; w < 2; ++w) {
-        std::uint64_t others = FImpl->Holding[static_cast<std::size_t>(n)][w];
-        if (w == cell / 64) {
-            others &= ~(std::uint64_t{1} << (cell % 64));
-        }
-        while (others != 0) {
-            const auto other = static_cast<std::size_t>(std::countr_zero(others)) + 64 * w;
-            others &= others - 1;
-            free[0] &= ~Tables.PeersLo[other];
-            free[1] &= ~Tables.PeersHi[other];
-        }
-    }
+    std::array<std::uint64_t, 2> others = FImpl->Holding[static_cast<std::size_t>(n)];
+    others[cell / 64] &= ~(std::uint64_t{1} << (cell % 64));
+    ForEachCell(others[0], others[1], [&free](std::size_t Other) {
+        free[0] &= ~Tables.PeersLo[Other];
+        free[1] &= ~Tables.PeersHi[Other];
+        return true;
+    });
     for (const std::uint8_t unit : units) {
         if ((free[0] & Tables.UnitLo[unit]) == 0 && (free[1] & Tables.UnitHi[unit]) == 0) {
             return true;
@@ -263,6 +264,7 @@ TCvSwapSets::TCvSwapSets(const TCvGrid& Solution) : FSolution(Solution) {
         FBoxOf[n][row] = static_cast<std::uint8_t>(RegionOf(cell));
         FRowInCol[n][cell % 9] = row;
         FRowInBox[n][RegionOf(cell)] = row;
+        FCellsOf[n][cell / 64] |= std::uint64_t{1} << (cell % 64);
     }
 }
 
@@ -276,6 +278,9 @@ bool TCvSwapSets::Uncovered(int Cell, std::uint64_t CluesLo, std::uint64_t Clues
         return false;
     }
     (cell < 64 ? CluesLo : CluesHi) &= ~(std::uint64_t{1} << (cell % 64));
+    const auto empty = [CluesLo, CluesHi](const TCells& Set) {
+        return (Set[0] & CluesLo) == 0 && (Set[1] & CluesHi) == 0;
+    };
     const std::size_t row = cell / 9;
     for (std::size_t b = 1; b <= 9; ++b) {
         if (b == a) {
@@ -287,12 +292,71 @@ bool TCvSwapSets::Uncovered(int Cell, std::uint64_t CluesLo, std::uint64_t Clues
         if (!FBuilt[pair]) {
             Build(pair, low, high);
         }
-        const auto& set = FParts[pair][row];
-        if ((set[0] & CluesLo) == 0 && (set[1] & CluesHi) == 0) {
+        if (empty(FParts[pair][row])) {
             return true;
         }
     }
+    const std::size_t col = cell % 9;
+    for (const bool columns : {false, true}) {
+        // The cell's line, its position along it, and the other lines of its
+        // band (stack).
+        const std::size_t line = columns ? col : row;
+        const std::size_t at = columns ? row : col;
+        for (std::size_t other = line / 3 * 3; other < line / 3 * 3 + 3; ++other) {
+            if (other == line) {
+                continue;
+            }
+            const std::size_t first = std::min(line, other);
+            const std::size_t second = std::max(line, other);
+            const std::size_t pair = LinePair(first, second, columns);
+            if (!FLinesBuilt[pair]) {
+                BuildLines(pair, first, second, columns);
+            }
+            if (empty(FLines[pair][at])) {
+                return true;
+            }
+        }
+    }
     return false;
+}
+
+std::size_t TCvSwapSets::LinePair(std::size_t First, std::size_t Second, bool Columns) {
+    // Within a block the pairs (0, 1), (0, 2), (1, 2) are 0, 1, 2.
+    return (Columns ? 9 : 0) + First / 3 * 3 + First % 3 + Second % 3 - 1;
+}
+
+void TCvSwapSets::BuildLines(std::size_t Pair, std::size_t First, std::size_t Second,
+                             bool Columns) {
+    // Cells along the lines: (line, k) is a row's column k, or a column's row k.
+    const auto cellAt = [Columns](std::size_t Line, std::size_t K) {
+        return Columns ? K * 9 + Line : Line * 9 + K;
+    };
+    // Where First holds the number that Second holds at k.
+    const auto next = [&](std::size_t K) -> std::size_t {
+        const std::size_t number = FSolution[cellAt(Second, K)];
+        return Columns ? FRowInCol[number][First] : FColOf[number][First];
+    };
+    unsigned done = 0;
+    for (std::size_t start = 0; start < 9; ++start) {
+        if (((done >> start) & 1u) != 0) {
+            continue;
+        }
+        unsigned cycle = 0;
+        TCells set{};
+        std::size_t k = start;
+        do {
+            cycle |= 1u << k;
+            for (const std::size_t cell : {cellAt(First, k), cellAt(Second, k)}) {
+                set[cell / 64] |= std::uint64_t{1} << (cell % 64);
+            }
+            k = next(k);
+        } while (k != start);
+        done |= cycle;
+        for (unsigned left = cycle; left != 0; left &= left - 1) {
+            FLines[Pair][static_cast<std::size_t>(std::countr_zero(left))] = set;
+        }
+    }
+    FLinesBuilt[Pair] = true;
 }
 
 void TCvSwapSets::Build(std::size_t Pair, std::size_t A, std::size_t B) {
@@ -320,13 +384,15 @@ void TCvSwapSets::Build(std::size_t Pair, std::size_t A, std::size_t B) {
             frontier |= added;
         }
         done |= rows;
+        // The part: the two numbers' cells in its rows.
         std::array<std::uint64_t, 2> set{};
         for (unsigned left = rows; left != 0; left &= left - 1) {
             const auto x = static_cast<std::size_t>(std::countr_zero(left));
-            for (const std::size_t cell : {FCellOf[A][x], FCellOf[B][x]}) {
-                set[cell / 64] |= std::uint64_t{1} << (cell % 64);
-            }
+            set[0] |= Tables.UnitLo[x];
+            set[1] |= Tables.UnitHi[x];
         }
+        set[0] &= FCellsOf[A][0] | FCellsOf[B][0];
+        set[1] &= FCellsOf[A][1] | FCellsOf[B][1];
         for (unsigned left = rows; left != 0; left &= left - 1) {
             FParts[Pair][static_cast<std::size_t>(std::countr_zero(left))] = set;
         }

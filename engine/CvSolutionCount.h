@@ -42,6 +42,8 @@ public:
     // search for another tries its numbers first, because another solution
     // mostly agrees with it in all but a few cells.
     bool Load(const TCvGrid& Clues, const TCvGrid* Solution = nullptr);
+    // CvCountSolutions for the clues.
+    int CountSolutions(int Limit = 2) const;
     // Empties clue Cell for good.
     void Remove(int Cell);
     // CvForcedBySingle for the clues with Cell emptied, asked about the
@@ -56,13 +58,19 @@ private:
     std::unique_ptr<TImpl> FImpl;
 };
 
-// Sets of cells in which a puzzle with solution Solution must keep a clue:
-// for two numbers a and b, the cells of Solution holding a or b can swap
-// the two in any part that meets every row, column and region in both or
-// neither of its a and b cells, and the grid stays valid. Clues that leave
-// such a part empty have a second solution. The generator asks this before
-// a search: a removal it answers fails at once. The parts of a pair of
-// numbers are worked out when first asked for.
+// Sets of cells in which a puzzle with solution Solution must keep a clue,
+// because the numbers in them can be moved around and the grid stays valid;
+// clues that leave such a set empty have a second solution. The generator
+// asks this before a search: a removal it answers fails at once. Two kinds
+// of sets are known, each worked out when first asked for:
+// - Number swaps. For two numbers a and b, the cells of Solution holding a
+//   or b can swap the two in any part that meets every row, column and
+//   region in both or neither of its a and b cells.
+// - Line swaps. Two rows of one band can swap their numbers in a set of
+//   columns where both rows hold the same numbers: a cycle of the map that
+//   takes a column to the column where the first row holds the second row's
+//   number. Each region keeps its numbers, since both rows cross it. The
+//   same holds for two columns of one stack.
 class TCvSwapSets {
 public:
     // Solution must be a full grid that keeps the rules.
@@ -70,12 +78,17 @@ public:
 
     // True when the clues (a set of cells, 0..63 in CluesLo and 64..80 in
     // CluesHi, all holding Solution's numbers) less Cell leave one of the
-    // parts that Cell lies in without a clue: those clues have a solution
+    // sets that Cell lies in without a clue: those clues have a solution
     // other than Solution. False says nothing.
     bool Uncovered(int Cell, std::uint64_t CluesLo, std::uint64_t CluesHi);
 
 private:
+    using TCells = std::array<std::uint64_t, 2>;
+
     void Build(std::size_t Pair, std::size_t A, std::size_t B);
+    void BuildLines(std::size_t Pair, std::size_t First, std::size_t Second, bool Columns);
+    // Index of two rows (or, from 9 on, two columns) of one band (stack).
+    static std::size_t LinePair(std::size_t First, std::size_t Second, bool Columns);
 
     TCvGrid FSolution;
     std::array<std::array<std::uint8_t, 9>, 10> FCellOf{};    // [n][row]: n's cell in the row
@@ -83,9 +96,14 @@ private:
     std::array<std::array<std::uint8_t, 9>, 10> FBoxOf{};     // [n][row]: that cell's region
     std::array<std::array<std::uint8_t, 9>, 10> FRowInCol{};  // [n][col]: n's row in the column
     std::array<std::array<std::uint8_t, 9>, 10> FRowInBox{};  // [n][region]: its row there
+    std::array<TCells, 10> FCellsOf{};                        // [n]: the cells holding n
     std::array<bool, 81> FBuilt{};                            // per pair (a - 1) * 9 + b - 1
     // FParts[pair][row]: the part that holds the row's a and b cells.
-    std::array<std::array<std::array<std::uint64_t, 2>, 9>, 81> FParts;
+    std::array<std::array<TCells, 9>, 81> FParts;
+    // Per pair of lines (LinePair): FLines[pair][k] is the cycle through
+    // column (row) k.
+    std::array<bool, 18> FLinesBuilt{};
+    std::array<std::array<TCells, 9>, 18> FLines;
 };
 
 // True when naked and hidden singles on plain row, column and region

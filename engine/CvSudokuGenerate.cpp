@@ -96,98 +96,138 @@ bool RevealRectangleCells(const TCvGrid& Solution, int Limit, std::vector<int>& 
         std::array<std::uint8_t, 4> Corners;  // A, B, C, D as cell indexes
         bool Live;
     };
-    const auto at = [](int Row, int Col) { return (Row - 1) * 9 + Col - 1; };
     // Each pair of rows holds at most one rectangle per column.
-    std::array<TRectangle, 36 * 8> rectangles;
+    std::array<TRectangle, 36 * 8 + 1> rectangles;
     std::size_t rectangleCount = 0;
+    // For rows i < k and columns j < l the corners hold a b / b a exactly
+    // when column l is where row i holds b = (k, j) and row k holds a = (i, j);
+    // so each row pair needs one look per column instead of one per pair.
+    // Whether a look finds one is as good as random, so every look writes
+    // its rectangle and only a found one is kept.
+    // colOf[row][number]: the column, from 0, where the row holds the number
+    // (the mask keeps any value in bounds; a full grid holds 1..9 only).
+    std::array<std::array<std::uint8_t, 16>, 9> colOf{};
+    for (std::size_t cell = 0; cell < 81; ++cell) {
+        colOf[cell / 9][Solution[cell] & 15u] = static_cast<std::uint8_t>(cell % 9);
+    }
+    for (std::size_t i = 0; i < 8; ++i) {
+        for (std::size_t k = i + 1; k < 9; ++k) {
+            for (std::size_t j = 0; j < 8; ++j) {
+                const int a = Solution[i * 9 + j];
+                const int b = Solution[k * 9 + j];
+                const std::size_t l = colOf[i][static_cast<std::size_t>(b) & 15u];
+                const bool found = (l > j) & (Solution[k * 9 + l] == a);
+                rectangles[rectangleCount] = {
+                    {static_cast<std::uint8_t>(i * 9 + j), static_cast<std::uint8_t>(k * 9 + j),
+                     static_cast<std::uint8_t>(k * 9 + l), static_cast<std::uint8_t>(i * 9 + l)},
+                    true};
+                rectangleCount += static_cast<std::size_t>(found);
+            }
+        }
+    }
     std::array<int, 81> count{};
     // The rectangles each cell is corner A or C of: revealing the cell ends
     // them. A cell is A of at most one rectangle per lower row and C of at
     // most one per upper row.
     std::array<std::array<std::uint16_t, 16>, 81> endedBy;
     std::array<std::uint8_t, 81> endedCount{};
-    // For rows i < k and columns j < l the corners hold a b / b a exactly
-    // when column l is where row i holds b = (k, j) and row k holds a = (i, j);
-    // so each row pair needs one look per column instead of one per pair.
-    std::array<std::array<int, 10>, 10> colOf{};  // colOf[row][number]
-    for (int row = 1; row <= 9; ++row) {
-        for (int col = 1; col <= 9; ++col) {
-            colOf[static_cast<std::size_t>(row)][Solution[static_cast<std::size_t>(at(row, col))]] =
-                col;
+    for (std::size_t r = 0; r < rectangleCount; ++r) {
+        const auto& corners = rectangles[r].Corners;
+        for (const std::uint8_t corner : corners) {
+            ++count[corner];
+        }
+        for (const std::uint8_t corner : {corners[0], corners[2]}) {
+            endedBy[corner][endedCount[corner]++] = static_cast<std::uint16_t>(r);
         }
     }
-    for (int i = 1; i <= 8; ++i) {
-        for (int k = i + 1; k <= 9; ++k) {
-            for (int j = 1; j <= 8; ++j) {
-                const int a = Solution[static_cast<std::size_t>(at(i, j))];
-                const int b = Solution[static_cast<std::size_t>(at(k, j))];
-                const int l = colOf[static_cast<std::size_t>(i)][static_cast<std::size_t>(b)];
-                if (l > j && Solution[static_cast<std::size_t>(at(k, l))] == a) {
-                    const auto index = static_cast<std::uint16_t>(rectangleCount);
-                    TRectangle& rectangle = rectangles[rectangleCount++];
-                    rectangle = {
-                        {static_cast<std::uint8_t>(at(i, j)), static_cast<std::uint8_t>(at(k, j)),
-                         static_cast<std::uint8_t>(at(k, l)), static_cast<std::uint8_t>(at(i, l))},
-                        true};
-                    for (const std::uint8_t corner : rectangle.Corners) {
-                        ++count[corner];
-                    }
-                    for (const std::uint8_t corner : {rectangle.Corners[0], rectangle.Corners[2]}) {
-                        endedBy[corner][endedCount[corner]++] = index;
-                    }
-                }
+    // A rectangle ends only when its corner A or C is revealed, so
+    // rectangles that share no corner A or C need a reveal each: more than
+    // Limit of them settle the answer before any pick. Most grids are
+    // refused this way.
+    std::array<bool, 81> taken{};
+    int apart = 0;
+    for (std::size_t r = 0; r < rectangleCount; ++r) {
+        const auto& corners = rectangles[r].Corners;
+        if (!taken[corners[0]] && !taken[corners[2]]) {
+            taken[corners[0]] = true;
+            taken[corners[2]] = true;
+            if (++apart > Limit) {
+                return false;
             }
         }
     }
     // The cell to reveal next is the hidden one with the most live
-    // rectangles, the first in row order on a tie: the largest key
-    // count * 128 + (127 - cell) among the corner cells, taken without a
-    // branch per cell (the counts are too irregular for branches to be
-    // predicted).
-    std::array<std::uint8_t, 4 * 36 * 8> corners;
-    std::size_t cornerCount = 0;
-    for (int cell = 0; cell < 81; ++cell) {
-        corners[cornerCount] = static_cast<std::uint8_t>(cell);
-        cornerCount += count[static_cast<std::size_t>(cell)] > 0 ? 1 : 0;
+    // rectangles, the first in row order on a tie. A cell is a corner of at
+    // most one rectangle per other row, so of at most eight: the hidden
+    // cells are kept in one cell set per live count, and the pick is the
+    // first cell of the highest set that is not empty. Ending a rectangle
+    // moves each of its hidden corners one set down.
+    constexpr int MaxLive = 8;
+    std::array<std::array<std::uint64_t, 2>, MaxLive + 1> byLive{};
+    const auto move = [&byLive](std::size_t Cell, int From, int To) {
+        const std::uint64_t bit = std::uint64_t{1} << (Cell % 64);
+        byLive[static_cast<std::size_t>(From)][Cell / 64] &= ~bit;
+        byLive[static_cast<std::size_t>(To)][Cell / 64] |= bit;
+    };
+    for (std::size_t cell = 0; cell < 81; ++cell) {
+        move(cell, 0, count[cell]);
     }
-    std::array<int, 81> hidden;  // 1 until the cell is revealed
-    hidden.fill(1);
     Revealed.clear();
     for (;;) {
-        // A cell that is revealed or has no live rectangle left stays so:
-        // the look drops it from the list for the next looks.
-        int bestKey = 0;
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < cornerCount; ++i) {
-            const int cell = corners[i];
-            const int live = count[static_cast<std::size_t>(cell)];
-            const int open = hidden[static_cast<std::size_t>(cell)] & static_cast<int>(live > 0);
-            const int key = (live * 128 + 127 - cell) & -open;
-            bestKey = key > bestKey ? key : bestKey;
-            corners[kept] = static_cast<std::uint8_t>(cell);
-            kept += static_cast<std::size_t>(open);
+        int live = MaxLive;
+        while (live > 0 && (byLive[static_cast<std::size_t>(live)][0] |
+                            byLive[static_cast<std::size_t>(live)][1]) == 0) {
+            --live;
         }
-        cornerCount = kept;
-        if (bestKey == 0) {
+        if (live == 0) {
             return true;
         }
         if (static_cast<int>(Revealed.size()) == Limit) {
             return false;
         }
-        const int best = 127 - (bestKey & 127);
-        Revealed.push_back(best);
-        hidden[static_cast<std::size_t>(best)] = 0;
-        const auto ended = static_cast<std::size_t>(best);
-        for (std::size_t r = 0; r < endedCount[ended]; ++r) {
-            TRectangle& rectangle = rectangles[endedBy[ended][r]];
+        const auto& first = byLive[static_cast<std::size_t>(live)];
+        const auto best = static_cast<std::size_t>(first[0] != 0 ? std::countr_zero(first[0])
+                                                                 : 64 + std::countr_zero(first[1]));
+        Revealed.push_back(static_cast<int>(best));
+        // A revealed cell leaves the sets for good (set 0 is never looked at).
+        move(best, live, 0);
+        count[best] = 0;
+        for (std::size_t r = 0; r < endedCount[best]; ++r) {
+            TRectangle& rectangle = rectangles[endedBy[best][r]];
             if (rectangle.Live) {
                 rectangle.Live = false;
                 for (const std::uint8_t corner : rectangle.Corners) {
-                    --count[corner];
+                    if (count[corner] > 0) {
+                        move(corner, count[corner], count[corner] - 1);
+                        --count[corner];
+                    }
                 }
             }
         }
     }
+}
+
+// What SetNumber does to a seed row, on the row's numbers alone (Seed,
+// columns 1..9 at 0..8): the rest of the grid is empty, so a column or a
+// region can never hold eight numbers, and only the row can be completed by
+// FillLast. False where SetNumber would refuse Number by its rule check.
+bool PlaceSeedNumber(std::array<int, 9>& Seed, int Col, int Number, bool CheckRules,
+                     bool FillLast) {
+    auto& cell = Seed[static_cast<std::size_t>(Col - 1)];
+    if (CheckRules &&
+        (cell == Number || std::find(Seed.begin(), Seed.end(), Number) != Seed.end())) {
+        return false;
+    }
+    cell = Number;
+    if (FillLast && std::count(Seed.begin(), Seed.end(), 0) == 1) {
+        // The smallest number missing from the row goes to its empty cell.
+        int missing = 1;
+        while (std::find(Seed.begin(), Seed.end(), missing) != Seed.end()) {
+            ++missing;
+        }
+        *std::find(Seed.begin(), Seed.end(), 0) = missing;
+    }
+    return true;
 }
 
 }  // namespace
@@ -208,46 +248,21 @@ void TCvSudokuBase::Generate() {
         !FOnNumberDiscovered && (FAssistanceLevel == dlVeryEasy || FAssistanceLevel >= dlVeryHard);
     const bool veryHard = FDifficultyLevel >= dlVeryHard;
 
-    // First stage: a full solution whose rectangles are broken by at most
-    // MaxRectangleCells revealed cells.
-    for (;;) {
-        checkStop();
+    // The seed row as the model's moves place it: number n goes to Cols[n - 1].
+    const auto placeSeedRow = [this](int Row, const std::array<int, 9>& Cols, int Count) {
         ClearCells();
-        const int row = FRandom.Random(9) + 1;
-        for (int n = 1; n <= 9; ++n) {
-            const int col = FRandom.Random(9) + 1;
-            SetNumber(row, col, n, TCvOrigin::Player);
+        for (int n = 1; n <= Count; ++n) {
+            SetNumber(Row, Cols[static_cast<std::size_t>(n - 1)], n, TCvOrigin::Player);
         }
-        TCvGrid solution{};
-        if (fast) {
-            if (!CvSolveInSolverOrder(Numbers(), solution)) {
-                throw std::runtime_error("No solution");
-            }
-            for (std::size_t i = 0; i < FCells.size(); ++i) {
-                if (FCells[i].Number == 0) {
-                    FCells[i].Number = solution[i];
-                }
-            }
-        } else {
-            Solve();
-            solution = Numbers();
-            // The backtracking solver does not notice two equal numbers in one
-            // region, so a seed row that filling made contradictory could end
-            // in a broken grid. Such a grid must never become a puzzle.
-            if (EmptyCount() != 0 || CvGridBreaksRule(solution)) {
-                continue;
-            }
-        }
+    };
+    // A full solution in the model becomes the solution of the puzzle, and
+    // the cells that break its rectangles are revealed.
+    const auto finishSolution = [this](const std::vector<int>& Revealed) {
         for (TCvCellData& cell : FCells) {
             cell.Origin = TCvOrigin::Program;
         }
         StoreSolution();
-
-        std::vector<int> revealed;
-        if (!RevealRectangleCells(solution, MaxRectangleCells, revealed)) {
-            continue;
-        }
-        for (const int cell : revealed) {
+        for (const int cell : Revealed) {
             Reveal(cell / 9 + 1, cell % 9 + 1);
         }
         // Revealing stopped once no rectangle had corners A and C both
@@ -257,6 +272,70 @@ void TCvSudokuBase::Generate() {
             cell.RectCount = 0;
             cell.RectCells.clear();
         }
+    };
+
+    // First stage: a full solution whose rectangles are broken by at most
+    // MaxRectangleCells revealed cells.
+    for (;;) {
+        checkStop();
+        const int row = FRandom.Random(9) + 1;
+        if (!fast) {
+            ClearCells();
+            for (int n = 1; n <= 9; ++n) {
+                const int col = FRandom.Random(9) + 1;
+                SetNumber(row, col, n, TCvOrigin::Player);
+            }
+            Solve();
+            // The backtracking solver does not notice two equal numbers in one
+            // region, so a seed row that filling made contradictory could end
+            // in a broken grid. Such a grid must never become a puzzle.
+            if (EmptyCount() != 0 || CvGridBreaksRule(Numbers())) {
+                continue;
+            }
+            std::vector<int> revealed;
+            if (!RevealRectangleCells(Numbers(), MaxRectangleCells, revealed)) {
+                continue;
+            }
+            finishSolution(revealed);
+            break;
+        }
+        // Most grids are drawn again, so the seed row and the grid are worked
+        // out on plain numbers, and only a grid that is kept goes into the
+        // model, placed exactly as the model's own moves would place it.
+        std::array<int, 9> cols{};
+        std::array<int, 9> seed{};
+        int drawn = 0;
+        bool refused = false;  // a rule check of SetNumber would refuse a number
+        while (drawn < 9 && !refused) {
+            const int col = FRandom.Random(9) + 1;
+            cols[static_cast<std::size_t>(drawn++)] = col;
+            refused = !PlaceSeedNumber(seed, col, drawn, FEnableAssistance, FEnableFillLast);
+        }
+        if (refused) {
+            // SetNumber raises the rule's own error.
+            placeSeedRow(row, cols, drawn);
+            throw std::logic_error("A seed number was refused by its rule check");
+        }
+        TCvGrid start{};
+        for (std::size_t c = 0; c < 9; ++c) {
+            start[static_cast<std::size_t>(row - 1) * 9 + c] = static_cast<std::uint8_t>(seed[c]);
+        }
+        TCvGrid solution{};
+        if (!CvSolveInSolverOrder(start, solution)) {
+            placeSeedRow(row, cols, 9);
+            throw std::runtime_error("No solution");
+        }
+        std::vector<int> revealed;
+        if (!RevealRectangleCells(solution, MaxRectangleCells, revealed)) {
+            continue;
+        }
+        placeSeedRow(row, cols, 9);
+        for (std::size_t i = 0; i < FCells.size(); ++i) {
+            if (FCells[i].Number == 0) {
+                FCells[i].Number = solution[i];
+            }
+        }
+        finishSolution(revealed);
         break;
     }
 
@@ -325,11 +404,10 @@ void TCvSudokuBase::Generate() {
         // the test before the removal; and since both tests are monotone, if
         // the clues at the start fail, every trial fails.
         if (fast) {
-            if (veryHard ? CvCountSolutions(clueGrid) != 1 : !CvSolvesBySingles(clueGrid)) {
+            if (veryHard ? !clueSearch.Load(clueGrid, &solution) || clueSearch.CountSolutions() != 1
+                         : !CvSolvesBySingles(clueGrid)) {
                 setTrial();
                 failed = true;
-            } else if (veryHard) {
-                clueSearch.Load(clueGrid, &solution);
             }
         }
         int trials = 0;

@@ -7,6 +7,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <stop_token>
 
@@ -73,6 +74,21 @@ TEST(Random, FixedSeedRepeatsAndStaysInRange) {
         EXPECT_GT(count, 850);
         EXPECT_LT(count, 1150);
     }
+    // Draws over changing ranges are the plain rejection draws of Next,
+    // whichever range came before.
+    TCvRandom reference(42);
+    a.SetSeed(42);
+    for (int i = 0; i < 2000; ++i) {
+        const int n = i % 7 < 3 ? 81 : 2 + (i * 13) % 80;
+        const auto range = static_cast<std::uint64_t>(n);
+        std::uint64_t value = reference.Next();
+        while (value >= UINT64_MAX - UINT64_MAX % range) {
+            value = reference.Next();
+        }
+        ASSERT_EQ(a.Random(n), static_cast<int>(value % range)) << "draw " << i;
+    }
+    b.SetSeed(42);
+    a.SetSeed(42);
     // Re-seeding from the clock leaves a fixed source alone.
     a.Randomize();
     EXPECT_EQ(a.Next(), b.Next());
@@ -163,6 +179,13 @@ TEST(SolutionCount, CountsUpToTheLimit) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CvCountSolutions(c.Grid, c.Limit), c.Expected) << c.Name;
+        // The clue search counts the same from its loaded clues.
+        TCvClueSearch search;
+        if (search.Load(c.Grid)) {
+            EXPECT_EQ(search.CountSolutions(c.Limit), c.Expected) << c.Name << ", clue search";
+        } else {
+            EXPECT_EQ(c.Expected, 0) << c.Name << ", clue search";
+        }
     }
 
     TCvGrid found{};
@@ -355,6 +378,47 @@ TEST(Generate, WatchedAndAssistedGenerationsAreSound) {
     }
 }
 
+// The generator works its seed rows out on plain numbers and places a row in
+// the model only for a grid it keeps. With rule checks on, a row that
+// FillLast completed early refuses its next number: Generate must then fail
+// as the model's own moves fail, leave the row as they leave it, and have
+// drawn exactly the numbers they would have drawn.
+TEST(Generate, ARefusedSeedRowFailsAsTheModelsMovesDo) {
+    int refused = 0;
+    for (std::uint64_t seed = 1; seed <= 3000 && refused < 4; ++seed) {
+        // The first seed row, placed by the model's moves.
+        TCvRandom draws(seed);
+        TCvSudoku reference;
+        reference.SetEnableAssistance(true);
+        const int row = draws.Random(9) + 1;
+        std::string error;
+        for (int n = 1; n <= 9 && error.empty(); ++n) {
+            try {
+                reference.SetNumber(row, draws.Random(9) + 1, n, TCvOrigin::Player);
+            } catch (const std::exception& e) {
+                error = e.what();
+            }
+        }
+        if (error.empty()) {
+            continue;
+        }
+        ++refused;
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        TCvSudoku sudoku;
+        sudoku.SetEnableAssistance(true);
+        sudoku.RandomSource().SetSeed(seed);
+        try {
+            sudoku.Generate();
+            ADD_FAILURE() << "no error";
+        } catch (const std::exception& e) {
+            EXPECT_EQ(e.what(), error);
+        }
+        EXPECT_EQ(NumbersOf(sudoku), NumbersOf(reference));
+        EXPECT_EQ(sudoku.RandomSource().Next(), draws.Next());
+    }
+    EXPECT_EQ(refused, 4);
+}
+
 // The fast searches stand in for the model's solvers; they must decide
 // exactly as those do.
 TEST(Generate, FastSearchesAgreeWithTheModelsSolvers) {
@@ -507,6 +571,64 @@ TEST(SwapSets, AnUncoveredSwapMeansASecondSolution) {
         }
     }
     EXPECT_GT(said, 0);
+}
+
+// Two rows of a band that hold the same numbers in some columns can swap
+// them there (and so can two columns of a stack): with those cells empty the
+// grid has a second solution, and the swap sets say so for each of them,
+// also where the swap moves more than two numbers.
+TEST(SwapSets, LineSwapsNeedAClue) {
+    TCvRandom random(41);
+    int longCycles = 0;
+    for (int round = 0; round < 30; ++round) {
+        TCvGrid seed{};
+        const int row = random.Random(9);
+        for (int n = 1; n <= 9; ++n) {
+            seed[static_cast<std::size_t>(row * 9 + random.Random(9))] =
+                static_cast<std::uint8_t>(n);
+        }
+        TCvGrid solution{};
+        ASSERT_TRUE(CvSolveInSolverOrder(seed, solution));
+        TCvSwapSets sets(solution);
+        for (const bool columns : {false, true}) {
+            // Lines 0 and 1 of the first band (stack): the cycle through
+            // position 0 of the map from a position to where line 0 holds
+            // line 1's number.
+            const auto cellAt = [columns](std::size_t Line, std::size_t K) {
+                return columns ? K * 9 + Line : Line * 9 + K;
+            };
+            std::vector<std::size_t> cycle;
+            std::size_t k = 0;
+            do {
+                cycle.push_back(k);
+                std::size_t next = 0;
+                while (solution[cellAt(0, next)] != solution[cellAt(1, k)]) {
+                    ++next;
+                }
+                k = next;
+            } while (k != 0);
+            longCycles += cycle.size() >= 3;
+            TCvGrid clues = solution;
+            for (const std::size_t at : cycle) {
+                clues[cellAt(0, at)] = 0;
+                clues[cellAt(1, at)] = 0;
+            }
+            EXPECT_EQ(CvCountSolutions(clues), 2);
+            std::array<std::uint64_t, 2> set{};
+            for (std::size_t i = 0; i < 81; ++i) {
+                if (clues[i] != 0) {
+                    set[i / 64] |= std::uint64_t{1} << (i % 64);
+                }
+            }
+            for (const std::size_t at : cycle) {
+                for (const std::size_t line : {0u, 1u}) {
+                    EXPECT_TRUE(sets.Uncovered(static_cast<int>(cellAt(line, at)), set[0], set[1]))
+                        << (columns ? "column " : "row ") << line << ", position " << at;
+                }
+            }
+        }
+    }
+    EXPECT_GT(longCycles, 0);
 }
 
 TEST(Generate, AStopRequestEndsIt) {
