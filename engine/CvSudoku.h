@@ -123,6 +123,7 @@ public:
     void Solve();
 
     // --- generator (CvSudokuGenerate.cpp) ----------------------------------
+    // Raises "Cannot generate puzzle" when an attempt fails.
     void Generate();
     void FindRectangles();
 
@@ -145,6 +146,9 @@ public:
     void SetGenerateStop(std::stop_token Token) { FGenerateStop = std::move(Token); }
 
 protected:
+    // One attempt of Generate; false when it fails (other errors are raised).
+    bool GenerateAttempt();
+
     static constexpr std::size_t Index(int Row, int Col) {
         return static_cast<std::size_t>((Row - 1) * 9 + (Col - 1));
     }

@@ -233,6 +233,15 @@ bool PlaceSeedNumber(std::array<int, 9>& Seed, int Col, int Number, bool CheckRu
 }  // namespace
 
 void TCvSudokuBase::Generate() {
+    // An attempt that runs out of trials is common at the hard levels. It is
+    // raised here, where nothing of the attempt is left to clean up, which
+    // makes the raising cheaper than from inside the attempt.
+    if (!GenerateAttempt()) {
+        throw std::runtime_error("Cannot generate puzzle");
+    }
+}
+
+bool TCvSudokuBase::GenerateAttempt() {
     const auto checkStop = [this] {
         if (FGenerateStop.stop_requested()) {
             throw ECvGenerateStopped();
@@ -486,7 +495,8 @@ void TCvSudokuBase::Generate() {
     }
     FState = ssUserSolution;
     if (failed) {
-        throw std::runtime_error("Cannot generate puzzle");
+        return false;
     }
     StoreSolution();
+    return true;
 }
