@@ -15,6 +15,7 @@
 #include "CvRandom.h"
 #include "CvSolutionCount.h"
 #include "CvSudoku.h"
+#include "RandomGrid.h"
 
 namespace {
 
@@ -510,6 +511,17 @@ TEST(Generate, FastSearchesAgreeWithTheModelsSolvers) {
     }
 }
 
+// The filled cells of a grid as a cell set (cells 0..63, then 64..80).
+std::array<std::uint64_t, 2> CellSet(const TCvGrid& Grid) {
+    std::array<std::uint64_t, 2> set{};
+    for (std::size_t i = 0; i < 81; ++i) {
+        if (Grid[i] != 0) {
+            set[i / 64] |= std::uint64_t{1} << (i % 64);
+        }
+    }
+    return set;
+}
+
 // A clue set that leaves a two-number swap without a clue has a second
 // solution: whenever the swap sets say so, a count must find two. And they
 // must say so for the plainest case, all cells of the two numbers empty.
@@ -518,25 +530,9 @@ TEST(SwapSets, AnUncoveredSwapMeansASecondSolution) {
     int said = 0;
     for (int round = 0; round < 40; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        TCvGrid seed{};
-        const int row = random.Random(9);
-        for (int n = 1; n <= 9; ++n) {
-            seed[static_cast<std::size_t>(row * 9 + random.Random(9))] =
-                static_cast<std::uint8_t>(n);
-        }
-        TCvGrid solution{};
-        ASSERT_TRUE(CvSolveInSolverOrder(seed, solution));
+        const TCvGrid solution = RandomSolution(random);
         TCvSwapSets sets(solution);
 
-        const auto cellSet = [](const TCvGrid& Clues) {
-            std::array<std::uint64_t, 2> set{};
-            for (std::size_t i = 0; i < 81; ++i) {
-                if (Clues[i] != 0) {
-                    set[i / 64] |= std::uint64_t{1} << (i % 64);
-                }
-            }
-            return set;
-        };
         // Two numbers gone from the grid: every cell of either is uncovered.
         const int a = 1 + random.Random(9);
         const int b = 1 + (a + random.Random(8)) % 9;
@@ -546,7 +542,7 @@ TEST(SwapSets, AnUncoveredSwapMeansASecondSolution) {
                 n = 0;
             }
         }
-        const auto rest = cellSet(without);
+        const auto rest = CellSet(without);
         for (std::size_t i = 0; i < 81; ++i) {
             if (solution[i] == a || solution[i] == b) {
                 EXPECT_TRUE(sets.Uncovered(static_cast<int>(i), rest[0], rest[1])) << "cell " << i;
@@ -560,7 +556,7 @@ TEST(SwapSets, AnUncoveredSwapMeansASecondSolution) {
                 clues[i] = 0;
             }
         }
-        const auto set = cellSet(clues);
+        const auto set = CellSet(clues);
         for (std::size_t i = 0; i < 81; ++i) {
             if (clues[i] != 0 && sets.Uncovered(static_cast<int>(i), set[0], set[1])) {
                 ++said;
@@ -581,14 +577,7 @@ TEST(SwapSets, LineSwapsNeedAClue) {
     TCvRandom random(41);
     int longCycles = 0;
     for (int round = 0; round < 30; ++round) {
-        TCvGrid seed{};
-        const int row = random.Random(9);
-        for (int n = 1; n <= 9; ++n) {
-            seed[static_cast<std::size_t>(row * 9 + random.Random(9))] =
-                static_cast<std::uint8_t>(n);
-        }
-        TCvGrid solution{};
-        ASSERT_TRUE(CvSolveInSolverOrder(seed, solution));
+        const TCvGrid solution = RandomSolution(random);
         TCvSwapSets sets(solution);
         for (const bool columns : {false, true}) {
             // Lines 0 and 1 of the first band (stack): the cycle through
@@ -614,12 +603,7 @@ TEST(SwapSets, LineSwapsNeedAClue) {
                 clues[cellAt(1, at)] = 0;
             }
             EXPECT_EQ(CvCountSolutions(clues), 2);
-            std::array<std::uint64_t, 2> set{};
-            for (std::size_t i = 0; i < 81; ++i) {
-                if (clues[i] != 0) {
-                    set[i / 64] |= std::uint64_t{1} << (i % 64);
-                }
-            }
+            const auto set = CellSet(clues);
             for (const std::size_t at : cycle) {
                 for (const std::size_t line : {0u, 1u}) {
                     EXPECT_TRUE(sets.Uncovered(static_cast<int>(cellAt(line, at)), set[0], set[1]))

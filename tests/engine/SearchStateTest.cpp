@@ -10,6 +10,7 @@
 #include "CvGridSearch.h"
 #include "CvRandom.h"
 #include "CvSolutionCount.h"
+#include "RandomGrid.h"
 
 namespace {
 
@@ -19,18 +20,6 @@ using cvsearch::TState;
 
 bool Has(std::uint64_t Lo, std::uint64_t Hi, std::size_t Cell) {
     return ((Cell < 64 ? Lo >> Cell : Hi >> (Cell - 64)) & 1u) != 0;
-}
-
-// A full grid as the generator completes its seed row.
-TCvGrid RandomSolution(TCvRandom& Random) {
-    TCvGrid seed{};
-    const int row = Random.Random(9);
-    for (int n = 1; n <= 9; ++n) {
-        seed[static_cast<std::size_t>(row * 9 + Random.Random(9))] = static_cast<std::uint8_t>(n);
-    }
-    TCvGrid solution{};
-    EXPECT_TRUE(CvSolveInSolverOrder(seed, solution));
-    return solution;
 }
 
 TCvGrid RandomClues(TCvRandom& Random, const TCvGrid& Solution, int Keep) {
