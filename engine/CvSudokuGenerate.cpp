@@ -105,21 +105,24 @@ bool RevealRectangleCells(const TCvGrid& Solution, int Limit, std::vector<int>& 
     // colOf[row][number]: the column, from 0, where the row holds the number
     // (the mask keeps any value in bounds; a full grid holds 1..9 only).
     std::array<std::array<std::uint8_t, 16>, 9> colOf{};
-    for (std::size_t cell = 0; cell < 81; ++cell) {
-        colOf[cell / 9][Solution[cell] & 15u] = static_cast<std::uint8_t>(cell % 9);
+    for (std::size_t row = 0; row < 9; ++row) {
+        for (std::size_t col = 0; col < 9; ++col) {
+            colOf[row][Solution[row * 9 + col] & 15u] = static_cast<std::uint8_t>(col);
+        }
     }
     // Each pair of rows holds at most one rectangle per column.
     std::array<std::uint16_t, 36 * 8 + 1> found;
     std::size_t rectangleCount = 0;
     for (std::size_t i = 0; i < 8; ++i) {
+        const std::uint8_t* upper = &Solution[i * 9];
+        const std::uint8_t* upperCol = colOf[i].data();
         for (std::size_t k = i + 1; k < 9; ++k) {
-            const std::size_t rows = (i << 12) | (k << 8);
-            for (std::size_t j = 0; j < 8; ++j) {
-                const int a = Solution[i * 9 + j];
-                const int b = Solution[k * 9 + j];
-                const std::size_t l = colOf[i][static_cast<std::size_t>(b) & 15u];
-                found[rectangleCount] = static_cast<std::uint16_t>(rows | (j << 4) | l);
-                rectangleCount += static_cast<std::size_t>((l > j) & (Solution[k * 9 + l] == a));
+            const std::uint8_t* lower = &Solution[k * 9];
+            std::size_t code = (i << 12) | (k << 8);  // i, k and j so far
+            for (std::size_t j = 0; j < 8; ++j, code += 16) {
+                const std::size_t l = upperCol[lower[j] & 15u];
+                found[rectangleCount] = static_cast<std::uint16_t>(code | l);
+                rectangleCount += static_cast<std::size_t>((l > j) & (lower[l] == upper[j]));
             }
         }
     }
