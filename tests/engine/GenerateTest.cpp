@@ -422,6 +422,23 @@ TEST(Generate, ARefusedSeedRowFailsAsTheModelsMovesDo) {
 
 // The fast searches stand in for the model's solvers; they must decide
 // exactly as those do.
+// The solver-order search first follows its first path on one state. This
+// puzzle meets a contradiction on that path, so the search proper must take
+// over and still end at the model's solution.
+TEST(SolutionCount, SolverOrderGetsPastAContradictionOnItsFirstPath) {
+    const TCvGrid puzzle = Grid(HardPuzzle);
+    TCvGrid fast{};
+    ASSERT_TRUE(CvSolveInSolverOrder(puzzle, fast));
+    TCvSudoku model;
+    for (int r = 1; r <= 9; ++r) {
+        for (int c = 1; c <= 9; ++c) {
+            model.GetCell(r, c).Number = puzzle[At(r, c)];
+        }
+    }
+    model.Solve();
+    EXPECT_EQ(NumbersOf(model), fast);
+}
+
 TEST(Generate, FastSearchesAgreeWithTheModelsSolvers) {
     TCvRandom random(11);
     for (int round = 0; round < 60; ++round) {
