@@ -244,15 +244,12 @@ bool PlaceSeedNumber(std::array<int, 9>& Seed, int Col, int Number, bool CheckRu
 }  // namespace
 
 void TCvSudokuBase::Generate() {
-    // An attempt that runs out of trials is common at the hard levels. It is
-    // raised here, where nothing of the attempt is left to clean up, which
-    // makes the raising cheaper than from inside the attempt.
-    if (!GenerateAttempt()) {
+    if (!TryGenerate()) {
         throw std::runtime_error("Cannot generate puzzle");
     }
 }
 
-bool TCvSudokuBase::GenerateAttempt() {
+bool TCvSudokuBase::TryGenerate() {
     const auto checkStop = [this] {
         if (FGenerateStop.stop_requested()) {
             throw ECvGenerateStopped();
