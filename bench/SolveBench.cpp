@@ -238,8 +238,9 @@ void BenchGenerate(int Count, std::uint64_t Seed) {
             const double start = ThreadMicros();
             for (;;) {
                 try {
-                    sudoku.Generate();
-                    break;
+                    if (sudoku.TryGenerate()) {
+                        break;
+                    }
                 } catch (const std::exception&) {
                 }
             }

@@ -84,9 +84,11 @@ TSet Generated(TCvDifficulty Level, int Count, std::uint64_t Seed) {
     sudoku.RandomSource().SetSeed(Seed + Level);
     while (static_cast<int>(set.Puzzles.size()) < Count) {
         try {
-            sudoku.Generate();
+            if (!sudoku.TryGenerate()) {
+                continue;  // generation fails now and then by design
+            }
         } catch (const std::exception&) {
-            continue;  // generation fails now and then by design
+            continue;  // a seed row that cannot be completed
         }
         TCvGrid puzzle{};
         for (int i = 0; i < 81; ++i) {

@@ -364,8 +364,11 @@ int RunGenerate(const std::vector<std::string>& Args, std::ostream& Out, std::os
         filter.Restart();
         for (int attempt = 0; attempt < MaxGenerateAttempts && !generated; ++attempt) {
             try {
-                sudoku.Generate();
-                generated = filter.Accepts(sudoku);
+                if (sudoku.TryGenerate()) {
+                    generated = filter.Accepts(sudoku);
+                } else {
+                    lastError = "Cannot generate puzzle";
+                }
             } catch (const std::exception& e) {
                 lastError = e.what();
             }

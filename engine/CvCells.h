@@ -19,20 +19,45 @@ public:
 // stays valid until the list changes.
 class TCvCells {
 public:
-    TCvCell& AddCell(int Row, int Col, int Number);
-    TCvCell& AddCopy(const TCvCell& Cell);
+    TCvCell& AddCell(int Row, int Col, int Number) {
+        return FItems.emplace_back(TCvCell{Row, Col, Number});
+    }
+    TCvCell& AddCopy(const TCvCell& Cell) {
+        // Copy first: Cell may live in this very list and move when it grows.
+        const TCvCell copy = Cell;
+        return FItems.emplace_back(copy);
+    }
     // Removes the cell at Index; raises "Cells: Index is out of range." when
     // there is none.
-    void DeleteCell(int Index);
+    void DeleteCell(int Index) {
+        CheckIndex(Index);
+        FItems.erase(FItems.begin() + Index);
+    }
     void Clear() { FItems.clear(); }
     // Makes room for Count cells, so adding up to that many allocates nothing.
     void Reserve(int Count) { FItems.reserve(static_cast<std::size_t>(Count > 0 ? Count : 0)); }
 
     int Count() const { return static_cast<int>(FItems.size()); }
-    const TCvCell& operator[](int Index) const;
-    TCvCell& operator[](int Index);
+    // Raise "Cells: Index is out of range." when there is no cell at Index.
+    const TCvCell& operator[](int Index) const {
+        CheckIndex(Index);
+        return FItems[static_cast<std::size_t>(Index)];
+    }
+    TCvCell& operator[](int Index) {
+        CheckIndex(Index);
+        return FItems[static_cast<std::size_t>(Index)];
+    }
 
 private:
+    // The generator's loop works these lists at every step, so the small
+    // members are inline and only the error is raised out of line.
+    void CheckIndex(int Index) const {
+        if (Index < 0 || Index >= Count()) {
+            RaiseIndexError();
+        }
+    }
+    [[noreturn]] static void RaiseIndexError();
+
     std::vector<TCvCell> FItems;
 };
 
@@ -53,14 +78,33 @@ public:
 
     // Moves a clue picked at random to the end of Removed and returns it.
     // Raises "No clue to remove" when no clue is left.
-    TCvCell RemoveRandom();
+    TCvCell RemoveRandom() {
+        if (Clues.Count() == 0) {
+            RaiseNoClue();
+        }
+        FRandom.Randomize();
+        const int i = FRandom.Random(Clues.Count());
+        const TCvCell cell = Clues[i];
+        Removed.AddCopy(cell);
+        Clues.DeleteCell(i);
+        return cell;
+    }
     // Puts the cell removed last back, at the end of Clues.
-    void UndoRemove();
+    void UndoRemove() {
+        if (Removed.Count() == 0) {
+            return;
+        }
+        const int last = Removed.Count() - 1;
+        Clues.AddCopy(Removed[last]);
+        Removed.DeleteCell(last);
+    }
 
     TCvCells Removed;
     TCvCells Clues;
 
 private:
+    [[noreturn]] static void RaiseNoClue();
+
     TCvRandom& FRandom;
 };
 

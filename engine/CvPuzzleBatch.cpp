@@ -48,13 +48,19 @@ std::vector<TCvBatchPuzzle> CvGeneratePuzzles(const TCvBatchRequest& Request, st
             if (Stop.stop_requested()) {
                 return result;
             }
+            bool generated = false;
             try {
-                sudoku.Generate();
+                generated = sudoku.TryGenerate();
+                if (!generated) {
+                    lastError = "Cannot generate puzzle";
+                }
             } catch (const std::exception& e) {
+                lastError = e.what();
+            }
+            if (!generated) {
                 if (Stop.stop_requested()) {
                     return result;
                 }
-                lastError = e.what();
                 if (++failures >= MaxGenerateFailures) {
                     throw std::runtime_error("Cannot generate puzzle: " + lastError);
                 }

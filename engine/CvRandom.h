@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 class TCvRandom {
@@ -26,7 +27,11 @@ public:
     bool Fixed() const { return FFixed; }
 
     // Re-seeds from the clock; does nothing while the seed is fixed.
-    void Randomize();
+    void Randomize() {
+        if (!FFixed) {
+            MixClock();
+        }
+    }
 
     // A number spread evenly over 0..N-1; 0 when N <= 1.
     int Random(int N);
@@ -34,6 +39,7 @@ public:
 
 private:
     void Reset(std::uint64_t Seed);
+    void MixClock();
 
     std::array<std::uint64_t, 4> FState{};
     bool FFixed = false;
@@ -42,3 +48,35 @@ private:
     std::uint64_t FRange = 0;
     std::uint64_t FLimit = 0;
 };
+
+// The draws are defined here so that the generator's loops, which draw once
+// per step, inline them.
+
+inline std::uint64_t TCvRandom::Next() {
+    const std::uint64_t result = std::rotl(FState[1] * 5, 7) * 9;
+    const std::uint64_t t = FState[1] << 17;
+    FState[2] ^= FState[0];
+    FState[3] ^= FState[1];
+    FState[1] ^= FState[2];
+    FState[0] ^= FState[3];
+    FState[2] ^= t;
+    FState[3] = std::rotl(FState[3], 45);
+    return result;
+}
+
+inline int TCvRandom::Random(int N) {
+    if (N <= 1) {
+        return 0;
+    }
+    // Rejection sampling keeps the draw unbiased for every N.
+    const auto range = static_cast<std::uint64_t>(N);
+    if (range != FRange) {
+        FRange = range;
+        FLimit = UINT64_MAX - UINT64_MAX % range;
+    }
+    std::uint64_t value = Next();
+    while (value >= FLimit) {
+        value = Next();
+    }
+    return static_cast<int>(value % range);
+}

@@ -410,6 +410,22 @@ bool CvSolveInSolverOrder(const TCvGrid& Grid, TCvGrid& Solution) {
     if (!start.Load(Grid)) {
         return false;
     }
+    // The search's first path, followed on one state: completing a grid that
+    // is mostly empty (the generator's seed rows) almost never meets a
+    // contradiction, and without one that path is the search's answer. Only
+    // a contradiction on the way needs the search, which starts over.
+    TState dive = start;
+    for (;;) {
+        if (dive.Open == 0) {
+            Solution = dive.Value;
+            return true;
+        }
+        const int cell = dive.GuessCell();
+        const int number = std::bit_width(dive.Cand[static_cast<std::size_t>(cell)]);
+        if (!dive.Assign(cell, number) || !dive.Propagate()) {
+            break;
+        }
+    }
     return SolveInOrder(start, Solution);
 }
 

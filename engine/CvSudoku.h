@@ -123,8 +123,14 @@ public:
     void Solve();
 
     // --- generator (CvSudokuGenerate.cpp) ----------------------------------
-    // Raises "Cannot generate puzzle" when an attempt fails.
+    // Makes a new puzzle in one attempt. An attempt fails now and then by
+    // design (it runs out of trials); TryGenerate then returns false and
+    // Generate raises "Cannot generate puzzle", leaving the same model either
+    // way. Callers retry until one succeeds. A stop request raises
+    // ECvGenerateStopped, and a seed row that cannot be completed or that a
+    // rule check refuses raises its own error, from both.
     void Generate();
+    bool TryGenerate();
     void FindRectangles();
 
     // --- puzzle files (CvSudokuFile.cpp) -----------------------------------
@@ -146,9 +152,6 @@ public:
     void SetGenerateStop(std::stop_token Token) { FGenerateStop = std::move(Token); }
 
 protected:
-    // One attempt of Generate; false when it fails (other errors are raised).
-    bool GenerateAttempt();
-
     static constexpr std::size_t Index(int Row, int Col) {
         return static_cast<std::size_t>((Row - 1) * 9 + (Col - 1));
     }

@@ -96,32 +96,59 @@ bool RevealRectangleCells(const TCvGrid& Solution, int Limit, std::vector<int>& 
         std::array<std::uint8_t, 4> Corners;  // A, B, C, D as cell indexes
         bool Live;
     };
-    // Each pair of rows holds at most one rectangle per column.
-    std::array<TRectangle, 36 * 8 + 1> rectangles;
-    std::size_t rectangleCount = 0;
     // For rows i < k and columns j < l the corners hold a b / b a exactly
     // when column l is where row i holds b = (k, j) and row k holds a = (i, j);
     // so each row pair needs one look per column instead of one per pair.
     // Whether a look finds one is as good as random, so every look writes
-    // its rectangle and only a found one is kept.
+    // its find, packed as i, k, j, l in four bits each, and only a found one
+    // is kept; the corners are worked out for those alone.
     // colOf[row][number]: the column, from 0, where the row holds the number
     // (the mask keeps any value in bounds; a full grid holds 1..9 only).
     std::array<std::array<std::uint8_t, 16>, 9> colOf{};
-    for (std::size_t cell = 0; cell < 81; ++cell) {
-        colOf[cell / 9][Solution[cell] & 15u] = static_cast<std::uint8_t>(cell % 9);
+    for (std::size_t row = 0; row < 9; ++row) {
+        for (std::size_t col = 0; col < 9; ++col) {
+            colOf[row][Solution[row * 9 + col] & 15u] = static_cast<std::uint8_t>(col);
+        }
     }
+    // Each pair of rows holds at most one rectangle per column.
+    std::array<std::uint16_t, 36 * 8 + 1> found;
+    std::size_t rectangleCount = 0;
     for (std::size_t i = 0; i < 8; ++i) {
+        const std::uint8_t* upper = &Solution[i * 9];
+        const std::uint8_t* upperCol = colOf[i].data();
         for (std::size_t k = i + 1; k < 9; ++k) {
-            for (std::size_t j = 0; j < 8; ++j) {
-                const int a = Solution[i * 9 + j];
-                const int b = Solution[k * 9 + j];
-                const std::size_t l = colOf[i][static_cast<std::size_t>(b) & 15u];
-                const bool found = (l > j) & (Solution[k * 9 + l] == a);
-                rectangles[rectangleCount] = {
-                    {static_cast<std::uint8_t>(i * 9 + j), static_cast<std::uint8_t>(k * 9 + j),
-                     static_cast<std::uint8_t>(k * 9 + l), static_cast<std::uint8_t>(i * 9 + l)},
-                    true};
-                rectangleCount += static_cast<std::size_t>(found);
+            const std::uint8_t* lower = &Solution[k * 9];
+            std::size_t code = (i << 12) | (k << 8);  // i, k and j so far
+            for (std::size_t j = 0; j < 8; ++j, code += 16) {
+                const std::size_t l = upperCol[lower[j] & 15u];
+                found[rectangleCount] = static_cast<std::uint16_t>(code | l);
+                rectangleCount += static_cast<std::size_t>((l > j) & (lower[l] == upper[j]));
+            }
+        }
+    }
+    // A rectangle ends only when its corner A or C is revealed, so
+    // rectangles that share no corner A or C need a reveal each: more than
+    // Limit of them settle the answer before any pick. Most grids are
+    // refused this way.
+    std::array<TRectangle, 36 * 8> rectangles;
+    std::array<bool, 81> taken{};
+    int apart = 0;
+    for (std::size_t r = 0; r < rectangleCount; ++r) {
+        const unsigned code = found[r];
+        const unsigned i = code >> 12;
+        const unsigned k = (code >> 8) & 15u;
+        const unsigned j = (code >> 4) & 15u;
+        const unsigned l = code & 15u;
+        rectangles[r] = {
+            {static_cast<std::uint8_t>(i * 9 + j), static_cast<std::uint8_t>(k * 9 + j),
+             static_cast<std::uint8_t>(k * 9 + l), static_cast<std::uint8_t>(i * 9 + l)},
+            true};
+        const auto& corners = rectangles[r].Corners;
+        if (!taken[corners[0]] && !taken[corners[2]]) {
+            taken[corners[0]] = true;
+            taken[corners[2]] = true;
+            if (++apart > Limit) {
+                return false;
             }
         }
     }
@@ -138,22 +165,6 @@ bool RevealRectangleCells(const TCvGrid& Solution, int Limit, std::vector<int>& 
         }
         for (const std::uint8_t corner : {corners[0], corners[2]}) {
             endedBy[corner][endedCount[corner]++] = static_cast<std::uint16_t>(r);
-        }
-    }
-    // A rectangle ends only when its corner A or C is revealed, so
-    // rectangles that share no corner A or C need a reveal each: more than
-    // Limit of them settle the answer before any pick. Most grids are
-    // refused this way.
-    std::array<bool, 81> taken{};
-    int apart = 0;
-    for (std::size_t r = 0; r < rectangleCount; ++r) {
-        const auto& corners = rectangles[r].Corners;
-        if (!taken[corners[0]] && !taken[corners[2]]) {
-            taken[corners[0]] = true;
-            taken[corners[2]] = true;
-            if (++apart > Limit) {
-                return false;
-            }
         }
     }
     // The cell to reveal next is the hidden one with the most live
@@ -233,15 +244,12 @@ bool PlaceSeedNumber(std::array<int, 9>& Seed, int Col, int Number, bool CheckRu
 }  // namespace
 
 void TCvSudokuBase::Generate() {
-    // An attempt that runs out of trials is common at the hard levels. It is
-    // raised here, where nothing of the attempt is left to clean up, which
-    // makes the raising cheaper than from inside the attempt.
-    if (!GenerateAttempt()) {
+    if (!TryGenerate()) {
         throw std::runtime_error("Cannot generate puzzle");
     }
 }
 
-bool TCvSudokuBase::GenerateAttempt() {
+bool TCvSudokuBase::TryGenerate() {
     const auto checkStop = [this] {
         if (FGenerateStop.stop_requested()) {
             throw ECvGenerateStopped();

@@ -324,10 +324,10 @@ void TBVGame::StartGeneration() {
         bool done = false;
         while (!done && !Stop.stop_requested()) {
             try {
-                scratch->Generate();
-                done = true;
+                done = scratch->TryGenerate();
             } catch (...) {
-                // A failed attempt (or a stop) is silent; the next one starts at once.
+                // A seed row that cannot be completed, or a stop: silent, as a
+                // failed attempt is; the next one starts at once.
             }
         }
         if (done && !Stop.stop_requested()) {

@@ -140,16 +140,17 @@ bool TGenThread::FillEmptySlots(TCvSudokuBase& Sudoku, const std::stop_token& St
             if (FOwner.FHooks.BeforeGenerate) {
                 FOwner.FHooks.BeforeGenerate(difficulty, slot, Stop);
             }
-            // Generate fails now and then by design (its trial budget, a seed
-            // row that cannot be completed); it is simply called again.
+            // An attempt fails now and then by design (its trial budget, a
+            // seed row that cannot be completed); another is simply made.
             for (;;) {
                 try {
-                    Sudoku.Generate();
-                    break;
-                } catch (const std::exception&) {
-                    if (Stop.stop_requested()) {
-                        return false;
+                    if (Sudoku.TryGenerate()) {
+                        break;
                     }
+                } catch (const std::exception&) {
+                }
+                if (Stop.stop_requested()) {
+                    return false;
                 }
             }
             // The engine writes under a random temporary name, created

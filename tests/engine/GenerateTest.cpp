@@ -335,6 +335,37 @@ TEST(Generate, EveryLevelGivesItsCluesAndOneSolution) {
     }
 }
 
+// TryGenerate is Generate without the exception for a failed attempt: from
+// one seed the two see the same outcomes and leave the same models.
+TEST(Generate, TryGenerateFailsWhereGenerateRaises) {
+    const auto outcome = [](const auto& Attempt) -> std::string {
+        try {
+            return Attempt() ? "done" : "Cannot generate puzzle";
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+    };
+    TCvSudoku raising;
+    TCvSudoku trying;
+    for (TCvSudoku* sudoku : {&raising, &trying}) {
+        sudoku->SetDifficultyLevel(dlVeryHard);
+        sudoku->RandomSource().SetSeed(5);
+    }
+    int failures = 0;
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        SCOPED_TRACE("attempt " + std::to_string(attempt));
+        const std::string raised = outcome([&] {
+            raising.Generate();
+            return true;
+        });
+        ASSERT_EQ(outcome([&] { return trying.TryGenerate(); }), raised);
+        EXPECT_EQ(NumbersOf(trying), NumbersOf(raising));
+        EXPECT_EQ(trying.Givens(), raising.Givens());
+        failures += static_cast<int>(raised != "done");
+    }
+    EXPECT_GT(failures, 0);
+}
+
 TEST(Generate, AFixedSeedRepeatsTheGeneration) {
     TCvSudoku a;
     TCvSudoku b;
@@ -422,6 +453,23 @@ TEST(Generate, ARefusedSeedRowFailsAsTheModelsMovesDo) {
 
 // The fast searches stand in for the model's solvers; they must decide
 // exactly as those do.
+// The solver-order search first follows its first path on one state. This
+// puzzle meets a contradiction on that path, so the search proper must take
+// over and still end at the model's solution.
+TEST(SolutionCount, SolverOrderGetsPastAContradictionOnItsFirstPath) {
+    const TCvGrid puzzle = Grid(HardPuzzle);
+    TCvGrid fast{};
+    ASSERT_TRUE(CvSolveInSolverOrder(puzzle, fast));
+    TCvSudoku model;
+    for (int r = 1; r <= 9; ++r) {
+        for (int c = 1; c <= 9; ++c) {
+            model.GetCell(r, c).Number = puzzle[At(r, c)];
+        }
+    }
+    model.Solve();
+    EXPECT_EQ(NumbersOf(model), fast);
+}
+
 TEST(Generate, FastSearchesAgreeWithTheModelsSolvers) {
     TCvRandom random(11);
     for (int round = 0; round < 60; ++round) {
