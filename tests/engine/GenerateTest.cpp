@@ -451,8 +451,15 @@ TEST(Generate, ARefusedSeedRowFailsAsTheModelsMovesDo) {
     EXPECT_EQ(refused, 4);
 }
 
-// The fast searches stand in for the model's solvers; they must decide
-// exactly as those do.
+// A model holding the numbers of Grid.
+void LoadNumbers(TCvSudokuBase& Model, const TCvGrid& Grid) {
+    for (int r = 1; r <= 9; ++r) {
+        for (int c = 1; c <= 9; ++c) {
+            Model.GetCell(r, c).Number = Grid[At(r, c)];
+        }
+    }
+}
+
 // The solver-order search first follows its first path on one state. This
 // puzzle meets a contradiction on that path, so the search proper must take
 // over and still end at the model's solution.
@@ -461,15 +468,13 @@ TEST(SolutionCount, SolverOrderGetsPastAContradictionOnItsFirstPath) {
     TCvGrid fast{};
     ASSERT_TRUE(CvSolveInSolverOrder(puzzle, fast));
     TCvSudoku model;
-    for (int r = 1; r <= 9; ++r) {
-        for (int c = 1; c <= 9; ++c) {
-            model.GetCell(r, c).Number = puzzle[At(r, c)];
-        }
-    }
+    LoadNumbers(model, puzzle);
     model.Solve();
     EXPECT_EQ(NumbersOf(model), fast);
 }
 
+// The fast searches stand in for the model's solvers; they must decide
+// exactly as those do.
 TEST(Generate, FastSearchesAgreeWithTheModelsSolvers) {
     TCvRandom random(11);
     for (int round = 0; round < 60; ++round) {
@@ -484,11 +489,7 @@ TEST(Generate, FastSearchesAgreeWithTheModelsSolvers) {
         TCvGrid fast{};
         ASSERT_TRUE(CvSolveInSolverOrder(seed, fast));
         TCvSudoku model;
-        for (int r = 1; r <= 9; ++r) {
-            for (int c = 1; c <= 9; ++c) {
-                model.GetCell(r, c).Number = seed[At(r, c)];
-            }
-        }
+        LoadNumbers(model, seed);
         model.Solve();
         ASSERT_EQ(NumbersOf(model), fast);
 
@@ -501,11 +502,7 @@ TEST(Generate, FastSearchesAgreeWithTheModelsSolvers) {
             }
         }
         TCvSudoku logic;
-        for (int r = 1; r <= 9; ++r) {
-            for (int c = 1; c <= 9; ++c) {
-                logic.GetCell(r, c).Number = trial[At(r, c)];
-            }
-        }
+        LoadNumbers(logic, trial);
         logic.SolveLogic();
         EXPECT_EQ(CvSolvesBySingles(trial), logic.EmptyCount() == 0);
 
