@@ -460,6 +460,14 @@ void LoadNumbers(TCvSudokuBase& Model, const TCvGrid& Grid) {
     }
 }
 
+// The numbers the model's backtracking solver leaves on Grid.
+TCvGrid SolvedByModel(const TCvGrid& Grid) {
+    TCvSudoku model;
+    LoadNumbers(model, Grid);
+    model.Solve();
+    return NumbersOf(model);
+}
+
 // The solver-order search first follows its first path on one state. This
 // puzzle meets a contradiction on that path, so the search proper must take
 // over and still end at the model's solution.
@@ -467,10 +475,7 @@ TEST(SolutionCount, SolverOrderGetsPastAContradictionOnItsFirstPath) {
     const TCvGrid puzzle = Grid(HardPuzzle);
     TCvGrid fast{};
     ASSERT_TRUE(CvSolveInSolverOrder(puzzle, fast));
-    TCvSudoku model;
-    LoadNumbers(model, puzzle);
-    model.Solve();
-    EXPECT_EQ(NumbersOf(model), fast);
+    EXPECT_EQ(SolvedByModel(puzzle), fast);
 }
 
 // The fast searches stand in for the model's solvers; they must decide
@@ -488,10 +493,7 @@ TEST(Generate, FastSearchesAgreeWithTheModelsSolvers) {
         }
         TCvGrid fast{};
         ASSERT_TRUE(CvSolveInSolverOrder(seed, fast));
-        TCvSudoku model;
-        LoadNumbers(model, seed);
-        model.Solve();
-        ASSERT_EQ(NumbersOf(model), fast);
+        ASSERT_EQ(SolvedByModel(seed), fast);
 
         // Trials taken from that solution: singles decide like SolveLogic.
         TCvGrid trial = fast;
