@@ -20,3 +20,11 @@ if(_bv_san)
   add_compile_options(${_bv_san})
   add_link_options(${_bv_san})
 endif()
+
+# With link-time optimisation GCC generates the code, and gives its late
+# warnings, when the programs are linked. Seen whole, Qt's QHash allocation
+# then trips a known false positive (-Walloc-size-larger-than on a size that
+# Qt has already checked for overflow), which no compile of ours reports.
+if(CMAKE_INTERPROCEDURAL_OPTIMIZATION AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_link_options(bv_options INTERFACE -Wno-alloc-size-larger-than)
+endif()
