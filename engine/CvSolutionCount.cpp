@@ -253,8 +253,10 @@ std::size_t RegionOf(std::size_t Cell) {
     return (Cell / 27) * 3 + (Cell % 9) / 3;
 }
 
-void AddCell(std::array<std::uint64_t, 2>& Set, std::size_t Cell) {
-    Set[Cell / 64] |= std::uint64_t{1} << (Cell % 64);
+// Adds Cell to a cell set in two words, without a branch or a store.
+void AddCell(std::uint64_t& Lo, std::uint64_t& Hi, std::size_t Cell) {
+    Lo |= static_cast<std::uint64_t>(Cell < 64) << (Cell % 64);
+    Hi |= static_cast<std::uint64_t>(Cell >= 64) << (Cell % 64);
 }
 
 }  // namespace
@@ -315,6 +317,7 @@ void TCvSwapSets::BuildNumberSwaps(const TCvGrid& Solution) {
     std::array<std::array<std::uint8_t, 9>, 9> rowInCol;
     std::array<std::array<std::uint8_t, 9>, 9> rowInBox;
     std::array<std::array<TCells, 9>, 9> cellOf{};
+    std::array<TCells, 9> allOf{};  // per number: all its cells
     for (std::size_t cell = 0; cell < 81; ++cell) {
         const std::size_t n = Solution[cell] - 1u;
         const std::size_t row = cell / 9;
@@ -322,7 +325,8 @@ void TCvSwapSets::BuildNumberSwaps(const TCvGrid& Solution) {
         boxOf[n][row] = static_cast<std::uint8_t>(RegionOf(cell));
         rowInCol[n][cell % 9] = static_cast<std::uint8_t>(row);
         rowInBox[n][RegionOf(cell)] = static_cast<std::uint8_t>(row);
-        AddCell(cellOf[n][row], cell);
+        AddCell(cellOf[n][row][0], cellOf[n][row][1], cell);
+        AddCell(allOf[n][0], allOf[n][1], cell);
     }
     for (std::size_t a = 0; a < 9; ++a) {
         for (std::size_t row = 0; row < 9; ++row) {
@@ -354,11 +358,15 @@ void TCvSwapSets::BuildNumberSwaps(const TCvGrid& Solution) {
                     frontier |= added;
                 }
                 done |= rows;
-                TCells set{};
-                for (unsigned left = rows; left != 0; left &= left - 1) {
-                    const auto x = static_cast<std::size_t>(std::countr_zero(left));
-                    set[0] |= cellOf[a][x][0] | cellOf[b][x][0];
-                    set[1] |= cellOf[a][x][1] | cellOf[b][x][1];
+                // Mostly one part holds every row.
+                TCells set = {allOf[a][0] | allOf[b][0], allOf[a][1] | allOf[b][1]};
+                if (rows != 0x1FFu) {
+                    set = {};
+                    for (unsigned left = rows; left != 0; left &= left - 1) {
+                        const auto x = static_cast<std::size_t>(std::countr_zero(left));
+                        set[0] |= cellOf[a][x][0] | cellOf[b][x][0];
+                        set[1] |= cellOf[a][x][1] | cellOf[b][x][1];
+                    }
                 }
                 for (unsigned left = rows; left != 0; left &= left - 1) {
                     const auto x = static_cast<std::size_t>(std::countr_zero(left));
@@ -397,14 +405,16 @@ void TCvSwapSets::BuildLineSwaps(const TCvGrid& Solution, bool Columns) {
                 }
                 // Where First holds the number that Second holds at k.
                 unsigned cycle = 0;
-                TCells set{};
+                std::uint64_t lo = 0;
+                std::uint64_t hi = 0;
                 std::size_t k = start;
                 do {
                     cycle |= 1u << k;
-                    AddCell(set, cellAt(first, k));
-                    AddCell(set, cellAt(second, k));
+                    AddCell(lo, hi, cellAt(first, k));
+                    AddCell(lo, hi, cellAt(second, k));
                     k = posOf[first][Solution[cellAt(second, k)] - 1u];
                 } while (k != start);
+                const TCells set = {lo, hi};
                 done |= cycle;
                 for (unsigned left = cycle; left != 0; left &= left - 1) {
                     const auto at = static_cast<std::size_t>(std::countr_zero(left));
