@@ -253,151 +253,177 @@ std::size_t RegionOf(std::size_t Cell) {
     return (Cell / 27) * 3 + (Cell % 9) / 3;
 }
 
+// Adds Cell to a cell set in two words, without a branch or a store.
+void AddCell(std::uint64_t& Lo, std::uint64_t& Hi, std::size_t Cell) {
+    Lo |= static_cast<std::uint64_t>(Cell < 64) << (Cell % 64);
+    Hi |= static_cast<std::uint64_t>(Cell >= 64) << (Cell % 64);
+}
+
 }  // namespace
 
 TCvSwapSets::TCvSwapSets(const TCvGrid& Solution) : FSolution(Solution) {
-    for (std::uint8_t cell = 0; cell < 81; ++cell) {
-        const std::size_t n = Solution[cell] <= 9 ? Solution[cell] : 0;
-        const auto row = static_cast<std::uint8_t>(cell / 9);
-        FCellOf[n][row] = cell;
-        FColOf[n][row] = static_cast<std::uint8_t>(cell % 9);
-        FBoxOf[n][row] = static_cast<std::uint8_t>(RegionOf(cell));
-        FRowInCol[n][cell % 9] = row;
-        FRowInBox[n][RegionOf(cell)] = row;
-        FCellsOf[n][cell / 64] |= std::uint64_t{1} << (cell % 64);
+    // Every unit must hold each number once, or the maps below are not
+    // one to one (and a cycle along them might never close).
+    std::array<Mask, 27> seen{};
+    bool valid = true;
+    for (std::size_t cell = 0; cell < 81; ++cell) {
+        const int number = Solution[cell];
+        if (number < 1 || number > 9) {
+            valid = false;
+            break;
+        }
+        for (const std::uint8_t unit : Tables.UnitsOf[cell]) {
+            valid = valid && (seen[unit] & Bit(number)) == 0;
+            seen[unit] = static_cast<Mask>(seen[unit] | Bit(number));
+        }
     }
+    if (!valid) {
+        return;
+    }
+    FValid = true;
+    BuildNumberSwaps(Solution);
+    BuildLineSwaps(Solution, false);
+    BuildLineSwaps(Solution, true);
 }
 
-bool TCvSwapSets::Uncovered(int Cell, std::uint64_t CluesLo, std::uint64_t CluesHi) {
-    if (Cell < 0 || Cell >= 81) {
+bool TCvSwapSets::Uncovered(int Cell, std::uint64_t CluesLo, std::uint64_t CluesHi) const {
+    if (!FValid || Cell < 0 || Cell >= 81) {
         return false;
     }
     const auto cell = static_cast<std::size_t>(Cell);
-    const std::size_t a = FSolution[cell];
-    if (a < 1 || a > 9) {
-        return false;
-    }
     (cell < 64 ? CluesLo : CluesHi) &= ~(std::uint64_t{1} << (cell % 64));
     const auto empty = [CluesLo, CluesHi](const TCells& Set) {
-        return (Set[0] & CluesLo) == 0 && (Set[1] & CluesHi) == 0;
+        return ((Set[0] & CluesLo) | (Set[1] & CluesHi)) == 0;
     };
+    // All twelve sets are looked at: which one is empty, if any, is as good
+    // as random, so one answer at the end beats a branch per set.
     const std::size_t row = cell / 9;
-    for (std::size_t b = 1; b <= 9; ++b) {
-        if (b == a) {
-            continue;
-        }
-        const std::size_t low = std::min(a, b);
-        const std::size_t high = std::max(a, b);
-        const std::size_t pair = (low - 1) * 9 + (high - 1);
-        if (!FBuilt[pair]) {
-            Build(pair, low, high);
-        }
-        if (empty(FParts[pair][row])) {
-            return true;
-        }
-    }
     const std::size_t col = cell % 9;
-    for (const bool columns : {false, true}) {
-        // The cell's line, its position along it, and the other lines of its
-        // band (stack).
-        const std::size_t line = columns ? col : row;
-        const std::size_t at = columns ? row : col;
-        for (std::size_t other = line / 3 * 3; other < line / 3 * 3 + 3; ++other) {
-            if (other == line) {
-                continue;
+    bool uncovered = false;
+    for (const TCells& part : FParts[FSolution[cell] - 1u][row]) {
+        uncovered |= empty(part);
+    }
+    for (std::size_t j = 0; j < 2; ++j) {
+        uncovered |= empty(FLines[0][row][j][col]) | empty(FLines[1][col][j][row]);
+    }
+    return uncovered;
+}
+
+void TCvSwapSets::BuildNumberSwaps(const TCvGrid& Solution) {
+    // Per number (from 0) and row: the column, region and cell of the
+    // number; per column and region: the row holding it.
+    std::array<std::array<std::uint8_t, 9>, 9> colOf;
+    std::array<std::array<std::uint8_t, 9>, 9> boxOf;
+    std::array<std::array<std::uint8_t, 9>, 9> rowInCol;
+    std::array<std::array<std::uint8_t, 9>, 9> rowInBox;
+    std::array<std::array<TCells, 9>, 9> cellOf{};
+    std::array<TCells, 9> allOf{};  // per number: all its cells
+    for (std::size_t cell = 0; cell < 81; ++cell) {
+        const std::size_t n = Solution[cell] - 1u;
+        const std::size_t row = cell / 9;
+        colOf[n][row] = static_cast<std::uint8_t>(cell % 9);
+        boxOf[n][row] = static_cast<std::uint8_t>(RegionOf(cell));
+        rowInCol[n][cell % 9] = static_cast<std::uint8_t>(row);
+        rowInBox[n][RegionOf(cell)] = static_cast<std::uint8_t>(row);
+        AddCell(cellOf[n][row][0], cellOf[n][row][1], cell);
+        AddCell(allOf[n][0], allOf[n][1], cell);
+    }
+    for (std::size_t a = 0; a < 9; ++a) {
+        for (std::size_t row = 0; row < 9; ++row) {
+            FParts[a][row][a] = {~std::uint64_t{0}, (std::uint64_t{1} << 17) - 1};
+        }
+    }
+    for (std::size_t a = 0; a < 9; ++a) {
+        for (std::size_t b = a + 1; b < 9; ++b) {
+            // A part holds a row's a and b cells together, so it is a set of
+            // rows; the column and the region of a row's a tie it to the row
+            // holding b there. Both ties map rows one to one, so following
+            // them forward reaches every row they tie together.
+            std::array<unsigned, 9> linked;
+            for (std::size_t r = 0; r < 9; ++r) {
+                linked[r] = (1u << rowInCol[b][colOf[a][r]]) | (1u << rowInBox[b][boxOf[a][r]]);
             }
-            const std::size_t first = std::min(line, other);
-            const std::size_t second = std::max(line, other);
-            const std::size_t pair = LinePair(first, second, columns);
-            if (!FLinesBuilt[pair]) {
-                BuildLines(pair, first, second, columns);
-            }
-            if (empty(FLines[pair][at])) {
-                return true;
+            unsigned done = 0;
+            for (std::size_t r = 0; r < 9; ++r) {
+                if (((done >> r) & 1u) != 0) {
+                    continue;
+                }
+                unsigned rows = 1u << r;
+                unsigned frontier = rows;
+                while (frontier != 0) {
+                    const auto x = static_cast<std::size_t>(std::countr_zero(frontier));
+                    frontier &= frontier - 1;
+                    const unsigned added = linked[x] & ~rows;
+                    rows |= added;
+                    frontier |= added;
+                }
+                done |= rows;
+                // Mostly one part holds every row.
+                TCells set = {allOf[a][0] | allOf[b][0], allOf[a][1] | allOf[b][1]};
+                if (rows != 0x1FFu) {
+                    set = {};
+                    for (unsigned left = rows; left != 0; left &= left - 1) {
+                        const auto x = static_cast<std::size_t>(std::countr_zero(left));
+                        set[0] |= cellOf[a][x][0] | cellOf[b][x][0];
+                        set[1] |= cellOf[a][x][1] | cellOf[b][x][1];
+                    }
+                }
+                for (unsigned left = rows; left != 0; left &= left - 1) {
+                    const auto x = static_cast<std::size_t>(std::countr_zero(left));
+                    FParts[a][x][b] = set;
+                    FParts[b][x][a] = set;
+                }
             }
         }
     }
-    return false;
 }
 
-std::size_t TCvSwapSets::LinePair(std::size_t First, std::size_t Second, bool Columns) {
-    // Within a block the pairs (0, 1), (0, 2), (1, 2) are 0, 1, 2.
-    return (Columns ? 9 : 0) + First / 3 * 3 + First % 3 + Second % 3 - 1;
-}
-
-void TCvSwapSets::BuildLines(std::size_t Pair, std::size_t First, std::size_t Second,
-                             bool Columns) {
+void TCvSwapSets::BuildLineSwaps(const TCvGrid& Solution, bool Columns) {
     // Cells along the lines: (line, k) is a row's column k, or a column's row k.
     const auto cellAt = [Columns](std::size_t Line, std::size_t K) {
         return Columns ? K * 9 + Line : Line * 9 + K;
     };
-    // Where First holds the number that Second holds at k.
-    const auto next = [&](std::size_t K) -> std::size_t {
-        const std::size_t number = FSolution[cellAt(Second, K)];
-        return Columns ? FRowInCol[number][First] : FColOf[number][First];
-    };
-    unsigned done = 0;
-    for (std::size_t start = 0; start < 9; ++start) {
-        if (((done >> start) & 1u) != 0) {
-            continue;
+    // posOf[line][n]: where the line holds number n (from 0).
+    std::array<std::array<std::uint8_t, 9>, 9> posOf;
+    for (std::size_t line = 0; line < 9; ++line) {
+        for (std::size_t k = 0; k < 9; ++k) {
+            posOf[line][Solution[cellAt(line, k)] - 1u] = static_cast<std::uint8_t>(k);
         }
-        unsigned cycle = 0;
-        TCells set{};
-        std::size_t k = start;
-        do {
-            cycle |= 1u << k;
-            for (const std::size_t cell : {cellAt(First, k), cellAt(Second, k)}) {
-                set[cell / 64] |= std::uint64_t{1} << (cell % 64);
+    }
+    auto& lines = FLines[Columns ? 1 : 0];
+    for (std::size_t first = 0; first < 9; ++first) {
+        for (std::size_t second = first + 1; second < first / 3 * 3 + 3; ++second) {
+            // Each line's other two lines of the band, in order, are its
+            // swaps 0 and 1: Second is First's swap second % 3 - 1, First
+            // is Second's swap first % 3.
+            const std::size_t ofFirst = second % 3 - 1;
+            const std::size_t ofSecond = first % 3;
+            unsigned done = 0;
+            for (std::size_t start = 0; start < 9; ++start) {
+                if (((done >> start) & 1u) != 0) {
+                    continue;
+                }
+                // Where First holds the number that Second holds at k.
+                unsigned cycle = 0;
+                std::uint64_t lo = 0;
+                std::uint64_t hi = 0;
+                std::size_t k = start;
+                do {
+                    cycle |= 1u << k;
+                    AddCell(lo, hi, cellAt(first, k));
+                    AddCell(lo, hi, cellAt(second, k));
+                    k = posOf[first][Solution[cellAt(second, k)] - 1u];
+                } while (k != start);
+                const TCells set = {lo, hi};
+                done |= cycle;
+                for (unsigned left = cycle; left != 0; left &= left - 1) {
+                    const auto at = static_cast<std::size_t>(std::countr_zero(left));
+                    lines[first][ofFirst][at] = set;
+                    lines[second][ofSecond][at] = set;
+                }
             }
-            k = next(k);
-        } while (k != start);
-        done |= cycle;
-        for (unsigned left = cycle; left != 0; left &= left - 1) {
-            FLines[Pair][static_cast<std::size_t>(std::countr_zero(left))] = set;
         }
     }
-    FLinesBuilt[Pair] = true;
-}
-
-void TCvSwapSets::Build(std::size_t Pair, std::size_t A, std::size_t B) {
-    // A part holds a row's a and b cells together, so it is a set of rows;
-    // the column and the region of each of its cells tie it to the rows of
-    // the other number there.
-    std::array<unsigned, 9> linked;
-    for (std::size_t r = 0; r < 9; ++r) {
-        linked[r] = (1u << FRowInCol[B][FColOf[A][r]]) | (1u << FRowInCol[A][FColOf[B][r]]) |
-                    (1u << FRowInBox[B][FBoxOf[A][r]]) | (1u << FRowInBox[A][FBoxOf[B][r]]);
-    }
-    unsigned done = 0;
-    for (std::size_t r = 0; r < 9; ++r) {
-        if (((done >> r) & 1u) != 0) {
-            continue;
-        }
-        // The rows that r reaches through the ties, each visited once.
-        unsigned rows = 1u << r;
-        unsigned frontier = rows;
-        while (frontier != 0) {
-            const auto x = static_cast<std::size_t>(std::countr_zero(frontier));
-            frontier &= frontier - 1;
-            const unsigned added = linked[x] & ~rows;
-            rows |= added;
-            frontier |= added;
-        }
-        done |= rows;
-        // The part: the two numbers' cells in its rows.
-        std::array<std::uint64_t, 2> set{};
-        for (unsigned left = rows; left != 0; left &= left - 1) {
-            const auto x = static_cast<std::size_t>(std::countr_zero(left));
-            set[0] |= Tables.UnitLo[x];
-            set[1] |= Tables.UnitHi[x];
-        }
-        set[0] &= FCellsOf[A][0] | FCellsOf[B][0];
-        set[1] &= FCellsOf[A][1] | FCellsOf[B][1];
-        for (unsigned left = rows; left != 0; left &= left - 1) {
-            FParts[Pair][static_cast<std::size_t>(std::countr_zero(left))] = set;
-        }
-    }
-    FBuilt[Pair] = true;
 }
 
 bool CvSolvesBySingles(const TCvGrid& Grid) {

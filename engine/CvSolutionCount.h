@@ -62,7 +62,8 @@ private:
 // because the numbers in them can be moved around and the grid stays valid;
 // clues that leave such a set empty have a second solution. The generator
 // asks this before a search: a removal it answers fails at once. Two kinds
-// of sets are known, each worked out when first asked for:
+// of sets are known, all worked out up front (an attempt at a puzzle asks
+// about nearly every one of them):
 // - Number swaps. For two numbers a and b, the cells of Solution holding a
 //   or b can swap the two in any part that meets every row, column and
 //   region in both or neither of its a and b cells.
@@ -73,37 +74,31 @@ private:
 //   same holds for two columns of one stack.
 class TCvSwapSets {
 public:
-    // Solution must be a full grid that keeps the rules.
+    // Solution should be a full grid that keeps the rules; for any other
+    // grid Uncovered says nothing.
     explicit TCvSwapSets(const TCvGrid& Solution);
 
     // True when the clues (a set of cells, 0..63 in CluesLo and 64..80 in
     // CluesHi, all holding Solution's numbers) less Cell leave one of the
     // sets that Cell lies in without a clue: those clues have a solution
     // other than Solution. False says nothing.
-    bool Uncovered(int Cell, std::uint64_t CluesLo, std::uint64_t CluesHi);
+    bool Uncovered(int Cell, std::uint64_t CluesLo, std::uint64_t CluesHi) const;
 
 private:
     using TCells = std::array<std::uint64_t, 2>;
 
-    void Build(std::size_t Pair, std::size_t A, std::size_t B);
-    void BuildLines(std::size_t Pair, std::size_t First, std::size_t Second, bool Columns);
-    // Index of two rows (or, from 9 on, two columns) of one band (stack).
-    static std::size_t LinePair(std::size_t First, std::size_t Second, bool Columns);
+    void BuildNumberSwaps(const TCvGrid& Solution);
+    void BuildLineSwaps(const TCvGrid& Solution, bool Columns);
 
-    TCvGrid FSolution;
-    std::array<std::array<std::uint8_t, 9>, 10> FCellOf{};    // [n][row]: n's cell in the row
-    std::array<std::array<std::uint8_t, 9>, 10> FColOf{};     // [n][row]: that cell's column
-    std::array<std::array<std::uint8_t, 9>, 10> FBoxOf{};     // [n][row]: that cell's region
-    std::array<std::array<std::uint8_t, 9>, 10> FRowInCol{};  // [n][col]: n's row in the column
-    std::array<std::array<std::uint8_t, 9>, 10> FRowInBox{};  // [n][region]: its row there
-    std::array<TCells, 10> FCellsOf{};                        // [n]: the cells holding n
-    std::array<bool, 81> FBuilt{};                            // per pair (a - 1) * 9 + b - 1
-    // FParts[pair][row]: the part that holds the row's a and b cells.
-    std::array<std::array<TCells, 9>, 81> FParts;
-    // Per pair of lines (LinePair): FLines[pair][k] is the cycle through
-    // column (row) k.
-    std::array<bool, 18> FLinesBuilt{};
-    std::array<std::array<TCells, 9>, 18> FLines;
+    bool FValid = false;
+    TCvGrid FSolution{};
+    // FParts[a - 1][row][b - 1]: the part of the swap of a and b that holds
+    // the row's a and b cells; for b == a every cell, which only a grid
+    // without clues leaves empty (and that has many solutions).
+    std::array<std::array<std::array<TCells, 9>, 9>, 9> FParts;
+    // FLines[columns][line][j][k]: the cycle through position k of the swap
+    // of the line with the j-th other line of its band (stack).
+    std::array<std::array<std::array<std::array<TCells, 9>, 2>, 9>, 2> FLines;
 };
 
 // True when naked and hidden singles on plain row, column and region

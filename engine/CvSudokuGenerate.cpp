@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -399,8 +400,13 @@ bool TCvSudokuBase::TryGenerate() {
     TCvGrid clueGrid = GridOf(cells.Clues);  // the clues of the trial, kept in step
     TCvClueSearch clueSearch;                // the same clues, ready for the very hard test
     const TCvGrid solution = Solutions();
-    TCvSwapSets swapSets(solution);  // settles many very hard trials without a search
-    std::uint64_t cluesLo = 0;       // the clues of the trial as a set of cells
+    // Settles many very hard trials without a search; only the very hard
+    // test asks it, and making it works out every set.
+    std::optional<TCvSwapSets> swapSets;
+    if (fast && veryHard) {
+        swapSets.emplace(solution);
+    }
+    std::uint64_t cluesLo = 0;  // the clues of the trial as a set of cells
     std::uint64_t cluesHi = 0;
     for (std::size_t i = 0; i < 81; ++i) {
         if (clueGrid[i] != 0) {
@@ -448,7 +454,7 @@ bool TCvSudokuBase::TryGenerate() {
                         completed = true;
                     } else if (veryHard) {
                         completed =
-                            !swapSets.Uncovered(static_cast<int>(index), cluesLo, cluesHi) &&
+                            !swapSets->Uncovered(static_cast<int>(index), cluesLo, cluesHi) &&
                             !clueSearch.OtherSolutionExists(static_cast<int>(index));
                     } else {
                         completed = CvSolvesBySingles(clueGrid);

@@ -662,6 +662,22 @@ TEST(SwapSets, LineSwapsNeedAClue) {
     EXPECT_GT(longCycles, 0);
 }
 
+// A grid that breaks a rule has no swap sets to speak of: the maps they are
+// built from are not one to one there, and a cycle along them might never
+// close. Such a grid is answered with "nothing known", and at once.
+TEST(SwapSets, SayNothingForAGridThatBreaksARule) {
+    TCvRandom random(5);
+    TCvGrid broken = RandomSolution(random);
+    std::swap(broken[0], broken[10]);  // two cells of one region, different rows and columns
+    TCvGrid empty{};
+    for (const TCvGrid& grid : {broken, empty}) {
+        const TCvSwapSets sets(grid);
+        for (int cell = 0; cell < 81; ++cell) {
+            EXPECT_FALSE(sets.Uncovered(cell, 0, 0)) << "cell " << cell;
+        }
+    }
+}
+
 TEST(Generate, AStopRequestEndsIt) {
     TCvSudoku sudoku;
     std::stop_source stop;
