@@ -304,7 +304,8 @@ bool TCvSwapSets::Uncovered(int Cell, std::uint64_t CluesLo, std::uint64_t Clues
         uncovered |= empty(part);
     }
     for (std::size_t j = 0; j < 2; ++j) {
-        uncovered |= empty(FLines[0][row][j][col]) | empty(FLines[1][col][j][row]);
+        uncovered |= empty(FLines[0][row][j][col]);
+        uncovered |= empty(FLines[1][col][j][row]);
     }
     return uncovered;
 }
