@@ -19,7 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <optional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -401,10 +401,11 @@ bool TCvSudokuBase::TryGenerate() {
     TCvClueSearch clueSearch;                // the same clues, ready for the very hard test
     const TCvGrid solution = Solutions();
     // Settles many very hard trials without a search; only the very hard
-    // test asks it, and making it works out every set.
-    std::optional<TCvSwapSets> swapSets;
+    // test asks it, and making it works out every set. Held by pointer: a
+    // std::optional here clears its 17 KB of storage on every attempt.
+    std::unique_ptr<TCvSwapSets> swapSets;
     if (fast && veryHard) {
-        swapSets.emplace(solution);
+        swapSets = std::make_unique<TCvSwapSets>(solution);
     }
     std::uint64_t cluesLo = 0;  // the clues of the trial as a set of cells
     std::uint64_t cluesHi = 0;
