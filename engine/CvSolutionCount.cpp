@@ -264,20 +264,8 @@ void AddCell(std::uint64_t& Lo, std::uint64_t& Hi, std::size_t Cell) {
 TCvSwapSets::TCvSwapSets(const TCvGrid& Solution) : FSolution(Solution) {
     // Every unit must hold each number once, or the maps below are not
     // one to one (and a cycle along them might never close).
-    std::array<Mask, 27> seen{};
-    bool valid = true;
-    for (std::size_t cell = 0; cell < 81; ++cell) {
-        const int number = Solution[cell];
-        if (number < 1 || number > 9) {
-            valid = false;
-            break;
-        }
-        for (const std::uint8_t unit : Tables.UnitsOf[cell]) {
-            valid = valid && (seen[unit] & Bit(number)) == 0;
-            seen[unit] = static_cast<Mask>(seen[unit] | Bit(number));
-        }
-    }
-    if (!valid) {
+    if (std::find(Solution.begin(), Solution.end(), 0) != Solution.end() ||
+        CvGridBreaksRule(Solution)) {
         return;
     }
     FValid = true;
