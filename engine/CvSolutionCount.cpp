@@ -311,7 +311,7 @@ bool TCvSwapSets::Uncovered(int Cell) const {
     const unsigned numberRows = FNumberRows[a] & ~(1u << row);
     const unsigned rowClues = FLineClues[0][row] & ~(1u << col);
     const unsigned colClues = FLineClues[1][col] & ~(1u << row);
-    // All thirteen sets are looked at: which one is empty, if any, is as
+    // All twelve sets are looked at: which one is empty, if any, is as
     // good as random, so one answer at the end beats a branch per set.
     // A part is empty when neither number has a clue in its rows.
     const TLines& parts = FParts[a][row];
