@@ -253,12 +253,6 @@ std::size_t RegionOf(std::size_t Cell) {
     return (Cell / 27) * 3 + (Cell % 9) / 3;
 }
 
-// Adds Cell to a cell set in two words, without a branch or a store.
-void AddCell(std::uint64_t& Lo, std::uint64_t& Hi, std::size_t Cell) {
-    Lo |= static_cast<std::uint64_t>(Cell < 64) << (Cell % 64);
-    Hi |= static_cast<std::uint64_t>(Cell >= 64) << (Cell % 64);
-}
-
 }  // namespace
 
 TCvSwapSets::TCvSwapSets(const TCvGrid& Solution) : FSolution(Solution) {
@@ -269,63 +263,93 @@ TCvSwapSets::TCvSwapSets(const TCvGrid& Solution) : FSolution(Solution) {
         return;
     }
     FValid = true;
-    BuildNumberSwaps(Solution);
-    BuildLineSwaps(Solution, false);
-    BuildLineSwaps(Solution, true);
+    BuildNumberSwaps();
+    BuildLineSwaps(false);
+    BuildLineSwaps(true);
 }
 
-bool TCvSwapSets::Uncovered(int Cell, std::uint64_t CluesLo, std::uint64_t CluesHi) const {
+void TCvSwapSets::Load(const TCvGrid& Clues) {
+    FNumberRows = {};
+    FLineClues = {};
+    if (!FValid) {
+        return;
+    }
+    for (std::size_t cell = 0; cell < 81; ++cell) {
+        if (Clues[cell] != 0) {
+            const std::size_t row = cell / 9;
+            const std::size_t col = cell % 9;
+            // The number is the solution's: only where the clues are counts.
+            FNumberRows[FSolution[cell] - 1u] |= static_cast<std::uint16_t>(1u << row);
+            FLineClues[0][row] |= static_cast<std::uint16_t>(1u << col);
+            FLineClues[1][col] |= static_cast<std::uint16_t>(1u << row);
+        }
+    }
+}
+
+void TCvSwapSets::Remove(int Cell) {
+    if (!FValid || Cell < 0 || Cell >= 81) {
+        return;
+    }
+    const auto cell = static_cast<std::size_t>(Cell);
+    const std::size_t row = cell / 9;
+    const std::size_t col = cell % 9;
+    FNumberRows[FSolution[cell] - 1u] &= static_cast<std::uint16_t>(~(1u << row));
+    FLineClues[0][row] &= static_cast<std::uint16_t>(~(1u << col));
+    FLineClues[1][col] &= static_cast<std::uint16_t>(~(1u << row));
+}
+
+bool TCvSwapSets::Uncovered(int Cell) const {
     if (!FValid || Cell < 0 || Cell >= 81) {
         return false;
     }
     const auto cell = static_cast<std::size_t>(Cell);
-    (cell < 64 ? CluesLo : CluesHi) &= ~(std::uint64_t{1} << (cell % 64));
-    const auto empty = [CluesLo, CluesHi](const TCells& Set) {
-        return ((Set[0] & CluesLo) | (Set[1] & CluesHi)) == 0;
-    };
-    // All twelve sets are looked at: which one is empty, if any, is as good
-    // as random, so one answer at the end beats a branch per set.
     const std::size_t row = cell / 9;
     const std::size_t col = cell % 9;
-    bool uncovered = false;
-    for (const TCells& part : FParts[FSolution[cell] - 1u][row]) {
-        uncovered |= empty(part);
+    const std::size_t a = FSolution[cell] - 1u;
+    // The clues less Cell: its bit goes from its number's rows and from its
+    // row and column.
+    const unsigned numberRows = FNumberRows[a] & ~(1u << row);
+    const unsigned rowClues = FLineClues[0][row] & ~(1u << col);
+    const unsigned colClues = FLineClues[1][col] & ~(1u << row);
+    // All twelve sets are looked at: which one is empty, if any, is as
+    // good as random, so one answer at the end beats a branch per set.
+    // A part is empty when neither number has a clue in its rows.
+    const TLines& parts = FParts[a][row];
+    unsigned emptyParts = 0;  // bit b: the part of the swap with b
+    for (std::size_t b = 0; b < 9; ++b) {
+        emptyParts |= static_cast<unsigned>(((numberRows | FNumberRows[b]) & parts[b]) == 0) << b;
     }
+    bool uncovered = (emptyParts & ~(1u << a)) != 0;  // b == a swaps nothing
+    // A line swap is empty when neither line has a clue in its cycle.
+    const std::size_t band = row / 3 * 3;
+    const std::size_t stack = col / 3 * 3;
     for (std::size_t j = 0; j < 2; ++j) {
-        uncovered |= empty(FLines[0][row][j][col]);
-        uncovered |= empty(FLines[1][col][j][row]);
+        const std::size_t otherRow = band + (j < row % 3 ? j : j + 1);
+        const std::size_t otherCol = stack + (j < col % 3 ? j : j + 1);
+        uncovered |= ((rowClues | FLineClues[0][otherRow]) & FCycles[0][row][j][col]) == 0;
+        uncovered |= ((colClues | FLineClues[1][otherCol]) & FCycles[1][col][j][row]) == 0;
     }
     return uncovered;
 }
 
-void TCvSwapSets::BuildNumberSwaps(const TCvGrid& Solution) {
-    // Per number (from 0) and row: the column, region and cell of the
-    // number; per column and region: the row holding it.
+void TCvSwapSets::BuildNumberSwaps() {
+    // Per number (from 0) and row: the column and region of the number;
+    // per column and region: the row holding it.
     std::array<std::array<std::uint8_t, 9>, 9> colOf;
     std::array<std::array<std::uint8_t, 9>, 9> boxOf;
     std::array<std::array<std::uint8_t, 9>, 9> rowInCol;
     std::array<std::array<std::uint8_t, 9>, 9> rowInBox;
-    std::array<std::array<TCells, 9>, 9> cellOf{};
-    std::array<TCells, 9> allOf{};  // per number: all its cells
     for (std::size_t cell = 0; cell < 81; ++cell) {
-        const std::size_t n = Solution[cell] - 1u;
+        const std::size_t n = FSolution[cell] - 1u;
         const std::size_t row = cell / 9;
         colOf[n][row] = static_cast<std::uint8_t>(cell % 9);
         boxOf[n][row] = static_cast<std::uint8_t>(RegionOf(cell));
         rowInCol[n][cell % 9] = static_cast<std::uint8_t>(row);
         rowInBox[n][RegionOf(cell)] = static_cast<std::uint8_t>(row);
-        AddCell(cellOf[n][row][0], cellOf[n][row][1], cell);
-        AddCell(allOf[n][0], allOf[n][1], cell);
-    }
-    for (std::size_t a = 0; a < 9; ++a) {
-        for (std::size_t row = 0; row < 9; ++row) {
-            FParts[a][row][a] = {~std::uint64_t{0}, (std::uint64_t{1} << 17) - 1};
-        }
     }
     for (std::size_t a = 0; a < 9; ++a) {
         for (std::size_t b = a + 1; b < 9; ++b) {
-            // A part holds a row's a and b cells together, so it is a set of
-            // rows; the column and the region of a row's a tie it to the row
+            // The column and the region of a row's a tie it to the row
             // holding b there. Both ties map rows one to one, so following
             // them forward reaches every row they tie together.
             std::array<unsigned, 9> linked;
@@ -347,27 +371,17 @@ void TCvSwapSets::BuildNumberSwaps(const TCvGrid& Solution) {
                     frontier |= added;
                 }
                 done |= rows;
-                // Mostly one part holds every row.
-                TCells set = {allOf[a][0] | allOf[b][0], allOf[a][1] | allOf[b][1]};
-                if (rows != 0x1FFu) {
-                    set = {};
-                    for (unsigned left = rows; left != 0; left &= left - 1) {
-                        const auto x = static_cast<std::size_t>(std::countr_zero(left));
-                        set[0] |= cellOf[a][x][0] | cellOf[b][x][0];
-                        set[1] |= cellOf[a][x][1] | cellOf[b][x][1];
-                    }
-                }
                 for (unsigned left = rows; left != 0; left &= left - 1) {
                     const auto x = static_cast<std::size_t>(std::countr_zero(left));
-                    FParts[a][x][b] = set;
-                    FParts[b][x][a] = set;
+                    FParts[a][x][b] = static_cast<std::uint16_t>(rows);
+                    FParts[b][x][a] = static_cast<std::uint16_t>(rows);
                 }
             }
         }
     }
 }
 
-void TCvSwapSets::BuildLineSwaps(const TCvGrid& Solution, bool Columns) {
+void TCvSwapSets::BuildLineSwaps(bool Columns) {
     // Cells along the lines: (line, k) is a row's column k, or a column's row k.
     const auto cellAt = [Columns](std::size_t Line, std::size_t K) {
         return Columns ? K * 9 + Line : Line * 9 + K;
@@ -376,10 +390,10 @@ void TCvSwapSets::BuildLineSwaps(const TCvGrid& Solution, bool Columns) {
     std::array<std::array<std::uint8_t, 9>, 9> posOf;
     for (std::size_t line = 0; line < 9; ++line) {
         for (std::size_t k = 0; k < 9; ++k) {
-            posOf[line][Solution[cellAt(line, k)] - 1u] = static_cast<std::uint8_t>(k);
+            posOf[line][FSolution[cellAt(line, k)] - 1u] = static_cast<std::uint8_t>(k);
         }
     }
-    auto& lines = FLines[Columns ? 1 : 0];
+    auto& cycles = FCycles[Columns ? 1 : 0];
     for (std::size_t first = 0; first < 9; ++first) {
         for (std::size_t second = first + 1; second < first / 3 * 3 + 3; ++second) {
             // Each line's other two lines of the band, in order, are its
@@ -394,21 +408,16 @@ void TCvSwapSets::BuildLineSwaps(const TCvGrid& Solution, bool Columns) {
                 }
                 // Where First holds the number that Second holds at k.
                 unsigned cycle = 0;
-                std::uint64_t lo = 0;
-                std::uint64_t hi = 0;
                 std::size_t k = start;
                 do {
                     cycle |= 1u << k;
-                    AddCell(lo, hi, cellAt(first, k));
-                    AddCell(lo, hi, cellAt(second, k));
-                    k = posOf[first][Solution[cellAt(second, k)] - 1u];
+                    k = posOf[first][FSolution[cellAt(second, k)] - 1u];
                 } while (k != start);
-                const TCells set = {lo, hi};
                 done |= cycle;
                 for (unsigned left = cycle; left != 0; left &= left - 1) {
                     const auto at = static_cast<std::size_t>(std::countr_zero(left));
-                    lines[first][ofFirst][at] = set;
-                    lines[second][ofSecond][at] = set;
+                    cycles[first][ofFirst][at] = static_cast<std::uint16_t>(cycle);
+                    cycles[second][ofSecond][at] = static_cast<std::uint16_t>(cycle);
                 }
             }
         }

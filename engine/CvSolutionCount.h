@@ -66,39 +66,51 @@ private:
 // about nearly every one of them):
 // - Number swaps. For two numbers a and b, the cells of Solution holding a
 //   or b can swap the two in any part that meets every row, column and
-//   region in both or neither of its a and b cells.
+//   region in both or neither of its a and b cells. A part holds a row's a
+//   and b cells together, so it is a set of rows.
 // - Line swaps. Two rows of one band can swap their numbers in a set of
 //   columns where both rows hold the same numbers: a cycle of the map that
 //   takes a column to the column where the first row holds the second row's
 //   number. Each region keeps its numbers, since both rows cross it. The
 //   same holds for two columns of one stack.
+// Every set is kept as nine bits (rows, or positions along a line), and the
+// clues as the same kind of bits per number and per line, so a question is
+// answered with a few bit operations per set.
 class TCvSwapSets {
 public:
     // Solution should be a full grid that keeps the rules; for any other
     // grid Uncovered says nothing.
     explicit TCvSwapSets(const TCvGrid& Solution);
 
-    // True when the clues (a set of cells, 0..63 in CluesLo and 64..80 in
-    // CluesHi, all holding Solution's numbers) less Cell leave one of the
-    // sets that Cell lies in without a clue: those clues have a solution
-    // other than Solution. False says nothing.
-    bool Uncovered(int Cell, std::uint64_t CluesLo, std::uint64_t CluesHi) const;
+    // Takes the clues from the filled cells of Clues (cells 0..80, row by
+    // row), which should hold Solution's numbers; there are none before.
+    void Load(const TCvGrid& Clues);
+    // Takes the clue at Cell away.
+    void Remove(int Cell);
+    // True when the clues less Cell leave one of the sets that Cell lies in
+    // without a clue: those clues have a solution other than Solution.
+    // False says nothing.
+    bool Uncovered(int Cell) const;
 
 private:
-    using TCells = std::array<std::uint64_t, 2>;
+    using TLines = std::array<std::uint16_t, 9>;
 
-    void BuildNumberSwaps(const TCvGrid& Solution);
-    void BuildLineSwaps(const TCvGrid& Solution, bool Columns);
+    void BuildNumberSwaps();
+    void BuildLineSwaps(bool Columns);
 
     bool FValid = false;
     TCvGrid FSolution{};
-    // FParts[a - 1][row][b - 1]: the part of the swap of a and b that holds
-    // the row's a and b cells; for b == a every cell, which only a grid
-    // without clues leaves empty (and that has many solutions).
-    std::array<std::array<std::array<TCells, 9>, 9>, 9> FParts;
-    // FLines[columns][line][j][k]: the cycle through position k of the swap
-    // of the line with the j-th other line of its band (stack).
-    std::array<std::array<std::array<std::array<TCells, 9>, 2>, 9>, 2> FLines;
+    // FParts[a - 1][row][b - 1]: the rows of the part of the swap of a and b
+    // that holds the row's a and b cells (b == a swaps nothing).
+    std::array<std::array<TLines, 9>, 9> FParts{};
+    // FCycles[columns][line][j][k]: the positions of the cycle through
+    // position k of the swap of the line with the j-th other line of its
+    // band (stack).
+    std::array<std::array<std::array<TLines, 2>, 9>, 2> FCycles{};
+    // The clues: per number (from 0) the rows where its cell is a clue; per
+    // row the columns, and per column the rows, that hold a clue.
+    TLines FNumberRows{};
+    std::array<TLines, 2> FLineClues{};
 };
 
 // True when naked and hidden singles on plain row, column and region

@@ -400,19 +400,13 @@ bool TCvSudokuBase::TryGenerate() {
     TCvGrid clueGrid = GridOf(cells.Clues);  // the clues of the trial, kept in step
     TCvClueSearch clueSearch;                // the same clues, ready for the very hard test
     const TCvGrid solution = Solutions();
-    // Settles many very hard trials without a search; only the very hard
-    // test asks it, and making it works out every set. Held by pointer: a
-    // std::optional here clears its 17 KB of storage on every attempt.
+    // Settles many very hard trials without a search. Only the very hard
+    // test asks it, and making it works out every set, so it is made for
+    // that test alone; it follows the clues as they are taken out.
     std::unique_ptr<TCvSwapSets> swapSets;
     if (fast && veryHard) {
         swapSets = std::make_unique<TCvSwapSets>(solution);
-    }
-    std::uint64_t cluesLo = 0;  // the clues of the trial as a set of cells
-    std::uint64_t cluesHi = 0;
-    for (std::size_t i = 0; i < 81; ++i) {
-        if (clueGrid[i] != 0) {
-            (i < 64 ? cluesLo : cluesHi) |= std::uint64_t{1} << (i % 64);
-        }
+        swapSets->Load(clueGrid);
     }
     // An attempt that runs out of trials is common at the hard levels; it
     // leaves the removal with a flag rather than an exception, so the caller
@@ -454,9 +448,8 @@ bool TCvSudokuBase::TryGenerate() {
                                                     removed.Number)) {
                         completed = true;
                     } else if (veryHard) {
-                        completed =
-                            !swapSets->Uncovered(static_cast<int>(index), cluesLo, cluesHi) &&
-                            !clueSearch.OtherSolutionExists(static_cast<int>(index));
+                        completed = !swapSets->Uncovered(static_cast<int>(index)) &&
+                                    !clueSearch.OtherSolutionExists(static_cast<int>(index));
                     } else {
                         completed = CvSolvesBySingles(clueGrid);
                     }
@@ -480,8 +473,7 @@ bool TCvSudokuBase::TryGenerate() {
                     static_cast<std::uint8_t>(removed.Number);
             } else if (fast && veryHard) {
                 clueSearch.Remove(removedIndex);
-                (removedIndex < 64 ? cluesLo : cluesHi) &=
-                    ~(std::uint64_t{1} << (removedIndex % 64));
+                swapSets->Remove(removedIndex);
             }
             const bool hopeless =
                 fast && !(cells.ClueCount() < limit && completed) &&

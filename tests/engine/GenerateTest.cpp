@@ -558,17 +558,6 @@ TEST(Generate, FastSearchesAgreeWithTheModelsSolvers) {
     }
 }
 
-// The filled cells of a grid as a cell set (cells 0..63, then 64..80).
-std::array<std::uint64_t, 2> CellSet(const TCvGrid& Grid) {
-    std::array<std::uint64_t, 2> set{};
-    for (std::size_t i = 0; i < 81; ++i) {
-        if (Grid[i] != 0) {
-            set[i / 64] |= std::uint64_t{1} << (i % 64);
-        }
-    }
-    return set;
-}
-
 // A clue set that leaves a two-number swap without a clue has a second
 // solution: whenever the swap sets say so, a count must find two. And they
 // must say so for the plainest case, all cells of the two numbers empty.
@@ -589,10 +578,10 @@ TEST(SwapSets, AnUncoveredSwapMeansASecondSolution) {
                 n = 0;
             }
         }
-        const auto rest = CellSet(without);
+        sets.Load(without);
         for (std::size_t i = 0; i < 81; ++i) {
             if (solution[i] == a || solution[i] == b) {
-                EXPECT_TRUE(sets.Uncovered(static_cast<int>(i), rest[0], rest[1])) << "cell " << i;
+                EXPECT_TRUE(sets.Uncovered(static_cast<int>(i))) << "cell " << i;
             }
         }
 
@@ -603,9 +592,9 @@ TEST(SwapSets, AnUncoveredSwapMeansASecondSolution) {
                 clues[i] = 0;
             }
         }
-        const auto set = CellSet(clues);
+        sets.Load(clues);
         for (std::size_t i = 0; i < 81; ++i) {
-            if (clues[i] != 0 && sets.Uncovered(static_cast<int>(i), set[0], set[1])) {
+            if (clues[i] != 0 && sets.Uncovered(static_cast<int>(i))) {
                 ++said;
                 TCvGrid less = clues;
                 less[i] = 0;
@@ -614,6 +603,31 @@ TEST(SwapSets, AnUncoveredSwapMeansASecondSolution) {
         }
     }
     EXPECT_GT(said, 0);
+}
+
+// Taking clues out one by one answers as loading the clues left does.
+TEST(SwapSets, FollowTheCluesTakenOut) {
+    TCvRandom random(31);
+    for (int round = 0; round < 20; ++round) {
+        const TCvGrid solution = RandomSolution(random);
+        TCvSwapSets followed(solution);
+        TCvSwapSets loaded(solution);
+        TCvGrid clues = solution;
+        followed.Load(clues);
+        for (int left = 81; left > 20; --left) {
+            std::size_t cell = static_cast<std::size_t>(random.Random(81));
+            while (clues[cell] == 0) {
+                cell = (cell + 1) % 81;
+            }
+            clues[cell] = 0;
+            followed.Remove(static_cast<int>(cell));
+            loaded.Load(clues);
+            for (int i = 0; i < 81; ++i) {
+                ASSERT_EQ(followed.Uncovered(i), loaded.Uncovered(i))
+                    << "round " << round << ", cell " << i << ", " << left - 1 << " clues";
+            }
+        }
+    }
 }
 
 // Two rows of a band that hold the same numbers in some columns can swap
@@ -650,10 +664,10 @@ TEST(SwapSets, LineSwapsNeedAClue) {
                 clues[cellAt(1, at)] = 0;
             }
             EXPECT_EQ(CvCountSolutions(clues), 2);
-            const auto set = CellSet(clues);
+            sets.Load(clues);
             for (const std::size_t at : cycle) {
                 for (const std::size_t line : {0u, 1u}) {
-                    EXPECT_TRUE(sets.Uncovered(static_cast<int>(cellAt(line, at)), set[0], set[1]))
+                    EXPECT_TRUE(sets.Uncovered(static_cast<int>(cellAt(line, at))))
                         << (columns ? "column " : "row ") << line << ", position " << at;
                 }
             }
@@ -671,9 +685,10 @@ TEST(SwapSets, SayNothingForAGridThatBreaksARule) {
     std::swap(broken[0], broken[10]);  // two cells of one region, different rows and columns
     TCvGrid empty{};
     for (const TCvGrid& grid : {broken, empty}) {
-        const TCvSwapSets sets(grid);
+        TCvSwapSets sets(grid);
+        sets.Load(TCvGrid{});
         for (int cell = 0; cell < 81; ++cell) {
-            EXPECT_FALSE(sets.Uncovered(cell, 0, 0)) << "cell " << cell;
+            EXPECT_FALSE(sets.Uncovered(cell)) << "cell " << cell;
         }
     }
 }
