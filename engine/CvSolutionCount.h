@@ -83,7 +83,8 @@ public:
     explicit TCvSwapSets(const TCvGrid& Solution);
 
     // Takes the clues from the filled cells of Clues (cells 0..80, row by
-    // row), which should hold Solution's numbers; there are none before.
+    // row), which should hold Solution's numbers. Until then there are no
+    // clues.
     void Load(const TCvGrid& Clues);
     // Takes the clue at Cell away.
     void Remove(int Cell);
