@@ -291,6 +291,9 @@ bool TBVGame::TakeFromStock() {
     }
     const std::filesystem::path file = FStock->TakePuzzle(FSudoku->DifficultyLevel());
     if (file.empty()) {
+        // Nothing stocked at this level (or the files were deleted): the
+        // thread fills the empty slots, making the folder again if need be.
+        FStock->StartGenerator();
         return false;
     }
     bool loaded = true;
