@@ -279,12 +279,21 @@ bool TBVGame::NewPuzzle() {
     });
 }
 
+void TBVGame::WaitForStock() {
+    if (FStock != nullptr) {
+        FStock->WaitForGenerator();
+    }
+}
+
 bool TBVGame::TakeFromStock() {
     if (FStock == nullptr) {
         return false;
     }
     const std::filesystem::path file = FStock->TakePuzzle(FSudoku->DifficultyLevel());
     if (file.empty()) {
+        // Nothing stocked at this level (or the files were deleted): the
+        // thread fills the empty slots, making the folder again if need be.
+        FStock->StartGenerator();
         return false;
     }
     bool loaded = true;
@@ -315,9 +324,10 @@ void TBVGame::SetBusy(bool Value) {
 void TBVGame::StartGeneration() {
     SetBusy(true);
     const TCvDifficulty level = FSudoku->DifficultyLevel();
+    const std::uint64_t token = ++FGenerationToken;
     // The worker owns its scratch model until it hands it over; it touches
     // nothing of this object but the queued call, which Qt makes thread-safe.
-    FWorker = std::jthread([this, level](std::stop_token Stop) {
+    FWorker = std::jthread([this, level, token, hook = FHandedOverHook](std::stop_token Stop) {
         auto scratch = std::make_shared<TCvSudoku>();
         scratch->SetDifficultyLevel(level);
         scratch->SetGenerateStop(Stop);
@@ -332,12 +342,19 @@ void TBVGame::StartGeneration() {
         }
         if (done && !Stop.stop_requested()) {
             QMetaObject::invokeMethod(
-                this, [this, scratch] { FinishGeneration(scratch); }, Qt::QueuedConnection);
+                this, [this, scratch, token] { FinishGeneration(scratch, token); },
+                Qt::QueuedConnection);
+            if (hook) {
+                hook();
+            }
         }
     });
 }
 
-void TBVGame::FinishGeneration(const std::shared_ptr<TCvSudoku>& Result) {
+void TBVGame::FinishGeneration(const std::shared_ptr<TCvSudoku>& Result, std::uint64_t Token) {
+    if (Token != FGenerationToken) {
+        return;  // abandoned after the worker had handed it over
+    }
     if (FWorker.joinable()) {
         FWorker.join();
     }
@@ -352,6 +369,7 @@ void TBVGame::FinishGeneration(const std::shared_ptr<TCvSudoku>& Result) {
 }
 
 void TBVGame::Abandon() {
+    ++FGenerationToken;
     if (FWorker.joinable()) {
         FWorker.request_stop();
         FWorker.join();

@@ -29,7 +29,9 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -195,12 +197,22 @@ public:
     // Starts the stock's generator thread (at start-up, once the window
     // listens); false when it could not be started (Failed says why).
     bool StartStock();
+    // Waits until the stock's thread has ended its pass (tests: a refill is
+    // then complete, not in flight).
+    void WaitForStock();
     // Developer tools: one exclusion pass over the candidates; the sample grid.
     bool ExcludeByRowCol();
     bool LoadSample();
 
-    // Stops a running generation at once (closing the window).
+    // Stops a running generation at once (closing the window). A puzzle the
+    // worker had already handed over is dropped on arrival: the game in play
+    // stays.
     void Abandon();
+    // Tests only: called on the worker thread once it has handed its puzzle
+    // over, so that a test can act between the hand-over and its arrival.
+    void SetGenerationHandedOverHook(std::function<void()> Hook) {
+        FHandedOverHook = std::move(Hook);
+    }
 
     // --- pause ------------------------------------------------------------------
     // Pausing stops the clock and refuses every verb that changes the grid;
@@ -286,7 +298,7 @@ private:
     bool Attempt(F&& Fn);
     bool TakeFromStock();
     void StartGeneration();
-    void FinishGeneration(const std::shared_ptr<TCvSudoku>& Result);
+    void FinishGeneration(const std::shared_ptr<TCvSudoku>& Result, std::uint64_t Token);
     // Opens the first puzzle of a file of puzzle lines or drawn grids.
     bool OpenTextFile(const QString& FileName);
     // Checks the givens of Text (Context, when given, prefixes a message),
@@ -353,5 +365,10 @@ private:
     bool FRecordsWriteReported = false;
     QTimer* FAutoSaveTimer = nullptr;
     QTimer* FClockSaveTimer = nullptr;
+    // Counts generations started and abandoned; a result is taken only when
+    // it carries the current value, so one queued before an Abandon (or a
+    // later start) is dropped when it arrives.
+    std::uint64_t FGenerationToken = 0;
+    std::function<void()> FHandedOverHook;
     std::jthread FWorker;
 };

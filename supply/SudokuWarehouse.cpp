@@ -126,7 +126,11 @@ bool TGenThread::FillEmptySlots(TCvSudokuBase& Sudoku, const std::stop_token& St
             }
             std::error_code ec;
             if (!fs::is_directory(FOwner.FFolder, ec)) {
-                return false;  // nowhere to write: the game generates in the foreground
+                // Deleted while the game runs: made again, as at the start.
+                fs::create_directories(FOwner.FFolder, ec);
+                if (!fs::is_directory(FOwner.FFolder, ec)) {
+                    return false;  // nowhere to write: the game generates in the foreground
+                }
             }
             const std::string name = TBVSudokuWarehouse::SlotFileName(level, slot);
             const fs::file_type type = NodeType(FOwner.FFolder / name);

@@ -6,9 +6,11 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTimer>
+#include <algorithm>
 
 #include "MainTestFixture.h"
 #include "OptionsControls.h"
+#include "SudokuWarehouse.h"
 
 namespace {
 
@@ -195,12 +197,20 @@ TEST_F(MainTest, NewPuzzleTakesFromTheStock) {
     EXPECT_FALSE(Act("aliSave")->isEnabled());
     EXPECT_FALSE(Main->Game().Changed());
 
-    // A second New Puzzle is taken from the stock too (whichever slot the
-    // stock's thread has refilled meanwhile): nothing is generated.
+    // A second New Puzzle is taken from the stock too: once the stock's
+    // thread has refilled the slot just taken, that slot comes first, so the
+    // puzzle in play is the one the thread made. Nothing is generated.
+    Main->Game().WaitForStock();
+    const auto refilled = StockFolder() / TBVSudokuWarehouse::SlotFileName(Main->Game().Level(), 0);
+    TCvSudoku stocked;
+    stocked.LoadFromFile(refilled.string());
+    const TCvGrid numbers = stocked.Givens();
+    const auto givens =
+        std::count_if(numbers.begin(), numbers.end(), [](auto n) { return n != 0; });
     Act("aliGenerate")->trigger();
     EXPECT_FALSE(Main->Game().Busy());
     EXPECT_EQ(Main->windowTitle(), "Brevikon Sudoku");
-    EXPECT_EQ(Panel(1), "27/54");
+    EXPECT_EQ(Panel(1), QString("%1/%2").arg(givens).arg(81 - givens));
     EXPECT_TRUE(Prompter.Messages().isEmpty());
 }
 

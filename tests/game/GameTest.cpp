@@ -11,6 +11,7 @@
 #include <array>
 #include <deque>
 #include <filesystem>
+#include <semaphore>
 
 #include "BVGame.h"
 #include "GameTestFixture.h"
@@ -283,7 +284,12 @@ TEST_F(GameTest, WithoutAStockANewPuzzleIsGeneratedOffTheUserInterfaceThread) {
 TEST_F(GameTest, AbandoningAGenerationLeavesThePuzzleInPlay) {
     ASSERT_TRUE(Game.Open(WritePuzzle("p.sud", Mask(3))));
     Game.SetLevel(dlVeryHard);
+    // The worst order: the worker has already queued its puzzle when the
+    // generation is abandoned; the queued puzzle must not replace the game.
+    std::binary_semaphore handedOver(0);
+    Game.SetGenerationHandedOverHook([&] { handedOver.release(); });
     ASSERT_TRUE(Game.NewPuzzle());
+    handedOver.acquire();
     Game.Abandon();
     EXPECT_FALSE(Game.Busy());
     QCoreApplication::processEvents();

@@ -253,6 +253,26 @@ TEST_F(Warehouse, AFolderThatCannotBeWrittenLeavesTheStockEmpty) {
     EXPECT_FALSE(warehouse.GeneratorRunning());
 }
 
+// A stock folder deleted while the game runs is made again and refilled:
+// the marked slots whose files vanished are given up, and the next run of
+// the thread fills them.
+TEST_F(Warehouse, ADeletedFolderIsMadeAgainAndRefilled) {
+    TBVSudokuWarehouse warehouse(FFolder, 1);
+    TBVSudokuWarehouse::TTestHooks hooks;
+    hooks.Seed = 5;
+    warehouse.SetTestHooks(std::move(hooks));
+    warehouse.StartGenerator();
+    warehouse.WaitForGenerator();
+    ASSERT_TRUE(warehouse.Stock(dlMedium, 0));
+    fs::remove_all(FFolder);
+    EXPECT_TRUE(warehouse.TakePuzzle(dlMedium).empty());
+    warehouse.StartGenerator();
+    warehouse.WaitForGenerator();
+    EXPECT_TRUE(warehouse.Stock(dlMedium, 0));
+    EXPECT_TRUE(fs::is_regular_file(Slot(2, 0)));
+    EXPECT_EQ(warehouse.TakePuzzle(dlMedium), Slot(2, 0));
+}
+
 // Only slot files that hold a puzzle count as stocked. Garbage, an empty
 // file, and anything that is not a regular file (a link, even to a sound
 // puzzle, or a named pipe, which must not be waited on) is removed so that
