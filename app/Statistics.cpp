@@ -46,6 +46,29 @@ TfmStatistics::TfmStatistics(TBVPrompter& Prompter, TBVGame& Game, QWidget* Pare
         tr("Unaided: solved without Hint, Reveal, Solve Puzzle or Check Solution."), this);
     note->setWordWrap(true);
 
+    // Records of the earlier levels, which differed only in their givens.
+    FEarlier = new QWidget(this);
+    FEarlier->setObjectName(QStringLiteral("wgtEarlier"));
+    auto* earlierGrid = new QGridLayout;
+    earlierGrid->setHorizontalSpacing(16);
+    earlierGrid->setContentsMargins(0, 0, 0, 0);
+    auto* earlierHead =
+        new QLabel(tr("Earlier records, from versions whose levels differed only in the number of "
+                      "givens:"),
+                   FEarlier);
+    earlierHead->setWordWrap(true);
+    earlierGrid->addWidget(earlierHead, 0, 0, 1, Columns);
+    for (int level = 0; level < BVLevelCount; ++level) {
+        for (int c = 0; c < Columns; ++c) {
+            auto* cell = new QLabel(FEarlier);
+            cell->setObjectName(QStringLiteral("lblEarlier%1_%2").arg(level).arg(c));
+            earlierGrid->addWidget(cell, level + 1, c, c == 0 ? Qt::AlignLeft : Qt::AlignRight);
+            FEarlierCells.at(static_cast<std::size_t>(level)).at(static_cast<std::size_t>(c)) =
+                cell;
+        }
+    }
+    FEarlier->setLayout(earlierGrid);
+
     btnReset = new QPushButton(tr("&Reset..."), this);
     btnReset->setObjectName(QStringLiteral("btnReset"));
     btnClose = new QPushButton(tr("Close"), this);
@@ -61,6 +84,7 @@ TfmStatistics::TfmStatistics(TBVPrompter& Prompter, TBVGame& Game, QWidget* Pare
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(note);
+    layout->addWidget(FEarlier);
     layout->addLayout(buttons);
 
     connect(&FGame, &TBVGame::RecordsChanged, this, [this] { ShowRecords(); });
@@ -72,18 +96,36 @@ QString TfmStatistics::CellText(int Level, int Column) const {
     return FCells.at(static_cast<std::size_t>(Level)).at(static_cast<std::size_t>(Column))->text();
 }
 
+QString TfmStatistics::EarlierCellText(int Level, int Column) const {
+    return FEarlierCells.at(static_cast<std::size_t>(Level))
+        .at(static_cast<std::size_t>(Column))
+        ->text();
+}
+
+bool TfmStatistics::EarlierShown() const {
+    return !FEarlier->isHidden();
+}
+
 void TfmStatistics::ShowRecords() {
-    for (int level = 0; level < BVLevelCount; ++level) {
-        const TBVLevelRecord& r = FGame.Records().Level(level);
-        const QStringList texts = {BVLevelName(level),        QString::number(r.Started),
-                                   QString::number(r.Solved), QString::number(r.Unaided),
-                                   BVRecordTime(r.BestMs),    BVRecordTime(r.AverageMs())};
+    const auto show = [](const std::array<QLabel*, Columns>& Row, int Level,
+                         const TBVLevelRecord& R) {
+        const QStringList texts = {BVLevelName(Level),        QString::number(R.Started),
+                                   QString::number(R.Solved), QString::number(R.Unaided),
+                                   BVRecordTime(R.BestMs),    BVRecordTime(R.AverageMs())};
         for (int c = 0; c < Columns; ++c) {
-            FCells.at(static_cast<std::size_t>(level))
-                .at(static_cast<std::size_t>(c))
-                ->setText(texts.at(c));
+            Row.at(static_cast<std::size_t>(c))->setText(texts.at(c));
+        }
+    };
+    for (int level = 0; level < BVLevelCount; ++level) {
+        show(FCells.at(static_cast<std::size_t>(level)), level, FGame.Records().Level(level));
+        const TBVLevelRecord& earlier = FGame.Records().EarlierLevel(level);
+        const auto& row = FEarlierCells.at(static_cast<std::size_t>(level));
+        show(row, level, earlier);
+        for (QLabel* cell : row) {
+            cell->setHidden(earlier == TBVLevelRecord{});
         }
     }
+    FEarlier->setHidden(!FGame.Records().HasEarlier());
 }
 
 void TfmStatistics::btnResetClick() {

@@ -25,6 +25,10 @@ public:
     // The text of the cell in row Level (0..4) and column Column (0 the
     // level's name, then started, solved, unaided, best, average).
     QString CellText(int Level, int Column) const;
+    // The same for the earlier records, made while the levels differed only
+    // in their givens; that part shows only when there are any.
+    QString EarlierCellText(int Level, int Column) const;
+    bool EarlierShown() const;
 
     QPushButton* btnReset = nullptr;
     QPushButton* btnClose = nullptr;
@@ -38,4 +42,6 @@ private:
     TBVPrompter& FPrompter;
     TBVGame& FGame;
     std::array<std::array<QLabel*, Columns>, BVLevelCount> FCells{};
+    std::array<std::array<QLabel*, Columns>, BVLevelCount> FEarlierCells{};
+    QWidget* FEarlier = nullptr;
 };

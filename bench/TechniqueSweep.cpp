@@ -7,8 +7,8 @@
 //   bv_technique_sweep [--generated N] [--seed S] [FILE...]
 //
 // Files hold one 81-character puzzle per line ('#' lines are comments, CRLF
-// is fine). --generated makes N puzzles of each of the five levels with the
-// game's generator. Not part of the test run: a full sweep takes minutes.
+// is fine). --generated makes N puzzles of each of the five levels as the
+// game makes them. Not part of the test run: a full sweep takes minutes.
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "CvLevels.h"
 #include "CvSolutionCount.h"
 #include "CvSudoku.h"
 #include "CvTechniques.h"
@@ -84,8 +85,8 @@ TSet Generated(TCvDifficulty Level, int Count, std::uint64_t Seed) {
     sudoku.RandomSource().SetSeed(Seed + Level);
     while (static_cast<int>(set.Puzzles.size()) < Count) {
         try {
-            if (!sudoku.TryGenerate()) {
-                continue;  // generation fails now and then by design
+            if (!CvTryGenerateAtLevel(sudoku, Level).Accepted) {
+                continue;  // by design now and then, or a puzzle of another level
             }
         } catch (const std::exception&) {
             continue;  // a seed row that cannot be completed

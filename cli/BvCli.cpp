@@ -27,6 +27,7 @@
 #include "BvCliOptions.h"
 #include "CvExceptions.h"
 #include "CvFileIO.h"
+#include "CvLevels.h"
 #include "CvPuzzleText.h"
 #include "CvSolutionCount.h"
 #include "CvSudoku.h"
@@ -83,18 +84,23 @@ const char* const GenerateHelp =
     "\n"
     "Prints new puzzles, one per line: the puzzle, a blank, its solution.\n"
     "\n"
-    "  --level LEVEL      very-easy, easy, medium (default), hard or very-hard\n"
+    "  --level LEVEL      very-easy, easy, medium (default), hard or very-hard: the\n"
+    "                     hardest technique the puzzles need is singles (very-easy\n"
+    "                     with more givens than easy), locked candidates or\n"
+    "                     subsets (medium), fish, single-number patterns, wings,\n"
+    "                     colouring or uniqueness (hard), chains and beyond\n"
+    "                     (very-hard)\n"
     "  --count N          how many puzzles (default 1)\n"
     "  --seed S           start the random numbers from S (reproducible output)\n"
-    "  --assistance 0-4   candidate techniques the puzzles may need (default 0:\n"
-    "                     naked and hidden singles only)\n"
+    "  --assistance 0-4   accepted as before and without effect: the level alone\n"
+    "                     decides what the puzzles need\n"
     "  --out DIR          write each puzzle as a .sud file into DIR instead\n"
     "  --min-rating R     only puzzles rated R or more (see 'rate'), e.g. 3.2\n"
     "  --max-rating R     only puzzles rated R or less\n"
     "  --attempts N       puzzles to try per wanted puzzle with a rating range\n"
     "                     before giving up (default 10000)\n"
-    "  --stats            print median, 99th percentile and maximum time per\n"
-    "                     puzzle to standard error\n";
+    "  --stats            print median, 99th percentile and maximum time and\n"
+    "                     generator attempts per puzzle to standard error\n";
 
 const char* const SolveHelp =
     "Usage: bvsudoku-cli solve [OPTIONS] [FILE...]\n"
@@ -122,7 +128,8 @@ const char* const RateHelp =
     "more than the technique set. A puzzle that breaks a rule or has no or\n"
     "several solutions is an error.\n"
     "\n"
-    "  --explain          print each step's explanation under the puzzle's line\n";
+    "  --explain          print each step under the puzzle's line: the technique\n"
+    "                     and its explanation\n";
 
 const char* const CheckHelp =
     "Usage: bvsudoku-cli check FILE.sud|PUZZLE\n"
@@ -243,6 +250,28 @@ private:
 
 // --- generate ---------------------------------------------------------------------
 
+// "attempts per puzzle: median: 3  p99: 21  max: 30  mean: 4.2": the
+// generator's attempts it took to make a puzzle of the level.
+void PrintAttempts(std::ostream& Out, std::vector<double> Attempts) {
+    if (Attempts.empty()) {
+        return;
+    }
+    std::sort(Attempts.begin(), Attempts.end());
+    const auto rank = [&Attempts](double P) {
+        const auto n = static_cast<double>(Attempts.size());
+        auto index = static_cast<std::size_t>(P * n + 0.999999);
+        index = std::clamp<std::size_t>(index, 1, Attempts.size());
+        return Attempts[index - 1];
+    };
+    double sum = 0;
+    for (const double a : Attempts) {
+        sum += a;
+    }
+    Out << std::fixed << std::setprecision(0) << "attempts per puzzle: median: " << rank(0.5)
+        << "  p99: " << rank(0.99) << "  max: " << Attempts.back() << std::setprecision(1)
+        << "  mean: " << sum / static_cast<double>(Attempts.size()) << '\n';
+}
+
 // A file name in Folder from Title that is not taken yet.
 fs::path FreeFileName(const fs::path& Folder, const std::string& Title) {
     fs::path candidate = Folder / (Title + ".sud");
@@ -280,19 +309,12 @@ public:
         FLowest = CvTechniqueRating(tqBeyond);
         FHighest = 0;
     }
-    bool Accepts(const TCvSudokuBase& Sudoku) {
+    // A puzzle of the level, with the rating its verdict found.
+    bool Accepts(const TCvRating& Rating) {
         if (!FActive) {
             return true;
         }
-        TCvGrid givens{};
-        for (int i = 0; i < 81; ++i) {
-            givens[static_cast<std::size_t>(i)] =
-                static_cast<std::uint8_t>(Sudoku.GetCell(i / 9 + 1, i % 9 + 1).Number);
-        }
-        // The generator makes puzzles with exactly one solution.
-        TCvTechniqueOptions options;
-        options.UniqueSolution = true;
-        const int rating = CvRatePuzzle(givens, options).Tenths();
+        const int rating = Rating.Tenths();
         ++FTried;
         FLowest = std::min(FLowest, rating);
         FHighest = std::max(FHighest, rating);
@@ -301,9 +323,9 @@ public:
     bool Exhausted() const { return FActive && FTried >= FLimit; }
     std::string Failure(const std::string& Level) const {
         return "no puzzle rated " + RatingText(FMin) + " to " + RatingText(FMax) + " in " +
-               std::to_string(FTried) + " attempts at level " + Level +
+               std::to_string(FTried) + " puzzles of level " + Level +
                " (ratings seen: " + RatingText(FLowest) + " to " + RatingText(FHighest) +
-               "); widen the range, choose a harder --level or raise --attempts";
+               "); widen the range, choose another --level or raise --attempts";
     }
 
 private:
@@ -357,16 +379,22 @@ int RunGenerate(const std::vector<std::string>& Args, std::ostream& Out, std::os
     }
 
     TTimes times;
+    std::vector<double> attempts;
     for (std::uint64_t n = 0; n < count; ++n) {
         times.Start();
         bool generated = false;
         std::string lastError;
         filter.Restart();
-        for (int attempt = 0; attempt < MaxGenerateAttempts && !generated; ++attempt) {
+        int attempt = 0;
+        while (attempt < MaxGenerateAttempts && !generated) {
+            ++attempt;
             try {
-                if (sudoku.TryGenerate()) {
-                    generated = filter.Accepts(sudoku);
-                } else {
+                // The generator's attempt, then the verdict: a puzzle of
+                // another level is simply another failed attempt.
+                const TCvLevelAttempt made = CvTryGenerateAtLevel(sudoku, level);
+                if (made.Accepted) {
+                    generated = filter.Accepts(made.Verdict.Rating);
+                } else if (!made.Generated) {
                     lastError = "Cannot generate puzzle";
                 }
             } catch (const std::exception& e) {
@@ -377,6 +405,7 @@ int RunGenerate(const std::vector<std::string>& Args, std::ostream& Out, std::os
             }
         }
         times.Stop();
+        attempts.push_back(attempt);
         if (!generated && filter.Exhausted()) {
             Err << "bvsudoku-cli: " << filter.Failure(options.Value("--level").value_or("medium"))
                 << '\n';
@@ -401,6 +430,7 @@ int RunGenerate(const std::vector<std::string>& Args, std::ostream& Out, std::os
     }
     if (options.Flag("--stats")) {
         times.Print(Err);
+        PrintAttempts(Err, attempts);
     }
     return ExitOk;
 }
@@ -663,7 +693,7 @@ int RunRate(const std::vector<std::string>& Args, std::istream& In, std::ostream
             Out << rating.Number() << '\t' << CvTechniqueName(rating.Hardest) << '\t'
                 << rating.Steps << '\n';
             for (const TCvTechniqueStep& step : steps) {
-                Out << "  " << step.Explanation << '\n';
+                Out << "  " << CvTechniqueName(step.Technique) << ": " << step.Explanation << '\n';
             }
         });
     return failed ? ExitFailed : ExitOk;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "CvLevels.h"
 #include "CvSolutionCount.h"
 #include "CvSudoku.h"
 
@@ -31,9 +32,6 @@ std::vector<TCvBatchPuzzle> CvGeneratePuzzles(const TCvBatchRequest& Request, st
     if (Request.Seed) {
         sudoku.RandomSource().SetSeed(*Request.Seed);
     }
-    // The rating argues from "one solution"; the solution count proves it.
-    TCvTechniqueOptions rateOptions;
-    rateOptions.UniqueSolution = true;
     const bool ranged = Request.MinRating > 0 || Request.MaxRating < CvTechniqueRating(tqBeyond);
 
     std::vector<TCvBatchPuzzle> result;
@@ -49,8 +47,10 @@ std::vector<TCvBatchPuzzle> CvGeneratePuzzles(const TCvBatchRequest& Request, st
                 return result;
             }
             bool generated = false;
+            TCvLevelAttempt made;
             try {
-                generated = sudoku.TryGenerate();
+                made = CvTryGenerateAtLevel(sudoku, Request.Level);
+                generated = made.Generated;
                 if (!generated) {
                     lastError = "Cannot generate puzzle";
                 }
@@ -66,12 +66,16 @@ std::vector<TCvBatchPuzzle> CvGeneratePuzzles(const TCvBatchRequest& Request, st
                 }
                 continue;
             }
+            // A puzzle of another level is one more try of the generator.
+            if (!made.Accepted) {
+                continue;
+            }
             TCvBatchPuzzle puzzle;
             puzzle.Givens = sudoku.Givens();
             if (CvCountSolutions(puzzle.Givens, 2, &puzzle.Solution) != 1) {
                 continue;
             }
-            puzzle.Rating = CvRatePuzzle(puzzle.Givens, rateOptions);
+            puzzle.Rating = made.Verdict.Rating;
             const int rating = puzzle.Rating.Tenths();
             ++tried;
             lowest = std::min(lowest, rating);
@@ -85,7 +89,7 @@ std::vector<TCvBatchPuzzle> CvGeneratePuzzles(const TCvBatchRequest& Request, st
                     "no puzzle rated " + RatingText(Request.MinRating) + " to " +
                     RatingText(Request.MaxRating) + " in " + std::to_string(tried) +
                     " attempts (ratings seen: " + RatingText(lowest) + " to " +
-                    RatingText(highest) + "); widen the range or choose a harder level");
+                    RatingText(highest) + "); widen the range or choose another level");
             }
         }
         if (Progress) {

@@ -150,6 +150,10 @@ public:
     // A stop request that Generate looks at between its steps; once it is
     // set, Generate raises ECvGenerateStopped (CvCells.h).
     void SetGenerateStop(std::stop_token Token) { FGenerateStop = std::move(Token); }
+    // The clue count Generate aims at instead of ClueTarget; 0 (the start)
+    // keeps the level's own. The levels steer the generator with it.
+    void SetGenerateClueTarget(int Target) { FGenerateClueTarget = Target > 0 ? Target : 0; }
+    int GenerateClueTarget() const { return FGenerateClueTarget; }
 
 protected:
     static constexpr std::size_t Index(int Row, int Col) {
@@ -179,6 +183,7 @@ protected:
     // Generator control, not part of the puzzle: Assign does not copy it.
     TCvRandom FRandom;
     std::stop_token FGenerateStop;
+    int FGenerateClueTarget = 0;
 };
 
 // The model of a game in play. It adds no behaviour and knows no view.

@@ -358,7 +358,8 @@ bool TCvSudokuBase::TryGenerate() {
     }
 
     // Second stage: clue removal.
-    const int limit = FClueTarget - FRandom.Random(3) + 1;
+    const int limit =
+        (FGenerateClueTarget > 0 ? FGenerateClueTarget : FClueTarget) - FRandom.Random(3) + 1;
     TCvCellsToTry cells(FRandom);
     for (const TCvCellData& cell : FCells) {
         if (cell.Number != 0) {

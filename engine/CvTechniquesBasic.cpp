@@ -55,13 +55,6 @@ void Place(TCvTechniqueStep& Step, int Cell, int Number, int Unit) {
     Step.Unit = Unit;
 }
 
-// Where in a line a cell lies, said along the line: a screen row names the
-// cell's column, a screen column its row.
-std::string PlaceInLine(int Unit, int Cell) {
-    return Unit < 9 ? "row " + std::to_string(CvScreenRow(Cell))
-                    : "column " + std::to_string(CvScreenColumn(Cell));
-}
-
 }  // namespace
 
 bool FindFullHouse(const TCvCandidateGrid& Grid, TCvTechniqueStep& Step) {
@@ -125,8 +118,7 @@ bool FindHiddenSingle(const TCvCandidateGrid& Grid, TCvTechniqueStep& Step) {
         }
         Place(Step, cell, n, unit);
         Step.Explanation = "In " + CvUnitName(unit) + ", " + std::to_string(n) +
-                           " can only go in " +
-                           (unit >= 18 ? CvCellName(cell) : PlaceInLine(unit, cell)) + ".";
+                           " can only go in " + CvCellName(cell) + ".";
         return true;
     }
     return false;
@@ -320,7 +312,6 @@ bool FindHiddenSubset(const TCvCandidateGrid& Grid, int Size, TCvTechniqueStep& 
 }
 
 bool FindFish(const TCvCandidateGrid& Grid, int Size, TCvTechniqueStep& Step) {
-    static const char* const names[] = {"", "", "X-Wing", "Swordfish", "Jellyfish"};
     for (int n = 1; n <= 9; ++n) {
         // Base lines: the screen's rows first (model columns), then its columns.
         for (const int baseStart : {9, 0}) {
@@ -374,8 +365,7 @@ bool FindFish(const TCvCandidateGrid& Grid, int Size, TCvTechniqueStep& Step) {
                             {static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(n)});
                     });
                     step.Unit = baseUnits.front();
-                    step.Explanation = std::string(names[Size]) + " on " + std::to_string(n) +
-                                       ": in " + UnitList(baseUnits) + ", " + std::to_string(n) +
+                    step.Explanation = "In " + UnitList(baseUnits) + ", " + std::to_string(n) +
                                        " can only go in " + UnitList(coverUnits) + ", so " +
                                        EliminationText(step.Eliminations) + ".";
                     Step = std::move(step);

@@ -132,8 +132,7 @@ bool FindXChain(const TCvCandidateGrid& Grid, TCvTechniqueStep& Step) {
     ChainStep(best, bestStep);
     const TChainNode& first = best.front();
     const TChainNode& last = best.back();
-    bestStep.Explanation = "X-chain on " + std::to_string(first.Number) + ": if " +
-                           ChainText(best) + ". So " + CvCellName(first.Cell) + " or " +
+    bestStep.Explanation = "If " + ChainText(best) + ". So " + CvCellName(first.Cell) + " or " +
                            CvCellName(last.Cell) + " is " + std::to_string(first.Number) +
                            ", and " + EliminationText(bestStep.Eliminations) + ".";
     Step = std::move(bestStep);
@@ -226,9 +225,9 @@ bool FindXYChain(const TCvCandidateGrid& Grid, TCvTechniqueStep& Step) {
         then += (i == 3 ? "" : ", ") + CvCellName(best[i].Cell) + " is " +
                 std::to_string(best[i].Number);
     }
-    bestStep.Explanation = "XY-chain: if " + CvCellName(best[0].Cell) + " is not " +
-                           std::to_string(x) + ", it is " + std::to_string(best[1].Number) +
-                           "; then " + then + ". So " + CvCellName(best.front().Cell) + " or " +
+    bestStep.Explanation = "If " + CvCellName(best[0].Cell) + " is not " + std::to_string(x) +
+                           ", it is " + std::to_string(best[1].Number) + "; then " + then +
+                           ". So " + CvCellName(best.front().Cell) + " or " +
                            CvCellName(best.back().Cell) + " is " + std::to_string(x) + ", and " +
                            EliminationText(bestStep.Eliminations) + ".";
     Step = std::move(bestStep);
@@ -486,13 +485,13 @@ bool Conclude(const TCvCandidateGrid& Grid, const std::vector<TBranch>& Branches
                                                   : ", ") +
                           CvCellName(dead[i].Cell) + " = " + std::to_string(dead[i].Number);
             }
-            Step.Explanation = "Forcing chain: " + Source + ". " + failed +
+            Step.Explanation = "Each choice in turn: " + Source + ". " + failed +
                                ", followed through singles and locked candidates, ends in a "
                                "contradiction, so " +
                                CvCellName(alive[0].Cell) + " is " +
                                std::to_string(alive[0].Number) + ".";
         } else {
-            Step.Explanation = "Forcing chain: " + Source +
+            Step.Explanation = "Each choice in turn: " + Source +
                                ". Each choice, followed through singles and locked candidates, "
                                "ends with " +
                                what + ".";
@@ -513,7 +512,7 @@ bool Conclude(const TCvCandidateGrid& Grid, const std::vector<TBranch>& Branches
         Step.Candidates.clear();
         return false;
     }
-    Step.Explanation = "Forcing chain: " + Source +
+    Step.Explanation = "Each choice in turn: " + Source +
                        ". Each choice, followed through singles and locked candidates, rules "
                        "out the same candidates: " +
                        EliminationText(Step.Eliminations) + ".";

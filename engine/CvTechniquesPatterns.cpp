@@ -189,11 +189,10 @@ bool FindXYWing(const TCvCandidateGrid& Grid, TCvTechniqueStep& Step) {
                 }
                 const int x = First(static_cast<std::uint16_t>(c1 & xy));
                 const int y = First(static_cast<std::uint16_t>(c2 & xy));
-                step.Explanation = "XY-Wing: " + CvCellName(pivot) + " is " +
-                                   NumberList(xy, " or ") + ". If it is " + std::to_string(x) +
-                                   ", " + CvCellName(w1) + " is " + std::to_string(zn) +
-                                   "; if it is " + std::to_string(y) + ", " + CvCellName(w2) +
-                                   " is " + std::to_string(zn) + ". So " +
+                step.Explanation = CvCellName(pivot) + " is " + NumberList(xy, " or ") +
+                                   ". If it is " + std::to_string(x) + ", " + CvCellName(w1) +
+                                   " is " + std::to_string(zn) + "; if it is " + std::to_string(y) +
+                                   ", " + CvCellName(w2) + " is " + std::to_string(zn) + ". So " +
                                    EliminationText(step.Eliminations) + ".";
                 Step = std::move(step);
                 return true;
@@ -240,10 +239,9 @@ bool FindXYZWing(const TCvCandidateGrid& Grid, TCvTechniqueStep& Step) {
                     }
                 }
                 const std::string zs = std::to_string(First(z));
-                step.Explanation = "XYZ-Wing: " + CvCellName(pivot) + " is " +
-                                   NumberList(xyz, " or ") + "; " + CvCellName(w1) + " (" +
-                                   NumberList(c1, " or ") + ") and " + CvCellName(w2) + " (" +
-                                   NumberList(c2, " or ") +
+                step.Explanation = CvCellName(pivot) + " is " + NumberList(xyz, " or ") + "; " +
+                                   CvCellName(w1) + " (" + NumberList(c1, " or ") + ") and " +
+                                   CvCellName(w2) + " (" + NumberList(c2, " or ") +
                                    ") see it, so whichever number it takes, one of the three is " +
                                    zs + ". So " + EliminationText(step.Eliminations) + ".";
                 Step = std::move(step);
@@ -304,7 +302,7 @@ bool FindWWing(const TCvCandidateGrid& Grid, TCvTechniqueStep& Step) {
                         }
                         const std::string xs = std::to_string(x);
                         const std::string ys = std::to_string(First(y));
-                        step.Explanation = "W-Wing: " + CvCellName(a) + " and " + CvCellName(b) +
+                        step.Explanation = CvCellName(a) + " and " + CvCellName(b) +
                                            " can each only be " + NumberList(xy, " or ") + ". " +
                                            Capitalised(LinkText(link, x)) + "; " + CvCellName(c) +
                                            " sees " + CvCellName(a) + " and " + CvCellName(d) +
@@ -413,8 +411,7 @@ bool FindSimpleColouring(const TCvCandidateGrid& Grid, TCvTechniqueStep& Step) {
                     names[s].push_back(static_cast<std::uint8_t>(cell));
                 }
             }
-            step.Explanation = "Simple colouring on " + std::to_string(n) +
-                               ": along the units where " + std::to_string(n) +
+            step.Explanation = "Along the units where " + std::to_string(n) +
                                " has only two places, the cells take two colours in turn (" +
                                CellList(names[0]) + "; " + CellList(names[1]) + "). " + reason +
                                ": " + EliminationText(step.Eliminations) + ".";
@@ -424,6 +421,15 @@ bool FindSimpleColouring(const TCvCandidateGrid& Grid, TCvTechniqueStep& Step) {
     }
     return false;
 }
+
+namespace {
+
+// Cell indexes as the cell lists of explanations take them.
+std::vector<std::uint8_t> Corners(const std::vector<int>& Cells) {
+    return {Cells.begin(), Cells.end()};
+}
+
+}  // namespace
 
 bool FindUniqueRectangle(const TCvCandidateGrid& Grid, int Type, TCvTechniqueStep& Step) {
     for (int r1 = 0; r1 < 9; ++r1) {
@@ -460,9 +466,9 @@ bool FindUniqueRectangle(const TCvCandidateGrid& Grid, int Type, TCvTechniqueSte
                                 TCellSet target;
                                 target.Add(roof[0]);
                                 AddEliminations(Grid, step, target, ab);
-                                reason = "three corners hold only " + NumberList(ab) + ", so " +
-                                         CvCellName(roof[0]) + " cannot be " + std::to_string(a) +
-                                         " or " + std::to_string(b);
+                                reason = CellList(Corners(floor)) + " hold only " + NumberList(ab) +
+                                         ", so " + CvCellName(roof[0]) + " cannot be " +
+                                         std::to_string(a) + " or " + std::to_string(b);
                             } else if (Type == 2 && floor.size() == 2 &&
                                        Grid.Candidates[roof[0]] == Grid.Candidates[roof[1]] &&
                                        Count(Grid.Candidates[roof[0]]) == 3 &&
@@ -475,10 +481,11 @@ bool FindUniqueRectangle(const TCvCandidateGrid& Grid, int Type, TCvTechniqueSte
                                     targets.Remove(cell);
                                 }
                                 AddEliminations(Grid, step, targets, c);
-                                reason = "two corners hold only " + NumberList(ab) +
-                                         ", so one of " + CvCellName(roof[0]) + " and " +
-                                         CvCellName(roof[1]) + " is " + std::to_string(First(c)) +
-                                         "; " + EliminationText(step.Eliminations);
+                                reason = CellList(Corners(floor)) + " hold only " + NumberList(ab) +
+                                         ", and " + CellList(Corners(roof)) + " hold " +
+                                         std::to_string(First(c)) + " besides, so one of them is " +
+                                         std::to_string(First(c)) + "; " +
+                                         EliminationText(step.Eliminations);
                             }
                             if (step.Eliminations.empty()) {
                                 continue;
@@ -494,7 +501,7 @@ bool FindUniqueRectangle(const TCvCandidateGrid& Grid, int Type, TCvTechniqueSte
                             step.Cells = corners;
                             step.Unit = RegionUnit(roof[0]);
                             step.Explanation =
-                                "Unique rectangle " + CellList(corners) + " on " + NumberList(ab) +
+                                "The rectangle " + CellList(corners) + " on " + NumberList(ab) +
                                 ": if all four corners held only these, the puzzle would have two "
                                 "solutions. Here " +
                                 reason + ".";
@@ -548,11 +555,13 @@ bool FindBugPlusOne(const TCvCandidateGrid& Grid, TCvTechniqueStep& Step) {
     Step.Candidates = {{static_cast<std::uint8_t>(extra), static_cast<std::uint8_t>(number)}};
     Step.Placements = Step.Candidates;
     Step.Unit = RegionUnit(extra);
-    Step.Explanation = "Every open cell but " + CvCellName(extra) + " has two candidates, and " +
-                       std::to_string(number) + " has three places in each of its units. If " +
-                       CvCellName(extra) + " were not " + std::to_string(number) +
-                       ", the puzzle would have two solutions, so it is " + std::to_string(number) +
-                       ".";
+    Step.Explanation =
+        "Every open cell but " + CvCellName(extra) + " has two candidates, and " +
+        std::to_string(number) + " has three places in each of its units. If " + CvCellName(extra) +
+        " were not " + std::to_string(number) +
+        ", every open cell would have two candidates and every number two places in each of its "
+        "units, and no such grid has exactly one solution; so " +
+        CvCellName(extra) + " is " + std::to_string(number) + ".";
     return true;
 }
 

@@ -141,7 +141,7 @@ const TShape Shapes[] = {
     {QT_TRANSLATE_NOOP("BVEngineText", "the lowest rating %1 is above the highest %2")},
     {QT_TRANSLATE_NOOP("BVEngineText",
                        "no puzzle rated %1 to %2 in %3 attempts (ratings seen: %4 to %5); widen "
-                       "the range or choose a harder level")},
+                       "the range or choose another level")},
 
     // Explanations of solving steps.
     {QT_TRANSLATE_NOOP("BVEngineText", "In %1, only %2 is empty: it takes the missing %3.")},
@@ -165,21 +165,20 @@ const TShape Shapes[] = {
     {QT_TRANSLATE_NOOP("BVEngineText",
                        "In %1, %2 can only go in %3 (a hidden quad), so these "
                        "cells hold nothing else: %4.")},
-    {QT_TRANSLATE_NOOP("BVEngineText", "%1 on %2: in %3, %2 can only go in %4, so %5.")},
     {QT_TRANSLATE_NOOP("BVEngineText",
                        "%1; %2. %3 and %4 share %5, so at most one of them is %6, "
                        "and %7 or %8 is %6. So %9.")},
     {QT_TRANSLATE_NOOP("BVEngineText",
-                       "XY-Wing: %1 is %2. If it is %3, %4 is %5; if it is %6, %7 is %5. So %8.")},
+                       "%1 is %2. If it is %3, %4 is %5; if it is %6, %7 is %5. So %8.")},
     {QT_TRANSLATE_NOOP("BVEngineText",
-                       "XYZ-Wing: %1 is %2; %3 (%4) and %5 (%6) see it, so "
+                       "%1 is %2; %3 (%4) and %5 (%6) see it, so "
                        "whichever number it takes, one of the three is %7. So %8.")},
     {QT_TRANSLATE_NOOP("BVEngineText",
-                       "W-Wing: %1 and %2 can each only be %3. %4; %5 sees %1 and %6 sees %2. "
+                       "%1 and %2 can each only be %3. %4; %5 sees %1 and %6 sees %2. "
                        "Whichever of the two is %7 keeps %7 out of the cell it sees, so %1 or %2 "
                        "is %8. So %9.")},
     {QT_TRANSLATE_NOOP("BVEngineText",
-                       "Simple colouring on %1: along the units where %1 has only two places, "
+                       "Along the units where %1 has only two places, "
                        "the cells take two colours in turn (%2; %3). %4: %5.")},
     {QT_TRANSLATE_NOOP("BVEngineText",
                        "Two cells of one colour, %1 and %2, see each other, so "
@@ -187,25 +186,28 @@ const TShape Shapes[] = {
     {QT_TRANSLATE_NOOP("BVEngineText",
                        "One colour is %1, so a cell that sees both colours is not")},
     {QT_TRANSLATE_NOOP("BVEngineText",
-                       "Unique rectangle %1 on %2: if all four corners held only these, the "
+                       "The rectangle %1 on %2: if all four corners held only these, the "
                        "puzzle would have two solutions. Here %3.")},
-    {QT_TRANSLATE_NOOP("BVEngineText", "three corners hold only %1, so %2 cannot be %3 or %4")},
-    {QT_TRANSLATE_NOOP("BVEngineText", "two corners hold only %1, so one of %2 and %3 is %4; %5")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "%1 hold only %2, so %3 cannot be %4 or %5")},
+    {QT_TRANSLATE_NOOP("BVEngineText",
+                       "%1 hold only %2, and %3 hold %4 besides, so one of them is %4; %5")},
     {QT_TRANSLATE_NOOP("BVEngineText",
                        "Every open cell but %1 has two candidates, and %2 has three places in "
-                       "each of its units. If %1 were not %2, the puzzle would have two "
-                       "solutions, so it is %2.")},
-    {QT_TRANSLATE_NOOP("BVEngineText", "X-chain on %1: if %2. So %3 or %4 is %1, and %5.")},
+                       "each of its units. If %1 were not %2, every open cell would have two "
+                       "candidates and every number two places in each of its units, and no "
+                       "such grid has exactly one solution; so %1 is %2.")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "If %1. So %2 or %3 is %4, and %5.")},
     {QT_TRANSLATE_NOOP("BVEngineText",
-                       "XY-chain: if %1 is not %2, it is %3; then %4. So %5 or %6 is %2, and %7.")},
+                       "If %1 is not %2, it is %3; then %4. So %5 or %6 is %2, and %7.")},
+    {QT_TRANSLATE_NOOP(
+        "BVEngineText",
+        "Each choice in turn: %1. %2, followed through singles and locked candidates, "
+        "ends in a contradiction, so %3 is %4.")},
     {QT_TRANSLATE_NOOP("BVEngineText",
-                       "Forcing chain: %1. %2, followed through singles and locked candidates, "
-                       "ends in a contradiction, so %3 is %4.")},
-    {QT_TRANSLATE_NOOP("BVEngineText",
-                       "Forcing chain: %1. Each choice, followed through singles and locked "
+                       "Each choice in turn: %1. Each choice, followed through singles and locked "
                        "candidates, ends with %2.")},
     {QT_TRANSLATE_NOOP("BVEngineText",
-                       "Forcing chain: %1. Each choice, followed through singles and locked "
+                       "Each choice in turn: %1. Each choice, followed through singles and locked "
                        "candidates, rules out the same candidates: %2.")},
     {QT_TRANSLATE_NOOP("BVEngineText", "%1 is struck from %2")},
     {QT_TRANSLATE_NOOP("BVEngineText", "%1 loses %2")},
@@ -219,6 +221,10 @@ const TShape Shapes[] = {
     {QT_TRANSLATE_NOOP("BVEngineText", "%1; %2"), true},
     {QT_TRANSLATE_NOOP("BVEngineText", "%1, %2"), true},
 };
+
+// A cell's short name, screen row and column ("r3c5"); each language has its
+// own. Not a shape: it is only ever a whole part (see Atom).
+const char* const CellShape = QT_TRANSLATE_NOOP("BVEngineText", "r%1c%2");
 
 struct TCompiled {
     const TShape* Shape;
@@ -275,12 +281,20 @@ const std::vector<TCompiled>& Compiled() {
     return compiled;
 }
 
-// Parts that read the same in every language: numbers, ratings, cells
-// ("r3c5") and placements ("r3c5 = 7").
-bool IsAtom(const QString& Text) {
-    static const QRegularExpression atom(
-        QStringLiteral("^(?:[0-9]+(?:\\.[0-9]+)?|r[1-9]c[1-9](?: = [1-9])?)$"));
-    return atom.match(Text).hasMatch();
+// Parts that need no sentence: numbers and ratings, which read the same in
+// every language, and cells ("r3c5") and placements ("r3c5 = 7"), whose short
+// name each language writes its own way. Empty when Text is none of these.
+QString Atom(const QString& Text) {
+    static const QRegularExpression number(QStringLiteral("^[0-9]+(?:\\.[0-9]+)?$"));
+    static const QRegularExpression cell(QStringLiteral("^r([1-9])c([1-9])( = [1-9])?$"));
+    if (number.match(Text).hasMatch()) {
+        return Text;
+    }
+    if (const auto m = cell.match(Text); m.hasMatch()) {
+        return QCoreApplication::translate(Context, CellShape).arg(m.captured(1), m.captured(2)) +
+               m.captured(3);
+    }
+    return {};
 }
 
 // Replaces %1...%9 of Text in one pass, so a part holding "%2" stays as it is.
@@ -314,10 +328,10 @@ QString Translate(const QString& Text, bool& Known, TMemo& Memo) {
     }
     Known = false;
     QString result = Text;
-    if (IsAtom(Text)) {
+    if (const QString atom = Atom(Text); !atom.isEmpty()) {
         Known = true;
-        Memo.insert(Text, {Text, true});
-        return Text;
+        Memo.insert(Text, {atom, true});
+        return atom;
     }
     for (const TCompiled& shape : Compiled()) {
         const QRegularExpressionMatch m = shape.Pattern.match(Text);

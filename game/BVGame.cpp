@@ -11,6 +11,7 @@
 #include "CvExceptions.h"
 #include "CvFileIO.h"
 #include "CvGridUnits.h"
+#include "CvLevels.h"
 #include "CvPuzzleText.h"
 #include "CvSolutionCount.h"
 #include "CvSudokuBookmark.h"
@@ -334,7 +335,7 @@ void TBVGame::StartGeneration() {
         bool done = false;
         while (!done && !Stop.stop_requested()) {
             try {
-                done = scratch->TryGenerate();
+                done = CvTryGenerateAtLevel(*scratch, level).Accepted;
             } catch (...) {
                 // A seed row that cannot be completed, or a stop: silent, as a
                 // failed attempt is; the next one starts at once.
@@ -861,7 +862,7 @@ bool TBVGame::Explain() {
                 return;
             }
             const TCvCellData& cell = FSudoku->GetCell(first / 9 + 1, first % 9 + 1);
-            const QString name = QString::fromStdString(CvCellName(first));
+            const QString name = BVEngineText(CvCellName(first));
             SetHelp({2,
                      cell.Number != 0 ? tr("The number in %1 is wrong.").arg(name)
                                       : tr("The marks in %1 leave out its solution.").arg(name),

@@ -10,7 +10,10 @@
 namespace {
 
 const char* const RecordsFormat = "bvSudoku records";
-constexpr int RecordsVersion = 1;
+// Version 1 held the records of the levels by givens alone; version 2 holds
+// the records of the levels by technique and, apart, those earlier ones.
+constexpr int RecordsVersion = 2;
+constexpr int FirstRecordsVersion = 1;
 
 bool ValidLevel(int Level) {
     return Level >= 0 && Level < BVLevelCount;
@@ -37,6 +40,16 @@ bool ReadCount(const QJsonObject& Object, const char* Key, qint64 Max, qint64& V
 const TBVLevelRecord& TBVRecords::Level(int Level) const {
     static const TBVLevelRecord none;
     return ValidLevel(Level) ? FLevels.at(static_cast<std::size_t>(Level)) : none;
+}
+
+const TBVLevelRecord& TBVRecords::EarlierLevel(int Level) const {
+    static const TBVLevelRecord none;
+    return ValidLevel(Level) ? FEarlier.at(static_cast<std::size_t>(Level)) : none;
+}
+
+bool TBVRecords::HasEarlier() const {
+    return std::any_of(FEarlier.begin(), FEarlier.end(),
+                       [](const TBVLevelRecord& R) { return R != TBVLevelRecord{}; });
 }
 
 void TBVRecords::CountStart(int Level) {
@@ -70,45 +83,27 @@ TBVRecords::TSolve TBVRecords::CountSolve(int Level, qint64 Ms, bool Unaided) {
 
 void TBVRecords::Reset() {
     FLevels = {};
+    FEarlier = {};
 }
 
-QByteArray TBVRecords::ToJson() const {
+namespace {
+
+QJsonArray LevelsJson(const std::array<TBVLevelRecord, BVLevelCount>& Levels) {
     QJsonArray levels;
-    for (const TBVLevelRecord& r : FLevels) {
+    for (const TBVLevelRecord& r : Levels) {
         levels.append(QJsonObject{{QStringLiteral("started"), r.Started},
                                   {QStringLiteral("solved"), r.Solved},
                                   {QStringLiteral("unaided"), r.Unaided},
                                   {QStringLiteral("bestMs"), r.BestMs},
                                   {QStringLiteral("totalMs"), r.TotalMs}});
     }
-    const QJsonObject root{{QStringLiteral("format"), QLatin1String(RecordsFormat)},
-                           {QStringLiteral("version"), RecordsVersion},
-                           {QStringLiteral("levels"), levels}};
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    return levels;
 }
 
-bool TBVRecords::Parse(const QByteArray& Data, QString& Reason) {
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(Data, &error);
-    if (doc.isNull() || !doc.isObject()) {
-        Reason = error.error != QJsonParseError::NoError
-                     ? QCoreApplication::translate("TBVRecords", "not readable: %1 at byte %2")
-                           .arg(error.errorString())
-                           .arg(error.offset)
-                     : QCoreApplication::translate("TBVRecords", "not a records file");
-        return false;
-    }
-    const QJsonObject root = doc.object();
-    if (root.value(QStringLiteral("format")).toString() != QLatin1String(RecordsFormat)) {
-        Reason = QCoreApplication::translate("TBVRecords", "not a records file");
-        return false;
-    }
-    if (root.value(QStringLiteral("version")).toInt(-1) != RecordsVersion) {
-        Reason =
-            QCoreApplication::translate("TBVRecords", "written by another version of the game");
-        return false;
-    }
-    const QJsonArray levels = root.value(QStringLiteral("levels")).toArray();
+// The five levels of Value into Levels; false with the reason otherwise.
+bool ReadLevels(const QJsonValue& Value, std::array<TBVLevelRecord, BVLevelCount>& Levels,
+                QString& Reason) {
+    const QJsonArray levels = Value.toArray();
     if (levels.size() != BVLevelCount) {
         Reason = QCoreApplication::translate("TBVRecords", "it does not hold the %1 levels")
                      .arg(BVLevelCount);
@@ -136,6 +131,63 @@ bool TBVRecords::Parse(const QByteArray& Data, QString& Reason) {
         r.Solved = static_cast<int>(solved);
         r.Unaided = static_cast<int>(unaided);
     }
-    FLevels = read;
+    Levels = read;
+    return true;
+}
+
+}  // namespace
+
+QByteArray TBVRecords::ToJson() const {
+    QJsonObject root{{QStringLiteral("format"), QLatin1String(RecordsFormat)},
+                     {QStringLiteral("version"), RecordsVersion},
+                     {QStringLiteral("levels"), LevelsJson(FLevels)}};
+    if (HasEarlier()) {
+        root.insert(QStringLiteral("earlierLevels"), LevelsJson(FEarlier));
+    }
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+bool TBVRecords::Parse(const QByteArray& Data, QString& Reason) {
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(Data, &error);
+    if (doc.isNull() || !doc.isObject()) {
+        Reason = error.error != QJsonParseError::NoError
+                     ? QCoreApplication::translate("TBVRecords", "not readable: %1 at byte %2")
+                           .arg(error.errorString())
+                           .arg(error.offset)
+                     : QCoreApplication::translate("TBVRecords", "not a records file");
+        return false;
+    }
+    const QJsonObject root = doc.object();
+    if (root.value(QStringLiteral("format")).toString() != QLatin1String(RecordsFormat)) {
+        Reason = QCoreApplication::translate("TBVRecords", "not a records file");
+        return false;
+    }
+    const int version = root.value(QStringLiteral("version")).toInt(-1);
+    if (version != RecordsVersion && version != FirstRecordsVersion) {
+        Reason =
+            QCoreApplication::translate("TBVRecords", "written by another version of the game");
+        return false;
+    }
+    std::array<TBVLevelRecord, BVLevelCount> levels{};
+    std::array<TBVLevelRecord, BVLevelCount> earlier{};
+    if (version == FirstRecordsVersion) {
+        // Made while the levels differed only in their givens. The two
+        // singles levels kept their meaning and their records; the others
+        // become earlier records.
+        std::array<TBVLevelRecord, BVLevelCount> read{};
+        if (!ReadLevels(root.value(QStringLiteral("levels")), read, Reason)) {
+            return false;
+        }
+        for (std::size_t i = 0; i < read.size(); ++i) {
+            (i < dlMedium ? levels : earlier).at(i) = read.at(i);
+        }
+    } else if (!ReadLevels(root.value(QStringLiteral("levels")), levels, Reason) ||
+               (root.contains(QStringLiteral("earlierLevels")) &&
+                !ReadLevels(root.value(QStringLiteral("earlierLevels")), earlier, Reason))) {
+        return false;
+    }
+    FLevels = levels;
+    FEarlier = earlier;
     return true;
 }

@@ -1,6 +1,12 @@
 // The player's records: per level, games started, solved, solved without
 // help, and the best and average time of the unaided solves.
 //
+// The levels once differed only in their givens; since they name the family
+// of the hardest technique a puzzle needs, records of the two meanings are
+// kept apart: a file of the first version has the records of its medium to
+// very hard levels moved to the earlier ones, which are shown as such and
+// never counted into again (the two singles levels kept their meaning).
+//
 // Kept in a small JSON file of its own in the player's data folder, written
 // whole through a temporary file renamed over the old one, so a crash leaves
 // either the old records or the new ones. A file that cannot be read is set
@@ -39,6 +45,9 @@ public:
     };
 
     const TBVLevelRecord& Level(int Level) const;
+    // The records made while the levels differed only in their givens.
+    const TBVLevelRecord& EarlierLevel(int Level) const;
+    bool HasEarlier() const;
     void CountStart(int Level);
     TSolve CountSolve(int Level, qint64 Ms, bool Unaided);
     void Reset();
@@ -52,4 +61,5 @@ public:
 
 private:
     std::array<TBVLevelRecord, BVLevelCount> FLevels{};
+    std::array<TBVLevelRecord, BVLevelCount> FEarlier{};
 };

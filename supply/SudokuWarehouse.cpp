@@ -5,6 +5,7 @@
 
 #include "CvCells.h"
 #include "CvFileIO.h"
+#include "CvLevels.h"
 #include "CvSudoku.h"
 #include "CvSudokuFile.h"
 
@@ -145,10 +146,11 @@ bool TGenThread::FillEmptySlots(TCvSudokuBase& Sudoku, const std::stop_token& St
                 FOwner.FHooks.BeforeGenerate(difficulty, slot, Stop);
             }
             // An attempt fails now and then by design (its trial budget, a
-            // seed row that cannot be completed); another is simply made.
+            // seed row that cannot be completed, a puzzle of another level);
+            // another is simply made.
             for (;;) {
                 try {
-                    if (Sudoku.TryGenerate()) {
+                    if (CvTryGenerateAtLevel(Sudoku, difficulty).Accepted) {
                         break;
                     }
                 } catch (const std::exception&) {
@@ -189,6 +191,33 @@ TBVSudokuWarehouse::TBVSudokuWarehouse(fs::path Folder, int ACapacity)
         if (it->path().extension() == TempSuffix &&
             (type == fs::file_type::regular || type == fs::file_type::symlink)) {
             fs::remove(it->path(), entryError);
+        }
+    }
+    // A stock kept before the levels meant technique families holds medium
+    // to very hard puzzles that are mostly solved by singles: those go. The
+    // two singles levels kept their meaning and their puzzles stay.
+    const fs::path marker = FFolder / StockMarkerName;
+    bool current = false;
+    try {
+        current = NodeType(marker) == fs::file_type::regular &&
+                  TCvInputFile(marker.string()).ReadPrefix(64) == StockMarkerText;
+    } catch (const std::exception&) {
+    }
+    if (!current && fs::is_directory(FFolder, ec)) {
+        for (int level = dlMedium; level < LevelCount; ++level) {
+            for (int slot = 0; slot < FCapacity; ++slot) {
+                const fs::path file = FFolder / SlotFileName(level, slot);
+                if (NodeType(file) != fs::file_type::directory) {
+                    std::error_code removeError;
+                    fs::remove(file, removeError);
+                }
+            }
+        }
+        try {
+            CvReplaceFile(marker.string(), StockMarkerText, lpReplace);
+        } catch (const std::exception&) {
+            // Without the marker the next start clears these slots again:
+            // a few puzzles made twice, nothing lost.
         }
     }
     // Only a slot whose file is a sound puzzle counts; a bad one is removed

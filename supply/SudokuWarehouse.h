@@ -34,7 +34,8 @@ class TBVSudokuWarehouse;
 class TCvSudokuBase;
 
 // The generator thread. It fills every empty slot once, level by level and
-// slot by slot, then ends (or goes round again when asked to). It works on a
+// slot by slot, with puzzles of the slot's level (CvTryGenerateAtLevel), then
+// ends (or goes round again when asked to). It works on a
 // model of its own and at the lowest priority of the system's normal threads.
 class TGenThread {
 public:
@@ -59,6 +60,11 @@ private:
 class TBVSudokuWarehouse {
 public:
     static constexpr int LevelCount = 5;
+    // The file that says the stock's puzzles were made for the levels as
+    // technique families; a folder without it gets its medium to very hard
+    // slots emptied when opened.
+    static constexpr const char* StockMarkerName = "levels.txt";
+    static constexpr const char* StockMarkerText = "technique families\n";
 
     // Hooks for tests: a fixed seed for the thread's generator, and a call on
     // the generator thread before each slot's generation.
@@ -75,7 +81,8 @@ public:
     // folder is removed. Failures to create or clean the folder are ignored:
     // the stock then stays empty and the thread ends at once, so the game
     // generates in the foreground. A slot the thread cannot write is left
-    // empty and the others are still filled.
+    // empty and the others are still filled. A folder without the marker
+    // file (StockMarkerName) first loses its medium to very hard slots.
     TBVSudokuWarehouse(std::filesystem::path Folder, int ACapacity);
     ~TBVSudokuWarehouse();
     TBVSudokuWarehouse(const TBVSudokuWarehouse&) = delete;

@@ -430,8 +430,8 @@
         <translation>die niedrigste Bewertung %1 liegt über der höchsten (%2)</translation>
     </message>
     <message>
-        <source>no puzzle rated %1 to %2 in %3 attempts (ratings seen: %4 to %5); widen the range or choose a harder level</source>
-        <translation>kein Rätsel mit Bewertung %1 bis %2 in %3 Versuchen (gefundene Bewertungen: %4 bis %5); den Bereich erweitern oder eine schwerere Stufe wählen</translation>
+        <source>no puzzle rated %1 to %2 in %3 attempts (ratings seen: %4 to %5); widen the range or choose another level</source>
+        <translation>kein Rätsel mit Bewertung %1 bis %2 in %3 Versuchen (gefundene Bewertungen: %4 bis %5); den Bereich erweitern oder eine andere Stufe wählen</translation>
     </message>
     <message>
         <source>In %1, only %2 is empty: it takes the missing %3.</source>
@@ -482,28 +482,8 @@
         <translation>In %1 können %2 nur in %3 stehen (ein versteckter Vierer), also enthalten diese Felder nichts anderes: %4.</translation>
     </message>
     <message>
-        <source>%1 on %2: in %3, %2 can only go in %4, so %5.</source>
-        <translation>%1 auf %2: In %3 kann die %2 nur in %4 stehen, daher: %5.</translation>
-    </message>
-    <message>
         <source>%1; %2. %3 and %4 share %5, so at most one of them is %6, and %7 or %8 is %6. So %9.</source>
         <translation>%1; %2. %3 und %4 liegen beide in %5, also ist höchstens eines davon %6, und %7 oder %8 ist %6. Daher: %9.</translation>
-    </message>
-    <message>
-        <source>XY-Wing: %1 is %2. If it is %3, %4 is %5; if it is %6, %7 is %5. So %8.</source>
-        <translation>XY-Wing: %1 ist %2. Ist es %3, ist %4 gleich %5; ist es %6, ist %7 gleich %5. Daher: %8.</translation>
-    </message>
-    <message>
-        <source>XYZ-Wing: %1 is %2; %3 (%4) and %5 (%6) see it, so whichever number it takes, one of the three is %7. So %8.</source>
-        <translation>XYZ-Wing: %1 ist %2; %3 (%4) und %5 (%6) sehen es, also ist eines der drei Felder %7, welche Zahl es auch annimmt. Daher: %8.</translation>
-    </message>
-    <message>
-        <source>W-Wing: %1 and %2 can each only be %3. %4; %5 sees %1 and %6 sees %2. Whichever of the two is %7 keeps %7 out of the cell it sees, so %1 or %2 is %8. So %9.</source>
-        <translation>W-Wing: %1 und %2 können jeweils nur %3 sein. %4; %5 sieht %1 und %6 sieht %2. Welches der beiden auch %7 ist, es hält die %7 aus dem Feld fern, das es sieht, also ist %1 oder %2 gleich %8. Daher: %9.</translation>
-    </message>
-    <message>
-        <source>Simple colouring on %1: along the units where %1 has only two places, the cells take two colours in turn (%2; %3). %4: %5.</source>
-        <translation>Einfaches Färben auf %1: Entlang der Einheiten, in denen die %1 nur zwei Plätze hat, wechseln die Felder zwischen zwei Farben (%2; %3). %4: %5.</translation>
     </message>
     <message>
         <source>Two cells of one colour, %1 and %2, see each other, so no cell of that colour is %3</source>
@@ -512,42 +492,6 @@
     <message>
         <source>One colour is %1, so a cell that sees both colours is not</source>
         <translation>Eine der Farben ist %1, also ist es ein Feld, das beide Farben sieht, nicht</translation>
-    </message>
-    <message>
-        <source>Unique rectangle %1 on %2: if all four corners held only these, the puzzle would have two solutions. Here %3.</source>
-        <translation>Eindeutiges Rechteck %1 auf %2: Enthielten alle vier Ecken nur diese Zahlen, hätte das Rätsel zwei Lösungen. Hier %3.</translation>
-    </message>
-    <message>
-        <source>three corners hold only %1, so %2 cannot be %3 or %4</source>
-        <translation>enthalten drei Ecken nur %1, also kann %2 weder %3 noch %4 sein</translation>
-    </message>
-    <message>
-        <source>two corners hold only %1, so one of %2 and %3 is %4; %5</source>
-        <translation>enthalten zwei Ecken nur %1, also ist %2 oder %3 gleich %4; %5</translation>
-    </message>
-    <message>
-        <source>Every open cell but %1 has two candidates, and %2 has three places in each of its units. If %1 were not %2, the puzzle would have two solutions, so it is %2.</source>
-        <translation>Jedes offene Feld außer %1 hat zwei Kandidaten, und die %2 hat in jeder seiner Einheiten drei Plätze. Wäre %1 nicht %2, hätte das Rätsel zwei Lösungen, also ist es %2.</translation>
-    </message>
-    <message>
-        <source>X-chain on %1: if %2. So %3 or %4 is %1, and %5.</source>
-        <translation>X-Kette auf %1: Angenommen, %2. Also ist %3 oder %4 gleich %1, und %5.</translation>
-    </message>
-    <message>
-        <source>XY-chain: if %1 is not %2, it is %3; then %4. So %5 or %6 is %2, and %7.</source>
-        <translation>XY-Kette: Ist %1 nicht %2, dann ist es %3; dann %4. Also ist %5 oder %6 gleich %2, und %7.</translation>
-    </message>
-    <message>
-        <source>Forcing chain: %1. %2, followed through singles and locked candidates, ends in a contradiction, so %3 is %4.</source>
-        <translation>Erzwingende Kette: %1. %2 führt, über Singles und blockierte Kandidaten verfolgt, zu einem Widerspruch, also ist %3 gleich %4.</translation>
-    </message>
-    <message>
-        <source>Forcing chain: %1. Each choice, followed through singles and locked candidates, ends with %2.</source>
-        <translation>Erzwingende Kette: %1. Jede Möglichkeit endet, über Singles und blockierte Kandidaten verfolgt, mit %2.</translation>
-    </message>
-    <message>
-        <source>Forcing chain: %1. Each choice, followed through singles and locked candidates, rules out the same candidates: %2.</source>
-        <translation>Erzwingende Kette: %1. Jede Möglichkeit schließt, über Singles und blockierte Kandidaten verfolgt, dieselben Kandidaten aus: %2.</translation>
     </message>
     <message>
         <source>%1 is struck from %2</source>
@@ -584,6 +528,62 @@
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2. If it is %3, %4 is %5; if it is %6, %7 is %5. So %8.</source>
+        <translation>%1 ist %2. Ist es %3, ist %4 gleich %5; ist es %6, ist %7 gleich %5. Daher: %8.</translation>
+    </message>
+    <message>
+        <source>%1 is %2; %3 (%4) and %5 (%6) see it, so whichever number it takes, one of the three is %7. So %8.</source>
+        <translation>%1 ist %2; %3 (%4) und %5 (%6) sehen es, also ist eines der drei Felder %7, welche Zahl es auch annimmt. Daher: %8.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 can each only be %3. %4; %5 sees %1 and %6 sees %2. Whichever of the two is %7 keeps %7 out of the cell it sees, so %1 or %2 is %8. So %9.</source>
+        <translation>%1 und %2 können jeweils nur %3 sein. %4; %5 sieht %1 und %6 sieht %2. Welches der beiden auch %7 ist, es hält die %7 aus dem Feld fern, das es sieht, also ist %1 oder %2 gleich %8. Daher: %9.</translation>
+    </message>
+    <message>
+        <source>Along the units where %1 has only two places, the cells take two colours in turn (%2; %3). %4: %5.</source>
+        <translation>Entlang der Einheiten, in denen die %1 nur zwei Plätze hat, wechseln die Felder zwischen zwei Farben (%2; %3). %4: %5.</translation>
+    </message>
+    <message>
+        <source>The rectangle %1 on %2: if all four corners held only these, the puzzle would have two solutions. Here %3.</source>
+        <translation>Das Rechteck %1 auf %2: Enthielten alle vier Ecken nur diese Zahlen, hätte das Rätsel zwei Lösungen. Hier %3.</translation>
+    </message>
+    <message>
+        <source>%1 hold only %2, so %3 cannot be %4 or %5</source>
+        <translation>enthalten %1 nur %2, also kann %3 weder %4 noch %5 sein</translation>
+    </message>
+    <message>
+        <source>%1 hold only %2, and %3 hold %4 besides, so one of them is %4; %5</source>
+        <translation>enthalten %1 nur %2, und %3 enthalten außerdem die %4, also ist eines von beiden %4; %5</translation>
+    </message>
+    <message>
+        <source>Every open cell but %1 has two candidates, and %2 has three places in each of its units. If %1 were not %2, every open cell would have two candidates and every number two places in each of its units, and no such grid has exactly one solution; so %1 is %2.</source>
+        <translation>Jedes offene Feld außer %1 hat zwei Kandidaten, und die %2 hat in jeder seiner Einheiten drei Plätze. Wäre %1 nicht %2, hätte jedes offene Feld zwei Kandidaten und jede Zahl in jeder ihrer Einheiten zwei Plätze, und ein solches Raster hat nie genau eine Lösung; also ist %1 gleich %2.</translation>
+    </message>
+    <message>
+        <source>If %1. So %2 or %3 is %4, and %5.</source>
+        <translation>Angenommen, %1. Also ist %2 oder %3 gleich %4, und %5.</translation>
+    </message>
+    <message>
+        <source>If %1 is not %2, it is %3; then %4. So %5 or %6 is %2, and %7.</source>
+        <translation>Ist %1 nicht %2, dann ist es %3; dann %4. Also ist %5 oder %6 gleich %2, und %7.</translation>
+    </message>
+    <message>
+        <source>Each choice in turn: %1. %2, followed through singles and locked candidates, ends in a contradiction, so %3 is %4.</source>
+        <translation>Jede Möglichkeit der Reihe nach: %1. %2 führt, über Singles und blockierte Kandidaten verfolgt, zu einem Widerspruch, also ist %3 gleich %4.</translation>
+    </message>
+    <message>
+        <source>Each choice in turn: %1. Each choice, followed through singles and locked candidates, ends with %2.</source>
+        <translation>Jede Möglichkeit der Reihe nach: %1. Jede Möglichkeit endet, über Singles und blockierte Kandidaten verfolgt, mit %2.</translation>
+    </message>
+    <message>
+        <source>Each choice in turn: %1. Each choice, followed through singles and locked candidates, rules out the same candidates: %2.</source>
+        <translation>Jede Möglichkeit der Reihe nach: %1. Jede Möglichkeit schließt, über Singles und blockierte Kandidaten verfolgt, dieselben Kandidaten aus: %2.</translation>
+    </message>
+    <message>
+        <source>r%1c%2</source>
+        <translation>Z%1S%2</translation>
     </message>
 </context>
 <context>
@@ -943,7 +943,7 @@
     </message>
     <message>
         <source>Look at %1.</source>
-        <translation>Schau dir %1 an.</translation>
+        <translation>Sehen Sie sich %1 an.</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -1920,6 +1920,10 @@ Alle Rechte vorbehalten.</translation>
     <message>
         <source>Reset all records? This cannot be undone.</source>
         <translation>Alle Bestleistungen zurücksetzen? Das kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Earlier records, from versions whose levels differed only in the number of givens:</source>
+        <translation>Frühere Bestleistungen, aus Versionen, deren Stufen sich nur in der Zahl der Vorgaben unterschieden:</translation>
     </message>
 </context>
 <context>

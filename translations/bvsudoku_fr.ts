@@ -430,8 +430,8 @@
         <translation>la cotation minimale %1 dépasse la cotation maximale %2</translation>
     </message>
     <message>
-        <source>no puzzle rated %1 to %2 in %3 attempts (ratings seen: %4 to %5); widen the range or choose a harder level</source>
-        <translation>aucune grille cotée de %1 à %2 en %3 essais (cotations obtenues : %4 à %5) ; élargissez l&apos;intervalle ou choisissez un niveau plus difficile</translation>
+        <source>no puzzle rated %1 to %2 in %3 attempts (ratings seen: %4 to %5); widen the range or choose another level</source>
+        <translation>aucune grille cotée de %1 à %2 en %3 essais (cotations obtenues : %4 à %5) ; élargissez l&apos;intervalle ou choisissez un autre niveau</translation>
     </message>
     <message>
         <source>In %1, only %2 is empty: it takes the missing %3.</source>
@@ -482,28 +482,8 @@
         <translation>Dans %1, %2 ne peuvent aller que dans %3 (un quadruplet caché), donc ces cases ne contiennent rien d&apos;autre : %4.</translation>
     </message>
     <message>
-        <source>%1 on %2: in %3, %2 can only go in %4, so %5.</source>
-        <translation>%1 sur le %2 : dans %3, le %2 ne peut aller que dans %4, donc %5.</translation>
-    </message>
-    <message>
         <source>%1; %2. %3 and %4 share %5, so at most one of them is %6, and %7 or %8 is %6. So %9.</source>
         <translation>%1 ; %2. %3 et %4 partagent %5, donc au plus l&apos;une d&apos;elles vaut %6, et %7 ou %8 vaut %6. Donc %9.</translation>
-    </message>
-    <message>
-        <source>XY-Wing: %1 is %2. If it is %3, %4 is %5; if it is %6, %7 is %5. So %8.</source>
-        <translation>XY-Wing : %1 vaut %2. Si elle vaut %3, %4 vaut %5 ; si elle vaut %6, %7 vaut %5. Donc %8.</translation>
-    </message>
-    <message>
-        <source>XYZ-Wing: %1 is %2; %3 (%4) and %5 (%6) see it, so whichever number it takes, one of the three is %7. So %8.</source>
-        <translation>XYZ-Wing : %1 vaut %2 ; %3 (%4) et %5 (%6) la voient, donc quel que soit son chiffre, l&apos;une des trois cases vaut %7. Donc %8.</translation>
-    </message>
-    <message>
-        <source>W-Wing: %1 and %2 can each only be %3. %4; %5 sees %1 and %6 sees %2. Whichever of the two is %7 keeps %7 out of the cell it sees, so %1 or %2 is %8. So %9.</source>
-        <translation>W-Wing : %1 et %2 ne peuvent valoir chacune que %3. %4 ; %5 voit %1 et %6 voit %2. Celle des deux qui vaut %7 exclut le %7 de la case qu&apos;elle voit, donc %1 ou %2 vaut %8. Donc %9.</translation>
-    </message>
-    <message>
-        <source>Simple colouring on %1: along the units where %1 has only two places, the cells take two colours in turn (%2; %3). %4: %5.</source>
-        <translation>Coloriage simple sur le %1 : le long des unités où le %1 n&apos;a que deux places, les cases prennent deux couleurs en alternance (%2 ; %3). %4 : %5.</translation>
     </message>
     <message>
         <source>Two cells of one colour, %1 and %2, see each other, so no cell of that colour is %3</source>
@@ -512,42 +492,6 @@
     <message>
         <source>One colour is %1, so a cell that sees both colours is not</source>
         <translation>L&apos;une des couleurs vaut %1, donc une case qui voit les deux couleurs ne le vaut pas</translation>
-    </message>
-    <message>
-        <source>Unique rectangle %1 on %2: if all four corners held only these, the puzzle would have two solutions. Here %3.</source>
-        <translation>Rectangle unique %1 sur %2 : si les quatre coins ne contenaient que ces chiffres, la grille aurait deux solutions. Ici, %3.</translation>
-    </message>
-    <message>
-        <source>three corners hold only %1, so %2 cannot be %3 or %4</source>
-        <translation>trois coins ne contiennent que %1, donc %2 ne peut valoir ni %3 ni %4</translation>
-    </message>
-    <message>
-        <source>two corners hold only %1, so one of %2 and %3 is %4; %5</source>
-        <translation>deux coins ne contiennent que %1, donc %2 ou %3 vaut %4 ; %5</translation>
-    </message>
-    <message>
-        <source>Every open cell but %1 has two candidates, and %2 has three places in each of its units. If %1 were not %2, the puzzle would have two solutions, so it is %2.</source>
-        <translation>Toutes les cases vides sauf %1 ont deux candidats, et le %2 a trois places dans chacune de ses unités. Si %1 ne valait pas %2, la grille aurait deux solutions, donc elle vaut %2.</translation>
-    </message>
-    <message>
-        <source>X-chain on %1: if %2. So %3 or %4 is %1, and %5.</source>
-        <translation>Chaîne X sur le %1 : si %2. Donc %3 ou %4 vaut %1, et %5.</translation>
-    </message>
-    <message>
-        <source>XY-chain: if %1 is not %2, it is %3; then %4. So %5 or %6 is %2, and %7.</source>
-        <translation>Chaîne XY : si %1 ne vaut pas %2, elle vaut %3 ; alors %4. Donc %5 ou %6 vaut %2, et %7.</translation>
-    </message>
-    <message>
-        <source>Forcing chain: %1. %2, followed through singles and locked candidates, ends in a contradiction, so %3 is %4.</source>
-        <translation>Chaîne forcée : %1. %2, suivi par singletons et candidats verrouillés, mène à une contradiction, donc %3 vaut %4.</translation>
-    </message>
-    <message>
-        <source>Forcing chain: %1. Each choice, followed through singles and locked candidates, ends with %2.</source>
-        <translation>Chaîne forcée : %1. Chaque choix, suivi par singletons et candidats verrouillés, aboutit à %2.</translation>
-    </message>
-    <message>
-        <source>Forcing chain: %1. Each choice, followed through singles and locked candidates, rules out the same candidates: %2.</source>
-        <translation>Chaîne forcée : %1. Chaque choix, suivi par singletons et candidats verrouillés, élimine les mêmes candidats : %2.</translation>
     </message>
     <message>
         <source>%1 is struck from %2</source>
@@ -584,6 +528,62 @@
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2. If it is %3, %4 is %5; if it is %6, %7 is %5. So %8.</source>
+        <translation>%1 vaut %2. Si elle vaut %3, %4 vaut %5 ; si elle vaut %6, %7 vaut %5. Donc %8.</translation>
+    </message>
+    <message>
+        <source>%1 is %2; %3 (%4) and %5 (%6) see it, so whichever number it takes, one of the three is %7. So %8.</source>
+        <translation>%1 vaut %2 ; %3 (%4) et %5 (%6) la voient, donc quel que soit son chiffre, l&apos;une des trois cases vaut %7. Donc %8.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 can each only be %3. %4; %5 sees %1 and %6 sees %2. Whichever of the two is %7 keeps %7 out of the cell it sees, so %1 or %2 is %8. So %9.</source>
+        <translation>%1 et %2 ne peuvent valoir chacune que %3. %4 ; %5 voit %1 et %6 voit %2. Celle des deux qui vaut %7 exclut le %7 de la case qu&apos;elle voit, donc %1 ou %2 vaut %8. Donc %9.</translation>
+    </message>
+    <message>
+        <source>Along the units where %1 has only two places, the cells take two colours in turn (%2; %3). %4: %5.</source>
+        <translation>Le long des unités où le %1 n&apos;a que deux places, les cases prennent deux couleurs en alternance (%2 ; %3). %4 : %5.</translation>
+    </message>
+    <message>
+        <source>The rectangle %1 on %2: if all four corners held only these, the puzzle would have two solutions. Here %3.</source>
+        <translation>Le rectangle %1 sur %2 : si les quatre coins ne contenaient que ces chiffres, la grille aurait deux solutions. Ici, %3.</translation>
+    </message>
+    <message>
+        <source>%1 hold only %2, so %3 cannot be %4 or %5</source>
+        <translation>%1 ne contiennent que %2, donc %3 ne peut valoir ni %4 ni %5</translation>
+    </message>
+    <message>
+        <source>%1 hold only %2, and %3 hold %4 besides, so one of them is %4; %5</source>
+        <translation>%1 ne contiennent que %2, et %3 contiennent aussi le %4, donc l&apos;une d&apos;elles vaut %4 ; %5</translation>
+    </message>
+    <message>
+        <source>Every open cell but %1 has two candidates, and %2 has three places in each of its units. If %1 were not %2, every open cell would have two candidates and every number two places in each of its units, and no such grid has exactly one solution; so %1 is %2.</source>
+        <translation>Toutes les cases vides sauf %1 ont deux candidats, et le %2 a trois places dans chacune de ses unités. Si %1 ne valait pas %2, chaque case vide aurait deux candidats et chaque chiffre deux places dans chacune de ses unités, et une telle grille n&apos;a jamais exactement une solution ; donc %1 vaut %2.</translation>
+    </message>
+    <message>
+        <source>If %1. So %2 or %3 is %4, and %5.</source>
+        <translation>Si %1. Donc %2 ou %3 vaut %4, et %5.</translation>
+    </message>
+    <message>
+        <source>If %1 is not %2, it is %3; then %4. So %5 or %6 is %2, and %7.</source>
+        <translation>Si %1 ne vaut pas %2, elle vaut %3 ; alors %4. Donc %5 ou %6 vaut %2, et %7.</translation>
+    </message>
+    <message>
+        <source>Each choice in turn: %1. %2, followed through singles and locked candidates, ends in a contradiction, so %3 is %4.</source>
+        <translation>Chaque choix tour à tour : %1. %2, suivi par singletons et candidats verrouillés, mène à une contradiction, donc %3 vaut %4.</translation>
+    </message>
+    <message>
+        <source>Each choice in turn: %1. Each choice, followed through singles and locked candidates, ends with %2.</source>
+        <translation>Chaque choix tour à tour : %1. Chaque choix, suivi par singletons et candidats verrouillés, aboutit à %2.</translation>
+    </message>
+    <message>
+        <source>Each choice in turn: %1. Each choice, followed through singles and locked candidates, rules out the same candidates: %2.</source>
+        <translation>Chaque choix tour à tour : %1. Chaque choix, suivi par singletons et candidats verrouillés, élimine les mêmes candidats : %2.</translation>
+    </message>
+    <message>
+        <source>r%1c%2</source>
+        <translation>L%1C%2</translation>
     </message>
 </context>
 <context>
@@ -1920,6 +1920,10 @@ Tous droits réservés.</translation>
     <message>
         <source>Reset all records? This cannot be undone.</source>
         <translation>Réinitialiser tous les records ? Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Earlier records, from versions whose levels differed only in the number of givens:</source>
+        <translation>Records antérieurs, des versions dont les niveaux ne différaient que par le nombre de chiffres de départ :</translation>
     </message>
 </context>
 <context>

@@ -189,6 +189,32 @@ TEST_F(MainResumeTest, NewPuzzleAtLevelStartsThereAndStoresTheLevel) {
               "Sudoku Puzzle: 12345678 (Very Hard)");
 }
 
+// Records of the levels by givens alone, from an earlier version's file, show
+// apart from the current ones.
+TEST_F(MainResumeTest, StatisticsShowEarlierRecordsApart) {
+    QFile file(Temp.filePath(QStringLiteral("records.json")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QByteArray levels;
+    for (int level = 0; level < 5; ++level) {
+        levels += QByteArray(level == 0 ? "" : ",") + R"({"started": )" +
+                  QByteArray::number(level + 4) +
+                  R"(, "solved": 0, "unaided": 0, "bestMs": 0, "totalMs": 0})";
+    }
+    file.write(R"({"format": "bvSudoku records", "version": 1, "levels": [)" + levels + "]}");
+    file.close();
+    Start();
+    QStringList texts;
+    Prompter.OnExec = [&](QDialog& D) {
+        auto& statistics = static_cast<TfmStatistics&>(D);
+        texts << (statistics.EarlierShown() ? "shown" : "hidden")
+              << statistics.EarlierCellText(dlHard, 0) << statistics.EarlierCellText(dlHard, 1)
+              << statistics.CellText(dlHard, 1) << statistics.CellText(dlEasy, 1);
+        return QDialog::Accepted;
+    };
+    Act("aliStatistics")->trigger();
+    EXPECT_EQ(texts, QStringList({"shown", "Hard", "7", "0", "5"}));
+}
+
 TEST_F(MainResumeTest, TheGreetingNamesTheTimeAndStatisticsCanBeReset) {
     Start();
     Main->Game().SetElapsedMs(83000);
@@ -203,7 +229,9 @@ TEST_F(MainResumeTest, TheGreetingNamesTheTimeAndStatisticsCanBeReset) {
 
     // Statistics: Reset asks first; No keeps the records, Yes clears them.
     QStringList medium;
+    bool earlierShown = true;
     Prompter.OnExec = [&](QDialog& D) {
+        earlierShown = static_cast<TfmStatistics&>(D).EarlierShown();
         auto& statistics = static_cast<TfmStatistics&>(D);
         for (int column = 0; column < 6; ++column) {
             medium << statistics.CellText(dlMedium, column);
@@ -216,6 +244,7 @@ TEST_F(MainResumeTest, TheGreetingNamesTheTimeAndStatisticsCanBeReset) {
         return QDialog::Accepted;
     };
     Act("aliStatistics")->trigger();
+    EXPECT_FALSE(earlierShown);
     EXPECT_EQ(medium, QStringList({"Medium", "1", "1", "1", "00:01:23", "00:01:23", "1", "0"}));
     EXPECT_EQ(Prompter.Messages(), QStringList({"Reset all records? This cannot be undone.",
                                                 "Reset all records? This cannot be undone."}));

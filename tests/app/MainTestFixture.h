@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -22,6 +23,7 @@
 #include "Options.h"
 #include "ScriptedPrompter.h"
 #include "SettingsStore.h"
+#include "SudokuWarehouse.h"
 
 // A valid solved grid, Row 1 first, each row Col 1..9.
 inline const char* const SampleSolution =
@@ -82,6 +84,8 @@ protected:
         if (!std::filesystem::exists(StockFolder())) {
             std::filesystem::create_directories(StockFolder());
             const QString puzzle = WritePuzzle(QStringLiteral("stock.sud"), Mask27);
+            std::ofstream(StockFolder() / TBVSudokuWarehouse::StockMarkerName)
+                << TBVSudokuWarehouse::StockMarkerText;
             for (int level = 1; level <= 5; ++level) {
                 for (int slot = 0; slot < 4; ++slot) {
                     const auto file = StockFolder() / (std::to_string(level * 100 + slot) + ".sud");

@@ -73,12 +73,12 @@ TEST(TranslationTest, EngineTextsAreTranslatedWithTheirParts) {
         {"3.2 \u00b7 X-Wing", "3.2 \u00b7 X-Wing"},
         {"Row 4 already contains this number.", "Zeile 4 enthält diese Zahl bereits."},
         {"In row 3, 5 can only go in region 2, so 5 is struck from r1c4, r2c5 and r2c6.",
-         "In Zeile 3 kann die 5 nur in Block 2 stehen, daher: 5 wird aus r1c4, r2c5 und r2c6 "
+         "In Zeile 3 kann die 5 nur in Block 2 stehen, daher: 5 wird aus Z1S4, Z2S5 und Z2S6 "
          "gestrichen."},
-        {"X-Wing on 7: in rows 2 and 6, 7 can only go in columns 3 and 8, so r1c3 loses 7; r9c8 "
-         "loses 7.",
-         "X-Wing auf 7: In Zeilen 2 und 6 kann die 7 nur in Spalten 3 und 8 stehen, daher: r1c3 "
-         "verliert 7; r9c8 verliert 7."},
+        {"In rows 2 and 6, 7 can only go in columns 3 and 8, so r1c3 loses 7; r9c8 loses 7.",
+         "In Zeilen 2 und 6 kann die 7 nur in Spalten 3 und 8 stehen, daher: Z1S3 verliert 7; "
+         "Z9S8 verliert 7."},
+        {"In column 6, 7 can only go in r9c6.", "In Spalte 6 kann die 7 nur in Z9S6 stehen."},
         {"The 5 at row 1, column 2 repeats the 5 at row 1, column 7 in the same row.",
          "Die 5 in Zeile 1, Spalte 2 wiederholt die 5 in Zeile 1, Spalte 7 in derselben Einheit "
          "(Zeile)."},
@@ -97,6 +97,14 @@ TEST(TranslationTest, EngineTextsAreTranslatedWithTheirParts) {
     for (const auto& c : cases) {
         EXPECT_EQ(BVEngineText(c.English), QString::fromUtf8(c.German)) << c.English;
     }
+}
+
+// Cell names are the language's own short form, in French as well.
+TEST(TranslationTest, CellNamesFollowTheLanguage) {
+    TTranslated french(QStringLiteral("fr"));
+    ASSERT_TRUE(french.Installed);
+    EXPECT_EQ(BVEngineText("r9c6 can only be 4: every other number is ruled out."),
+              QStringLiteral("L9C6 ne peut valoir que 4 : tous les autres chiffres sont exclus."));
 }
 
 class GermanWindowTest : public MainTest {};

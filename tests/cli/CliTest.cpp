@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "BvCli.h"
+#include "CvLevels.h"
 #include "CvSolutionCount.h"
 #include "CvSudoku.h"
 #include "FifoGuard.h"
@@ -77,24 +79,35 @@ protected:
     fs::path FFolder;
 };
 
-TEST_F(Cli, GeneratePrintsPuzzlesWithTheirSolutions) {
-    const TRun run = RunCli({"generate", "--level", "hard", "--count", "3", "--seed", "5"});
-    ASSERT_EQ(run.Status, 0) << run.Err;
-    const auto lines = Lines(run.Out);
-    ASSERT_EQ(lines.size(), 3u);
-    for (const std::string& line : lines) {
-        ASSERT_EQ(line.size(), 163u) << line;
-        ASSERT_EQ(line[81], ' ');
-        const std::string puzzle = line.substr(0, 81);
-        const TCvGrid grid = GridOf(puzzle);
-        TCvGrid solution{};
-        EXPECT_EQ(CvCountSolutions(grid, 2, &solution), 1);
-        EXPECT_EQ(GridOf(line.substr(82)), solution);
-        const auto clues = 81 - std::count(puzzle.begin(), puzzle.end(), '.');
-        EXPECT_GE(clues, 23);
-        EXPECT_LE(clues, 25);
+// Each level's puzzles have one solution and need exactly that level's family
+// of techniques at their hardest step; very easy ones give more than easy ones.
+TEST_F(Cli, GeneratePrintsPuzzlesOfTheLevelWithTheirSolutions) {
+    const char* const levels[] = {"very-easy", "easy", "medium", "hard", "very-hard"};
+    std::array<long, 5> givens{};
+    for (int level = 0; level < 5; ++level) {
+        SCOPED_TRACE(levels[level]);
+        const TRun run =
+            RunCli({"generate", "--level", levels[level], "--count", "2", "--seed", "5"});
+        ASSERT_EQ(run.Status, 0) << run.Err;
+        const auto lines = Lines(run.Out);
+        ASSERT_EQ(lines.size(), 2u);
+        for (const std::string& line : lines) {
+            ASSERT_EQ(line.size(), 163u) << line;
+            ASSERT_EQ(line[81], ' ');
+            const std::string puzzle = line.substr(0, 81);
+            const TCvGrid grid = GridOf(puzzle);
+            TCvGrid solution{};
+            EXPECT_EQ(CvCountSolutions(grid, 2, &solution), 1);
+            EXPECT_EQ(GridOf(line.substr(82)), solution);
+            EXPECT_EQ(CvJudgeLevel(grid).Family, CvLevelFamily(static_cast<TCvDifficulty>(level)))
+                << puzzle;
+            givens[static_cast<std::size_t>(level)] +=
+                81 - std::count(puzzle.begin(), puzzle.end(), '.');
+        }
     }
-    EXPECT_EQ(RunCli({"generate", "--level=hard", "--count=3", "--seed=5"}).Out, run.Out);
+    EXPECT_GT(givens[dlVeryEasy], givens[dlEasy]);
+    const TRun run = RunCli({"generate", "--level", "hard", "--count", "2", "--seed", "5"});
+    EXPECT_EQ(RunCli({"generate", "--level=hard", "--count=2", "--seed=5"}).Out, run.Out);
 
     const TRun timed = RunCli({"generate", "--level", "very-easy", "--seed", "1", "--stats"});
     EXPECT_NE(timed.Err.find("median"), std::string::npos) << timed.Err;

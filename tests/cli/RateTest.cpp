@@ -79,8 +79,8 @@ TEST(CliRate, ExplainPrintsEveryStep) {
 }
 
 TEST(CliRate, GenerateKeepsToTheRatingRange) {
-    const TRun run = RunCli({"generate", "--level", "very-hard", "--min-rating", "3.8",
-                             "--max-rating", "4.6", "--count", "2", "--seed", "7"});
+    const TRun run = RunCli({"generate", "--level", "hard", "--min-rating", "3.8", "--max-rating",
+                             "4.6", "--count", "2", "--seed", "7"});
     ASSERT_EQ(run.Status, 0) << run.Err;
     const auto puzzles = Lines(run.Out);
     ASSERT_EQ(puzzles.size(), 2u);
@@ -95,7 +95,7 @@ TEST(CliRate, GenerateKeepsToTheRatingRange) {
     // Files written with --out are rated from their givens.
     const fs::path folder = fs::temp_directory_path() / ("bv-cli-rate-" + std::to_string(getpid()));
     fs::remove_all(folder);
-    const TRun written = RunCli({"generate", "--level", "very-hard", "--min-rating", "1.7",
+    const TRun written = RunCli({"generate", "--level", "medium", "--min-rating", "1.7",
                                  "--max-rating", "1.7", "--seed", "3", "--out", folder.string()});
     ASSERT_EQ(written.Status, 0) << written.Err;
     EXPECT_EQ(RunCli({"rate", Lines(written.Out).at(0)}).Out.rfind("1.7\tPointing\t", 0), 0u);
@@ -107,11 +107,12 @@ TEST(CliRate, UnreachableRangeStopsWithAReason) {
                              "20", "--seed", "1"});
     EXPECT_EQ(run.Status, 1);
     EXPECT_EQ(run.Out, "");
-    EXPECT_EQ(run.Err.rfind("bvsudoku-cli: no puzzle rated 3.0 to 10.0 in 20 attempts at level "
+    EXPECT_EQ(run.Err.rfind("bvsudoku-cli: no puzzle rated 3.0 to 10.0 in 20 puzzles of level "
                             "very-easy (ratings seen: ",
                             0),
               0u)
         << run.Err;
+    EXPECT_NE(run.Err.find("choose another --level or raise --attempts"), std::string::npos);
 }
 
 TEST(CliRate, BadRatingsAreUsageErrors) {

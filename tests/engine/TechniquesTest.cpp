@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
@@ -181,7 +182,7 @@ std::vector<TPositionCase> PositionCases() {
              KeepInRow(grid, 4, 7, {2});
              return grid;
          },
-         "r4c2:7", "", "In row 4, 7 can only go in column 2."},
+         "r4c2:7", "", "In row 4, 7 can only go in r4c2."},
         {"HiddenSingleInRegion", tqHiddenSingle,
          [] {
              TCvCandidateGrid grid = Blank();
@@ -298,7 +299,7 @@ std::vector<TPositionCase> PositionCases() {
          Each("r2c2 r2c3 r2c5 r2c6 r2c8 r2c9 r5c2 r5c3 r5c5 r5c6 r5c8 r5c9 r8c2 r8c3 r8c5 r8c6 "
               "r8c8 r8c9",
               5),
-         "Swordfish on 5: in columns 1, 4 and 7, 5 can only go in rows 2, 5 and 8, so 5 is "
+         "In columns 1, 4 and 7, 5 can only go in rows 2, 5 and 8, so 5 is "
          "struck from r2c2, r2c3, r2c5, r2c6, r2c8, r2c9, r5c2, r5c3, r5c5, r5c6, r5c8, r5c9, "
          "r8c2, r8c3, r8c5, r8c6, r8c8 and r8c9."},
         {"Jellyfish", tqJellyfish,
@@ -343,7 +344,7 @@ std::vector<TPositionCase> PositionCases() {
              return grid;
          },
          "", "r8c8:3",
-         "XY-Wing: r5c5 is 1 or 2. If it is 2, r8c5 is 3; if it is 1, r5c8 is 3. So 3 is struck "
+         "r5c5 is 1 or 2. If it is 2, r8c5 is 3; if it is 1, r5c8 is 3. So 3 is struck "
          "from r8c8."},
         {"XYZWing", tqXYZWing,
          [] {
@@ -373,7 +374,10 @@ std::vector<TPositionCase> PositionCases() {
              Set(grid, "r2c5", {2, 7, 9});
              return grid;
          },
-         "", "r2c5:2 r2c5:7", ""},
+         "", "r2c5:2 r2c5:7",
+         "The rectangle r1c1, r1c5, r2c1 and r2c5 on 2 and 7: if all four corners held only "
+         "these, the puzzle would have two solutions. Here r1c1, r1c5 and r2c1 hold only 2 and "
+         "7, so r2c5 cannot be 2 or 7."},
         {"UniqueRectangleType2", tqUniqueRectangle2,
          [] {
              TCvCandidateGrid grid = Blank();
@@ -383,10 +387,14 @@ std::vector<TPositionCase> PositionCases() {
              Set(grid, "r2c5", {2, 4, 7});
              return grid;
          },
-         "", Each("r3c5 r4c5 r5c5 r6c5 r7c5 r8c5 r9c5 r1c4 r1c6 r2c4 r2c6 r3c4 r3c6", 4), ""},
+         "", Each("r3c5 r4c5 r5c5 r6c5 r7c5 r8c5 r9c5 r1c4 r1c6 r2c4 r2c6 r3c4 r3c6", 4),
+         "The rectangle r1c1, r1c5, r2c1 and r2c5 on 2 and 7: if all four corners held only "
+         "these, the puzzle would have two solutions. Here r1c1 and r2c1 hold only 2 and 7, and "
+         "r1c5 and r2c5 hold 4 besides, so one of them is 4; 4 is struck from r1c4, r1c6, r2c4, "
+         "r2c6, r3c4, r3c5, r3c6, r4c5, r5c5, r6c5, r7c5, r8c5 and r9c5."},
         {"BugPlusOne", tqBugPlusOne, BugPlusOne, "", "", ""},
         {"XChain", tqXChain, SixChain, "", "r7c1:6",
-         "X-chain on 6: if r1c1 is not 6, then r1c5 is 6, r3c4 is not 6, r7c4 is 6. So r1c1 or "
+         "If r1c1 is not 6, then r1c5 is 6, r3c4 is not 6, r7c4 is 6. So r1c1 or "
          "r7c4 is 6, and 6 is struck from r7c1."},
         {"XYChain", tqXYChain,
          [] {
@@ -409,7 +417,7 @@ std::vector<TPositionCase> PositionCases() {
              return grid;
          },
          "r9c9:7", "",
-         "Forcing chain: r1c1 is 1 or 2. Each choice, followed through singles and locked "
+         "Each choice in turn: r1c1 is 1 or 2. Each choice, followed through singles and locked "
          "candidates, ends with r9c9 = 7."},
         // r1c1 = 1 would leave r1c5 and r1c9 both needing 5.
         {"ForcingChainContradiction", tqForcingChain,
@@ -421,7 +429,7 @@ std::vector<TPositionCase> PositionCases() {
              return grid;
          },
          "r1c1:2", "",
-         "Forcing chain: r1c1 is 1 or 2. r1c1 = 1, followed through singles and locked "
+         "Each choice in turn: r1c1 is 1 or 2. r1c1 = 1, followed through singles and locked "
          "candidates, ends in a contradiction, so r1c1 is 2."},
     };
 }
@@ -594,6 +602,21 @@ TEST(Techniques, StepsAreSoundOnRealPuzzles) {
                 EXPECT_NE(solution[e.Cell], e.Number) << text << ": " << step.Explanation;
             }
             EXPECT_FALSE(step.Explanation.empty());
+            // The message names every cell it fills and never repeats the
+            // technique's name, which the game puts before it.
+            for (const TCvCandidate& p : step.Placements) {
+                EXPECT_NE(step.Explanation.find(CvCellName(p.Cell)), std::string::npos)
+                    << step.Explanation;
+            }
+            const auto opening = [](const std::string& Text) {
+                std::string head = Text.substr(0, 6);
+                for (char& ch : head) {
+                    ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+                }
+                return head;
+            };
+            EXPECT_NE(opening(step.Explanation), opening(CvTechniqueName(step.Technique)))
+                << step.Explanation;
         }
     }
     // The sample is meant to reach past the singles.

@@ -7,11 +7,13 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+#include <fstream>
 #include <functional>
 #include <vector>
 
 #include "BVGame.h"
 #include "GameTestFixture.h"
+#include "SudokuWarehouse.h"
 
 namespace {
 
@@ -84,6 +86,8 @@ protected:
             mask[static_cast<std::size_t>(i)] = '.';
         }
         const QString puzzle = WritePuzzle("stock.sud", mask);
+        std::ofstream(folder / TBVSudokuWarehouse::StockMarkerName)
+            << TBVSudokuWarehouse::StockMarkerText;
         for (int level = 1; level <= 5; ++level) {
             for (int slot = 0; slot < TBVGame::StockCapacity; ++slot) {
                 const auto file = folder / (std::to_string(level * 100 + slot) + ".sud");
@@ -397,6 +401,43 @@ TEST_F(GameResumeTest, PauseStopsTheClockAndTheGrid) {
 
 // Only a solve without Reveal, Solve, Hint or Check counts as unaided and
 // takes part in the times; every puzzle counts once, at its level.
+// A records file of the first version was written while the levels differed
+// only in their givens: its medium to very hard records become earlier ones,
+// kept apart and written back; the singles levels go on as they were.
+TEST(Records, EarlierLevelsAreKeptApart) {
+    const QByteArray first = R"({"format": "bvSudoku records", "version": 1, "levels": [
+        {"started": 3, "solved": 2, "unaided": 1, "bestMs": 60000, "totalMs": 60000},
+        {"started": 0, "solved": 0, "unaided": 0, "bestMs": 0, "totalMs": 0},
+        {"started": 5, "solved": 4, "unaided": 4, "bestMs": 90000, "totalMs": 400000},
+        {"started": 0, "solved": 0, "unaided": 0, "bestMs": 0, "totalMs": 0},
+        {"started": 2, "solved": 1, "unaided": 0, "bestMs": 0, "totalMs": 0}]})";
+    TBVRecords records;
+    QString reason;
+    ASSERT_TRUE(records.Parse(first, reason)) << reason.toStdString();
+    EXPECT_EQ(records.Level(dlVeryEasy).Started, 3);
+    EXPECT_EQ(records.Level(dlMedium), TBVLevelRecord{});
+    EXPECT_EQ(records.EarlierLevel(dlMedium).BestMs, 90000);
+    EXPECT_EQ(records.EarlierLevel(dlVeryHard).Started, 2);
+    EXPECT_EQ(records.EarlierLevel(dlVeryEasy), TBVLevelRecord{});
+    EXPECT_TRUE(records.HasEarlier());
+
+    records.CountStart(dlMedium);
+    TBVRecords again;
+    ASSERT_TRUE(again.Parse(records.ToJson(), reason)) << reason.toStdString();
+    EXPECT_EQ(again, records);
+    EXPECT_EQ(again.Level(dlMedium).Started, 1);
+    EXPECT_EQ(again.EarlierLevel(dlMedium).Started, 5);
+
+    // Damaged earlier records are refused like any others.
+    QByteArray damaged = records.ToJson();
+    damaged.replace("\"earlierLevels\": [", "\"earlierLevels\": [1, ");
+    EXPECT_FALSE(TBVRecords().Parse(damaged, reason));
+
+    again.Reset();
+    EXPECT_FALSE(again.HasEarlier());
+    EXPECT_EQ(again, TBVRecords{});
+}
+
 TEST_F(GameResumeTest, RecordsCountOnlyUnaidedSolvesForTimes) {
     struct TCase {
         const char* Name;

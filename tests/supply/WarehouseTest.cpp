@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "CvLevels.h"
 #include "CvSolutionCount.h"
 #include "CvSudoku.h"
 #include "SudokuWarehouse.h"
@@ -44,13 +45,15 @@ protected:
         fs::create_directories(File.parent_path());
         std::ofstream(File, std::ios::binary) << Text;
     }
-    // A stocked puzzle as far as the stock can tell: a puzzle file with a given.
-    static void Touch(const fs::path& File) {
+    // A stocked puzzle as far as the stock can tell: a puzzle file with a
+    // given, in a stock kept for the levels as they are now.
+    void Touch(const fs::path& File) const {
         std::string text = "0000000005500\r\n";
         for (int i = 1; i < 81; ++i) {
             text += "0000000000010\r\n";
         }
         Write(File, text);
+        Write(FFolder / TBVSudokuWarehouse::StockMarkerName, TBVSudokuWarehouse::StockMarkerText);
     }
     bool AnyTemporaryFile() const {
         for (const auto& entry : fs::directory_iterator(FFolder)) {
@@ -111,7 +114,7 @@ TEST_F(Warehouse, FillsEverySlotInOrderWithSoundPuzzles) {
               (std::vector<std::string>{"100.sud", "101.sud", "200.sud", "201.sud", "300.sud",
                                         "301.sud", "400.sud", "401.sud", "500.sud", "501.sud"}));
     EXPECT_FALSE(AnyTemporaryFile());
-    const int targets[] = {33, 30, 27, 25, 23};
+    const int targets[] = {33, 30};
     for (int level = 0; level < 5; ++level) {
         TCvSudoku sudoku;
         sudoku.LoadFromFile(Slot(level, 1).string());
@@ -124,9 +127,13 @@ TEST_F(Warehouse, FillsEverySlotInOrderWithSoundPuzzles) {
                 ++clues;
             }
         }
-        EXPECT_GE(clues, targets[level] - 2) << level;
-        EXPECT_LE(clues, targets[level]) << level;
+        if (level < 2) {
+            EXPECT_GE(clues, targets[level] - 2) << level;
+            EXPECT_LE(clues, targets[level]) << level;
+        }
         EXPECT_EQ(CvCountSolutions(puzzle), 1) << level;
+        EXPECT_EQ(CvJudgeLevel(puzzle).Family, CvLevelFamily(static_cast<TCvDifficulty>(level)))
+            << level;
     }
 }
 
@@ -152,6 +159,29 @@ TEST_F(Warehouse, OpensWhatIsOnDiskAndHandsOutSlotsInOrder) {
     warehouse.RemovePuzzle(Slot(3, 0));
     EXPECT_FALSE(fs::exists(Slot(3, 0)));
     warehouse.RemovePuzzle(Slot(3, 0));  // already gone: ignored
+}
+
+// A stock kept before the levels were technique families loses its medium to
+// very hard puzzles, once; the singles levels keep theirs.
+TEST_F(Warehouse, AStockOfTheEarlierLevelsLosesItsHarderPuzzles) {
+    for (int level = 0; level < 5; ++level) {
+        Touch(Slot(level, 0));
+    }
+    fs::remove(FFolder / TBVSudokuWarehouse::StockMarkerName);
+    const auto stocked = [this] {
+        TBVSudokuWarehouse warehouse(FFolder, 1);
+        std::vector<int> levels;
+        for (int level = 0; level < 5; ++level) {
+            if (warehouse.Stock(static_cast<TCvDifficulty>(level), 0)) {
+                levels.push_back(level);
+            }
+        }
+        return levels;
+    };
+    EXPECT_EQ(stocked(), (std::vector<int>{0, 1}));
+    EXPECT_FALSE(fs::exists(Slot(2, 0)));
+    Touch(Slot(3, 0));
+    EXPECT_EQ(stocked(), (std::vector<int>{0, 1, 3}));
 }
 
 // A StartGenerator while the thread runs starts no second thread; the run
