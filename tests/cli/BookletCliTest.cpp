@@ -153,12 +153,14 @@ TEST_F(BookletCli, FailuresKeepTheOldFile) {
 namespace {
 
 // Only a regular file, or a link to one, is replaced: a pipe, a link to a
-// device and a folder at the name are refused and stay what they were.
+// pipe and a folder at the name are refused and stay what they were. (The
+// link points into the test's own folder: a writer that wrongly followed a
+// link to a device would replace the system's device node.)
 TEST_F(BookletCli, RefusesAnythingButARegularFile) {
     const fs::path fifo = FFolder / "pipe.pdf";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const fs::path device = FFolder / "null.pdf";
-    fs::create_symlink("/dev/null", device);
+    const fs::path device = FFolder / "to-pipe.pdf";
+    fs::create_symlink(fifo, device);
     const fs::path folder = FFolder / "folder.pdf";
     fs::create_directory(folder);
     for (const fs::path& target : {fifo, device, folder}) {
