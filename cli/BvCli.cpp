@@ -9,15 +9,21 @@
 // the same reader as the game's, which takes their first puzzle.
 #include "BvCli.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <exception>
 #include <filesystem>
 #include <functional>
 #include <iomanip>
+#include <iostream>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -427,6 +433,9 @@ int RunGenerate(const std::vector<std::string>& Args, std::ostream& Out, std::os
         } else {
             Out << GridLine(sudoku.Numbers()) << ' ' << GridLine(sudoku.Solutions()) << '\n';
         }
+        if (!Out) {
+            break;  // the output is lost: BvCliMain reports it; no use making more
+        }
     }
     if (options.Flag("--stats")) {
         times.Print(Err);
@@ -477,10 +486,11 @@ public:
         for (;;) {
             const std::size_t end = FBuffer.find('\n', FPos);
             if (end != std::string::npos) {
+                // Checked before the count moves on: the message names this line.
+                CheckLength(end - FPos);
                 Line.assign(FBuffer, FPos, end - FPos);
                 FPos = end + 1;
                 ++FLineNumber;
-                CheckLength(Line.size());
                 return true;
             }
             CheckLength(FBuffer.size() - FPos);
@@ -772,10 +782,9 @@ int RunStock(const std::vector<std::string>& Args, std::ostream& Out, std::ostre
     return ExitOk;
 }
 
-}  // namespace
-
-int BvCliMain(const std::vector<std::string>& Args, std::istream& In, std::ostream& Out,
-              std::ostream& Err, const std::vector<TBvCliCommand>& Extra) {
+// Runs the command Args names.
+int RunCommand(const std::vector<std::string>& Args, std::istream& In, std::ostream& Out,
+               std::ostream& Err, const std::vector<TBvCliCommand>& Extra) {
     const auto help = [&Extra](std::ostream& To) {
         To << MainHelpCommands;
         for (const TBvCliCommand& extra : Extra) {
@@ -820,4 +829,39 @@ int BvCliMain(const std::vector<std::string>& Args, std::istream& In, std::ostre
         Err << "bvsudoku-cli: " << e.what() << "\nRun 'bvsudoku-cli --help' for usage.\n";
         return ExitUsage;
     }
+}
+
+}  // namespace
+
+int BvCliOutputFailed(std::ostream& Err) {
+    const int err = errno;
+    Err << "bvsudoku-cli: cannot write the output";
+    if (err != 0) {
+        Err << " (" << std::strerror(err) << ')';
+    }
+    Err << '\n';
+    return ExitFailed;
+}
+
+int BvCliMain(const std::vector<std::string>& Args, std::istream& In, std::ostream& Out,
+              std::ostream& Err, const std::vector<TBvCliCommand>& Extra) {
+    const int code = RunCommand(Args, In, Out, Err, Extra);
+    // A lost line is a failure, whatever the command made of its work: a
+    // full disk or the file-size limit shows here, on the last flush at the
+    // latest.
+    Out.flush();
+    if (!Out) {
+        return BvCliOutputFailed(Err);
+    }
+    return code;
+}
+
+int BvCliCloseStandardOutput(int Code) {
+    // What is still buffered, and the close itself (which is where some file
+    // systems report a failed write), can lose output too.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0 ||
+        (::close(STDOUT_FILENO) != 0 && errno != EBADF)) {
+        return Code == ExitOk ? BvCliOutputFailed(std::cerr) : Code;
+    }
+    return Code;
 }

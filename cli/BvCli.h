@@ -21,6 +21,16 @@ struct TBvCliCommand {
         Run;
 };
 
-// Args are the command-line arguments without the program name.
+// Args are the command-line arguments without the program name. Output that
+// cannot be written (a full disk, the file-size limit, a closed pipe's error)
+// makes the exit status 1, with a message on Err.
 int BvCliMain(const std::vector<std::string>& Args, std::istream& In, std::ostream& Out,
               std::ostream& Err, const std::vector<TBvCliCommand>& Extra = {});
+
+// Writes out and closes the program's standard output; when that fails, says
+// so on standard error and returns 1 in place of a Code of 0. main's last call.
+int BvCliCloseStandardOutput(int Code);
+
+// Says on Err that the output could not be written (with errno's reason when
+// there is one) and returns the exit status for it.
+int BvCliOutputFailed(std::ostream& Err);

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
 #ifdef BV_CLI_BOOKLET
         extra.push_back(BvCliBookletCommand());
 #endif
-        return BvCliMain(args, std::cin, std::cout, std::cerr, extra);
+        return BvCliCloseStandardOutput(BvCliMain(args, std::cin, std::cout, std::cerr, extra));
     } catch (const std::exception& e) {
         std::cerr << "bvsudoku-cli: " << e.what() << '\n';
     } catch (...) {

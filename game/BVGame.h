@@ -25,6 +25,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -242,6 +243,11 @@ public:
     // nothing unless the whole text is sound; false with the reason otherwise.
     QByteArray ResumeData() const;
     bool RestoreResumeData(const QByteArray& Data, QString& Reason);
+    // Takes the resume file's lock (shared by the games of this process);
+    // false, and Noticed once, when another running game holds it. A lock
+    // that cannot be made at all (a read-only folder) does not stop the
+    // write, which then fails and says why.
+    bool HoldResumeLock();
 
     // Reads the records from the data folder (an unreadable file is set
     // aside and Noticed says so).
@@ -363,6 +369,11 @@ private:
     // started: the empty grid of a game just made would replace it.
     bool FResumeLive = false;
     bool FRecordsWriteReported = false;
+    // The resume file's lock, held from the first read or write on: no two
+    // running games ever write one resume file.
+    std::shared_ptr<QLockFile> FResumeLock;
+    QString FResumeLockPath;
+    bool FResumeLockReported = false;
     QTimer* FAutoSaveTimer = nullptr;
     QTimer* FClockSaveTimer = nullptr;
     // Counts generations started and abandoned; a result is taken only when

@@ -13,16 +13,24 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSettings>
 #include <QTimer>
+#include <algorithm>
 #include <climits>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "BVDataFile.h"
 #include "BVGame.h"
+#include "CvGridUnits.h"
 #include "CvSudokuBookmark.h"
 
 namespace {
@@ -132,6 +140,72 @@ void PutCells(TCvSudokuBase& Sudoku, const TGridValues& Cells) {
     }
 }
 
+// Whether the given numbers of Cells repeat a number in a row, a column or a
+// region.
+bool GivensBreakRules(const TGridValues& Cells) {
+    TCvGrid givens{};
+    for (std::size_t i = 0; i < Cells.size() && i < givens.size(); ++i) {
+        if (Cells[i].Origin == static_cast<int>(TCvOrigin::Given)) {
+            givens[i] = static_cast<std::uint8_t>(Cells[i].Number);
+        }
+    }
+    return static_cast<bool>(CvFindBrokenRule(givens));
+}
+
+// How many moves Redo can put back from Step on: Redo looks for a cell
+// carrying the next move number, so the count ends at the first number that
+// no cell carries. At most 81.
+qint64 RedoableMoves(const TGridValues& Cells, qint64 Step) {
+    std::set<qint64> moves;
+    for (const TCellValues& c : Cells) {
+        if (c.MoveNo > Step) {
+            moves.insert(c.MoveNo);
+        }
+    }
+    qint64 count = 0;
+    while (moves.count(Step + count + 1) != 0) {
+        ++count;
+    }
+    return count;
+}
+
+// The lock at Path, shared by the games of this process (a test's second
+// game, say); null when it cannot be taken, with HeldElsewhere set when
+// another running process holds it. A lock left by a game that crashed is
+// recognised by its dead process and taken over.
+std::shared_ptr<QLockFile> TakeLock(const QString& Path, bool& HeldElsewhere) {
+    static std::mutex guard;
+    static std::map<QString, std::weak_ptr<QLockFile>> held;
+    const std::lock_guard<std::mutex> lock(guard);
+    if (auto shared = held[Path].lock()) {
+        return shared;
+    }
+    auto file = std::make_shared<QLockFile>(Path);
+    // Held for as long as the game runs: age alone must never make it stale.
+    file->setStaleLockTime(0);
+    if (file->tryLock(0)) {
+        held[Path] = file;
+        return file;
+    }
+    HeldElsewhere = file->error() == QLockFile::LockFailedError;
+    return nullptr;
+}
+
+// Whether the player was told before about this very file at Path, one
+// that could be neither read nor moved out of the way; remembers it for the
+// next start, so that a read-only data folder is not reported every time.
+bool ToldBefore(const QString& Path) {
+    const QString print = Path + QLatin1Char('\n') + BVFileFingerprint(Path);
+    QSettings store(QSettings::IniFormat, QSettings::UserScope,
+                    QCoreApplication::organizationName(), QStringLiteral("SudokuNotices"));
+    const QString key = QStringLiteral("Unreadable/") + QFileInfo(Path).fileName();
+    if (store.value(key).toString() == print) {
+        return true;
+    }
+    store.setValue(key, print);
+    return false;
+}
+
 }  // namespace
 
 // --- pause -----------------------------------------------------------------------
@@ -156,6 +230,10 @@ void TBVGame::SetPaused(bool On) {
 // --- the data folder --------------------------------------------------------------
 
 void TBVGame::SetDataFolder(const QString& Folder) {
+    if (Folder != FDataFolder) {
+        FResumeLock.reset();
+        FResumeLockPath.clear();
+    }
     FDataFolder = Folder;
     if (!Folder.isEmpty()) {
         QDir().mkpath(Folder);
@@ -175,6 +253,29 @@ QString TBVGame::RecordsFile() const {
                                  : QDir(FDataFolder).filePath(QString::fromLatin1(RecordsName));
 }
 
+bool TBVGame::HoldResumeLock() {
+    if (FDataFolder.isEmpty()) {
+        return true;
+    }
+    const QString path = ResumeFile() + QStringLiteral(".lock");
+    if (FResumeLock && FResumeLockPath == path) {
+        return true;
+    }
+    bool elsewhere = false;
+    FResumeLock = TakeLock(path, elsewhere);
+    FResumeLockPath = path;
+    if (FResumeLock || !elsewhere) {
+        return true;
+    }
+    if (!FResumeLockReported) {
+        FResumeLockReported = true;
+        emit Noticed(
+            tr("Another running copy of the game keeps the saved game. This copy "
+               "does not keep its game: go on in the other one to keep yours."));
+    }
+    return false;
+}
+
 void TBVGame::ReportWrite(const QString& Error, bool& Reported) {
     if (Error.isEmpty()) {
         Reported = false;
@@ -192,7 +293,7 @@ void TBVGame::SetAutoSave(bool On) {
     FAutoSave = On;
     if (!On) {
         FAutoSaveTimer->stop();
-        if (!FDataFolder.isEmpty()) {
+        if (!FDataFolder.isEmpty() && HoldResumeLock()) {
             QFile::remove(ResumeFile());
         }
     }
@@ -206,7 +307,7 @@ void TBVGame::ScheduleAutoSave() {
 
 void TBVGame::SaveResume() {
     FAutoSaveTimer->stop();
-    if (!FAutoSave || FDataFolder.isEmpty() || !FResumeLive) {
+    if (!FAutoSave || FDataFolder.isEmpty() || !FResumeLive || !HoldResumeLock()) {
         return;
     }
     // A solved puzzle or an empty grid is nothing to take up again; the file
@@ -319,6 +420,12 @@ bool TBVGame::RestoreResumeData(const QByteArray& Data, QString& Reason) {
     if (!CellsFromJson(root.value(QStringLiteral("cells")), cells, Reason)) {
         return false;
     }
+    if (state != ssSetup && GivensBreakRules(cells)) {
+        // Set-up may hold clashing numbers while assistance is off; a puzzle
+        // in play never can be solved with them.
+        Reason = tr("its given numbers break the rules");
+        return false;
+    }
     const QJsonValue marksValue = root.value(QStringLiteral("bookmarks"));
     const QJsonArray bookmarkArray = marksValue.toArray();
     if (!marksValue.isArray() || bookmarkArray.size() > MaxBookmarks) {
@@ -357,7 +464,10 @@ bool TBVGame::RestoreResumeData(const QByteArray& Data, QString& Reason) {
     FBookmarkNames = names;
     FFilePath = root.value(QStringLiteral("file")).toString();
     FPuzzleTitle = root.value(QStringLiteral("title")).toString();
-    FRedoable = static_cast<int>(*redo);
+    // No more than Redo can find in the cells: a larger count is not a
+    // state the game leaves (a Reveal after an Undo can leave it a few
+    // higher, which does no harm), and counting up from it could overflow.
+    FRedoable = static_cast<int>(std::min(*redo, RedoableMoves(cells, *step)));
     FPuzzleLevel = static_cast<int>(*level);
     FHelpUsed = root.value(QStringLiteral("helpUsed")).toBool();
     FRecorded = root.value(QStringLiteral("recorded")).toBool();
@@ -388,6 +498,11 @@ bool TBVGame::Resume() {
     const QString path = ResumeFile();
     QByteArray data;
     QString reason;
+    // Another running game keeps this file: taking it up here would make
+    // two copies of one game, of which only one can be kept.
+    if (!HoldResumeLock()) {
+        return false;
+    }
     // Looked at: from now on the game in play is what the file keeps.
     FResumeLive = true;
     switch (BVReadDataFile(path, MaxResumeBytes, data, reason)) {
@@ -410,13 +525,25 @@ bool TBVGame::Resume() {
         case TBVReadResult::Failed:
             break;
     }
-    const QString aside = BVSetAside(path);
+    const TBVSetAside aside = BVSetAside(path);
+    if (!aside.Gone) {
+        // It stays (a read-only folder): said once, not at every start, and
+        // the failed writes that follow in this run are not reported again.
+        FResumeWriteReported = true;
+        if (!ToldBefore(path)) {
+            emit Noticed(tr("The saved game \"%1\" could not be taken up again (%2). It could "
+                            "not be moved out of the way either (%3), so it stays as it is and "
+                            "the game in play is not kept.")
+                             .arg(path, reason, aside.Reason));
+        }
+        return false;
+    }
     emit Noticed(
-        aside.isEmpty()
+        aside.NewName.isEmpty()
             ? tr("The saved game could not be taken up again (%1) and was removed.").arg(reason)
             : tr("The saved game could not be taken up again (%1). It was set aside "
                  "as \"%2\".")
-                  .arg(reason, aside));
+                  .arg(reason, aside.NewName));
     return false;
 }
 
@@ -441,10 +568,24 @@ void TBVGame::LoadRecords() {
         case TBVReadResult::Failed:
             break;
     }
-    const QString aside = BVSetAside(path);
-    emit Noticed(tr("The records could not be read (%1). They start anew; the old file was set "
-                    "aside as \"%2\".")
-                     .arg(reason, aside));
+    const TBVSetAside aside = BVSetAside(path);
+    if (!aside.Gone) {
+        FRecordsWriteReported = true;
+        if (!ToldBefore(path)) {
+            emit Noticed(tr("The records \"%1\" could not be read (%2). They could not be "
+                            "moved out of the way either (%3), so they stay as they are and "
+                            "are not kept.")
+                             .arg(path, reason, aside.Reason));
+        }
+        return;
+    }
+    emit Noticed(aside.NewName.isEmpty()
+                     ? tr("The records could not be read (%1). They start anew; the old file "
+                          "was removed.")
+                           .arg(reason)
+                     : tr("The records could not be read (%1). They start anew; the old file "
+                          "was set aside as \"%2\".")
+                           .arg(reason, aside.NewName));
 }
 
 void TBVGame::SaveRecords() {

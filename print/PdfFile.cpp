@@ -1,12 +1,15 @@
 #include "PdfFile.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <stdexcept>
 
 #include "BVEngineText.h"
+#include "CvExceptions.h"
+#include "CvFileIO.h"
 
 QString BVPdfWriteError(const QString& FileName, const QString& Reason) {
     return QCoreApplication::translate("BVPdf", "Cannot write the PDF file \"%1\": %2")
@@ -19,37 +22,37 @@ void BVWritePdf(const QString& FileName, const QPageLayout& Layout, const QStrin
     const auto fail = [&FileName](const QString& Reason) {
         throw std::runtime_error(BVPdfWriteError(FileName, Reason).toStdString());
     };
-    QSaveFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        fail(file.errorString());
-    }
+    // Painted in memory first, then written by the engine's file replacing:
+    // every write and the sync to disk checked before the rename (a full
+    // disk leaves the old file), and a pipe, a device or a folder at the name
+    // refused rather than replaced. A link is followed to a regular file.
+    QByteArray document;
     {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&document);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setPageLayout(Layout);
         writer.setResolution(600);
         writer.setTitle(Title);
         writer.setCreator(QStringLiteral("Brevikon Sudoku"));
         QPainter painter;
         if (!painter.begin(&writer)) {
-            file.cancelWriting();
             fail(StartFailure);
         }
         try {
             Render(painter, writer);
         } catch (const std::exception& e) {
             painter.end();
-            file.cancelWriting();
             fail(BVEngineText(e.what()));
         }
         painter.end();
     }
-    // The writer reports nothing itself: a failed write shows on the file.
-    if (file.error() != QFileDevice::NoError) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        fail(reason);
-    }
-    if (!file.commit()) {
-        fail(file.errorString());
+    try {
+        CvReplaceFile(
+            QFile::encodeName(FileName).toStdString(),
+            std::string_view(document.constData(), static_cast<std::size_t>(document.size())),
+            lpFollow);
+    } catch (const ECvFileError& e) {
+        fail(BVEngineText(e.Reason));
     }
 }

@@ -9,9 +9,11 @@
 class QPainter;
 class QPdfWriter;
 
-// Paints the document into a temporary file next to FileName (600 dpi, the
-// given page layout and title) and puts it in FileName's place only once it
-// is complete, so a failure leaves an existing file as it was.
+// Paints the document (600 dpi, the given page layout and title) and puts it
+// in FileName's place through a temporary file only once every byte of it is
+// on disk, so a failure leaves an existing file as it was. Only a regular
+// file, or a link to one, is replaced: a pipe, a device or a folder at
+// FileName is refused.
 // Render paints every page (QPdfWriter::newPage between pages); an exception
 // it throws ends the writing. Any failure throws std::runtime_error with
 // "Cannot write the PDF file "<FileName>": <reason>"; StartFailure is the

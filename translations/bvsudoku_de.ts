@@ -8,16 +8,16 @@
         <translation>kann nicht geöffnet werden (%1)</translation>
     </message>
     <message>
-        <source>cannot be read (%1)</source>
-        <translation>kann nicht gelesen werden (%1)</translation>
-    </message>
-    <message>
         <source>it is larger than %1 KiB</source>
         <translation>sie ist größer als %1 KiB</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written (%2)</source>
-        <translation>„%1“ kann nicht geschrieben werden (%2)</translation>
+        <source>it is a symbolic link</source>
+        <translation>sie ist eine symbolische Verknüpfung</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; %2</source>
+        <translation>„%1“ %2</translation>
     </message>
 </context>
 <context>
@@ -1034,6 +1034,26 @@ Das Spiel geht weiter; bei der nächsten Änderung wird es erneut versucht.</tra
     <message>
         <source>Unknown error.</source>
         <translation>Unbekannter Fehler.</translation>
+    </message>
+    <message>
+        <source>Another running copy of the game keeps the saved game. This copy does not keep its game: go on in the other one to keep yours.</source>
+        <translation>Eine andere laufende Kopie des Spiels hält das gespeicherte Spiel. Diese Kopie bewahrt ihr Spiel nicht auf: Spielen Sie in der anderen weiter, um Ihres zu behalten.</translation>
+    </message>
+    <message>
+        <source>its given numbers break the rules</source>
+        <translation>seine vorgegebenen Zahlen verletzen die Regeln</translation>
+    </message>
+    <message>
+        <source>The saved game &quot;%1&quot; could not be taken up again (%2). It could not be moved out of the way either (%3), so it stays as it is and the game in play is not kept.</source>
+        <translation>Das gespeicherte Spiel „%1“ konnte nicht wieder aufgenommen werden (%2). Es ließ sich auch nicht beiseitelegen (%3); es bleibt, wie es ist, und das laufende Spiel wird nicht aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The records &quot;%1&quot; could not be read (%2). They could not be moved out of the way either (%3), so they stay as they are and are not kept.</source>
+        <translation>Die Bestleistungen „%1“ konnten nicht gelesen werden (%2). Sie ließen sich auch nicht beiseitelegen (%3); sie bleiben, wie sie sind, und werden nicht fortgeschrieben.</translation>
+    </message>
+    <message>
+        <source>The records could not be read (%1). They start anew; the old file was removed.</source>
+        <translation>Die Bestleistungen konnten nicht gelesen werden (%1). Sie beginnen von vorn; die alte Datei wurde entfernt.</translation>
     </message>
 </context>
 <context>

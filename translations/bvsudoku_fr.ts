@@ -8,16 +8,16 @@
         <translation>ne peut pas être ouvert (%1)</translation>
     </message>
     <message>
-        <source>cannot be read (%1)</source>
-        <translation>ne peut pas être lu (%1)</translation>
-    </message>
-    <message>
         <source>it is larger than %1 KiB</source>
         <translation>il dépasse %1 Kio</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be written (%2)</source>
-        <translation>« %1 » ne peut pas être écrit (%2)</translation>
+        <source>it is a symbolic link</source>
+        <translation>c’est un lien symbolique</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; %2</source>
+        <translation>« %1 » %2</translation>
     </message>
 </context>
 <context>
@@ -1034,6 +1034,26 @@ La partie continue ; nouvel essai à la prochaine modification.</translation>
     <message>
         <source>Unknown error.</source>
         <translation>Erreur inconnue.</translation>
+    </message>
+    <message>
+        <source>Another running copy of the game keeps the saved game. This copy does not keep its game: go on in the other one to keep yours.</source>
+        <translation>Une autre copie du jeu en cours garde la partie enregistrée. Cette copie ne garde pas sa partie : continuez dans l’autre pour garder la vôtre.</translation>
+    </message>
+    <message>
+        <source>its given numbers break the rules</source>
+        <translation>ses chiffres donnés enfreignent les règles</translation>
+    </message>
+    <message>
+        <source>The saved game &quot;%1&quot; could not be taken up again (%2). It could not be moved out of the way either (%3), so it stays as it is and the game in play is not kept.</source>
+        <translation>La partie enregistrée « %1 » n’a pas pu être reprise (%2). Elle n’a pas pu non plus être mise de côté (%3) ; elle reste telle quelle et la partie en cours n’est pas gardée.</translation>
+    </message>
+    <message>
+        <source>The records &quot;%1&quot; could not be read (%2). They could not be moved out of the way either (%3), so they stay as they are and are not kept.</source>
+        <translation>Les records « %1 » n’ont pas pu être lus (%2). Ils n’ont pas pu non plus être mis de côté (%3) ; ils restent tels quels et ne sont pas tenus à jour.</translation>
+    </message>
+    <message>
+        <source>The records could not be read (%1). They start anew; the old file was removed.</source>
+        <translation>Les records n’ont pas pu être lus (%1). Ils repartent de zéro ; l’ancien fichier a été supprimé.</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "PdfPages.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -145,6 +146,46 @@ TEST_F(BookletCli, FailuresKeepTheOldFile) {
         << run.Output;
     EXPECT_EQ(BVReadFileBytes(pdf), "old");
     EXPECT_EQ(Files(), std::vector<std::string>({"old.pdf"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Only a regular file, or a link to one, is replaced: a pipe, a link to a
+// pipe and a folder at the name are refused and stay what they were. (The
+// link points into the test's own folder: a writer that wrongly followed a
+// link to a device would replace the system's device node.)
+TEST_F(BookletCli, RefusesAnythingButARegularFile) {
+    const fs::path fifo = FFolder / "pipe.pdf";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path device = FFolder / "to-pipe.pdf";
+    fs::create_symlink(fifo, device);
+    const fs::path folder = FFolder / "folder.pdf";
+    fs::create_directory(folder);
+    for (const fs::path& target : {fifo, device, folder}) {
+        const TRun run = Run({target.string(), "--count", "1", "--seed", "1"});
+        EXPECT_EQ(run.Status, 1) << target;
+        EXPECT_EQ(run.Output.rfind("bvsudoku-cli: Cannot write the PDF file \"" + target.string() +
+                                       "\": cannot be saved",
+                                   0),
+                  0u)
+            << run.Output;
+    }
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_TRUE(fs::is_symlink(device));
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_EQ(Files().size(), 3u);
+
+    // A link to a regular file is followed: the file gets the booklet.
+    const std::string real = Pdf("real.pdf");
+    WriteOld(real);
+    const fs::path link = FFolder / "link.pdf";
+    fs::create_symlink(real, link);
+    const TRun run = Run({link.string(), "--count", "1", "--seed", "1"});
+    EXPECT_EQ(run.Status, 0) << run.Output;
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_GE(BVPdfPageCount(BVReadFileBytes(real)), 1);
 }
 
 }  // namespace

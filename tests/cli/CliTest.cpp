@@ -15,6 +15,7 @@
 #include "CvSudoku.h"
 #include "FifoGuard.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -331,6 +332,109 @@ TEST_F(Cli, FileSizeLimitIsAnErrorNotASignal) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
     EXPECT_NE(err.find("cannot be saved (File too large)"), std::string::npos) << err;
     EXPECT_TRUE(fs::is_empty(FFolder));
+}
+
+// Runs the tool with standard output going to Out (a path opened for
+// writing) under a file-size limit (0: none); returns the exit status (-1
+// for a signal) and what it said on standard error.
+std::pair<int, std::string> RunToolTo(const std::vector<std::string>& Args, const std::string& Out,
+                                      rlim_t FileSizeLimit = 0, const std::string& Input = "") {
+    int errors[2];
+    int input[2];
+    if (::pipe(errors) != 0 || ::pipe(input) != 0) {
+        return {-2, "no pipe"};
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (FileSizeLimit > 0) {
+            const rlimit small{FileSizeLimit, FileSizeLimit};
+            ::setrlimit(RLIMIT_FSIZE, &small);
+        }
+        const int out = ::open(Out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(out, STDOUT_FILENO);
+        ::dup2(errors[1], STDERR_FILENO);
+        ::dup2(input[0], STDIN_FILENO);
+        ::close(input[1]);
+        std::vector<char*> argv{const_cast<char*>(BV_CLI_EXE)};
+        for (const std::string& arg : Args) {
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        }
+        argv.push_back(nullptr);
+        ::execv(BV_CLI_EXE, argv.data());
+        ::_exit(127);
+    }
+    ::close(errors[1]);
+    ::close(input[0]);
+    if (!Input.empty()) {
+        [[maybe_unused]] const ssize_t put = ::write(input[1], Input.data(), Input.size());
+    }
+    ::close(input[1]);
+    std::string err;
+    char block[512];
+    for (ssize_t got; (got = ::read(errors[0], block, sizeof block)) > 0;) {
+        err.append(block, static_cast<std::size_t>(got));
+    }
+    ::close(errors[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, err};
+}
+
+// Output that is lost (a full disk, the file-size limit) is a failure with
+// a message, for every command, however little of it there is.
+TEST_F(Cli, LostOutputExitsWithOneAndSaysSo) {
+    fs::create_directories(FFolder);
+    const std::string limited = (FFolder / "out.txt").string();
+    const struct {
+        std::vector<std::string> Args;
+        std::string Input;
+    } commands[] = {
+        {{"generate", "--seed", "1", "--level", "very-easy"}, ""},
+        {{"solve"}, SinglesPuzzle + "\n"},
+        {{"rate"}, SinglesPuzzle + "\n"},
+        {{"check", SinglesPuzzle}, ""},
+        {{"--help"}, ""},
+        {{"solve", "--help"}, ""},
+    };
+    for (const auto& c : commands) {
+        const auto [full, fullErr] = RunToolTo(c.Args, "/dev/full", 0, c.Input);
+        EXPECT_EQ(full, 1) << c.Args.at(0) << fullErr;
+        EXPECT_NE(fullErr.find("bvsudoku-cli: cannot write the output (No space left on device)"),
+                  std::string::npos)
+            << c.Args.at(0) << ": " << fullErr;
+        const auto [cut, cutErr] = RunToolTo(c.Args, limited, 8, c.Input);
+        EXPECT_EQ(cut, 1) << c.Args.at(0) << cutErr;
+        EXPECT_NE(cutErr.find("cannot write the output (File too large)"), std::string::npos)
+            << c.Args.at(0) << ": " << cutErr;
+    }
+    // Many puzzles: the tool stops at the first lost line.
+    const auto [many, manyErr] =
+        RunToolTo({"generate", "--count", "400", "--level", "very-easy"}, limited, 1000);
+    EXPECT_EQ(many, 1) << manyErr;
+    EXPECT_EQ(fs::file_size(limited), 1000u);
+
+    // In-process, a stream that takes nothing.
+    struct TFullBuffer : std::streambuf {
+        int_type overflow(int_type) override { return traits_type::eof(); }
+        std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+    } full;
+    std::ostream out(&full);
+    std::istringstream in;
+    std::ostringstream err;
+    EXPECT_EQ(BvCliMain({"check", SinglesPuzzle}, in, out, err), 1);
+    EXPECT_EQ(err.str().rfind("bvsudoku-cli: cannot write the output", 0), 0u) << err.str();
+}
+
+// An overlong line is named by its own number, the first one included.
+TEST_F(Cli, AnOverlongLineIsNamedByItsNumber) {
+    for (const auto& [input, line] :
+         {std::pair{std::string(4097, '1') + "\n", 1}, std::pair{std::string(4097, '1'), 1},
+          std::pair{SinglesPuzzle + "\n" + std::string(4097, '1') + "\n", 2}}) {
+        const TRun run = RunCli({"solve"}, input);
+        EXPECT_NE(run.Out.find("stdin: line " + std::to_string(line) + " is longer than 4096"),
+                  std::string::npos)
+            << run.Out;
+    }
 }
 
 }  // namespace

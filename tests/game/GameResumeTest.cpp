@@ -2,16 +2,25 @@
 // auto save, failed writes), pause, and the records of solved puzzles.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+#include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <vector>
 
 #include "BVGame.h"
+#include "FifoGuard.h"
 #include "GameTestFixture.h"
 #include "SudokuWarehouse.h"
 
@@ -99,6 +108,19 @@ protected:
 
     QStringList Notices;
 };
+
+// Data with every cell changed by Change.
+QByteArray WithCells(const QByteArray& Data, const std::function<void(QJsonArray&)>& Change) {
+    QJsonObject root = QJsonDocument::fromJson(Data).object();
+    QJsonArray cells = root.value("cells").toArray();
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        QJsonArray cell = cells.at(i).toArray();
+        Change(cell);
+        cells[i] = cell;
+    }
+    root["cells"] = cells;
+    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+}
 
 // Solves the puzzle in play from the solutions its cells store.
 void SolveFromCells(TBVGame& Game) {
@@ -275,6 +297,8 @@ TEST_F(GameResumeTest, ADamagedResumeFileIsSetAsideAndChangesNothing) {
         {"a bookmark without cells",
          replaced("\"bookmarks\":[]", "\"bookmarks\":[{\"name\":\"x\",\"cells\":[]}]")},
         {"too large", QByteArray(8 * 1024 * 1024 + 1, ' ')},
+        {"givens that break the rules",
+         WithCells(valid, [](QJsonArray& Cell) { Cell = QJsonArray{9, 0, 0, 0, 0, 0, 0}; })},
     };
     ASSERT_TRUE(Game.Open(WritePuzzle("inplay.sud", Mask(2))));
     ASSERT_TRUE(Game.EnterNumber(1, 2, 1));
@@ -511,4 +535,183 @@ TEST_F(GameResumeTest, RecordsCountOnlyUnaidedSolvesForTimes) {
     EXPECT_EQ(notices.size(), 1);
     EXPECT_TRUE(QFile::exists(DataFolder() + "/records.json.bad"));
     EXPECT_FALSE(QFile::exists(DataFolder() + "/records.json"));
+}
+
+namespace {
+
+// The bytes of the file at Path; empty when it cannot be read.
+QByteArray Contents(const QString& Path) {
+    QFile file(Path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteBytes(const QString& Path, const QByteArray& Bytes) {
+    QFile file(Path);
+    return file.open(QIODevice::WriteOnly) && file.write(Bytes) == Bytes.size();
+}
+
+// The names in Folder, hidden ones too (a temporary file left behind).
+QStringList Entries(const QString& Folder) {
+    return QDir(Folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Runs Action with writes capped at Bytes per file (as on a nearly full
+// disk): past the cap a write fails with EFBIG instead of raising SIGXFSZ.
+void WithFileSizeLimit(rlim_t Bytes, const std::function<void()>& Action) {
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = Bytes;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    Action();
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+}
+
+}  // namespace
+
+// A write that fails half-way (a full disk, the file-size limit) keeps the
+// old resume file and the old records byte for byte, leaves no temporary file
+// behind, and is reported once.
+TEST_F(GameResumeTest, AFailedWriteKeepsTheOldFilesWhole) {
+    Game.SetDataFolder(DataFolder());
+    ASSERT_TRUE(Game.Open(WritePuzzle("full.sud", Mask(3))));
+    Game.SaveResume();
+    Game.ResetRecords();
+    const QString records = DataFolder() + "/records.json";
+    const QByteArray oldResume = Contents(ResumePath());
+    const QByteArray oldRecords = Contents(records);
+    ASSERT_GT(oldResume.size(), 512);
+    ASSERT_GT(oldRecords.size(), 64);
+    WithFileSizeLimit(64, [&] {
+        for (int col : {2, 3}) {
+            ASSERT_TRUE(Game.EnterNumber(1, col, SolutionAt(1, col)));
+            Game.SaveResume();
+            Game.ResetRecords();
+        }
+    });
+    EXPECT_EQ(Contents(ResumePath()), oldResume);
+    EXPECT_EQ(Contents(records), oldRecords);
+    EXPECT_EQ(Entries(DataFolder()),
+              QStringList({"records.json", "resume.json", "resume.json.lock"}));
+    ASSERT_EQ(Notices.size(), 2) << Notices.join('\n').toStdString();
+    EXPECT_TRUE(Notices.at(0).contains("File too large")) << Notices.at(0).toStdString();
+    // Room again: the next write goes through.
+    Game.SaveResume();
+    TBVGame later;
+    later.SetDataFolder(DataFolder());
+    ASSERT_TRUE(later.Resume());
+    EXPECT_EQ(later.Sudoku().GetCell(1, 3).Number, SolutionAt(1, 3));
+}
+
+// Whatever stands at the data files' names is taken for what it is: a link
+// is neither read nor written through, and a named pipe neither blocks the
+// start nor becomes a file.
+TEST_F(GameResumeTest, LinksAndPipesAtTheDataFilesAreNotFollowed) {
+    QDir().mkpath(DataFolder());
+    const QString notes = Temp.filePath("notes.txt");
+    ASSERT_TRUE(WriteBytes(notes, "the player's notes"));
+    ASSERT_TRUE(Game.Open(WritePuzzle("links.sud", Mask(3))));
+    for (const char* name : {"resume.json", "records.json"}) {
+        SCOPED_TRACE(name);
+        const QString path = DataFolder() + "/" + name;
+        const auto load = [&](TBVGame& Into) {
+            return std::string(name) == "resume.json" ? Into.Resume() : (Into.LoadRecords(), false);
+        };
+
+        // A link to another file: written over as a file of its own.
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::link(notes, path));
+        Game.SetDataFolder(DataFolder());
+        Game.SaveResume();
+        Game.ResetRecords();
+        EXPECT_EQ(Contents(notes), "the player's notes");
+        EXPECT_FALSE(QFileInfo(path).isSymLink());
+        QFile::remove(path);
+
+        // ... and not read through either: set aside as the link it is.
+        ASSERT_TRUE(QFile::link(notes, path));
+        {
+            TBVGame reader;
+            QStringList told;
+            QObject::connect(&reader, &TBVGame::Noticed, [&](const QString& M) { told << M; });
+            reader.SetDataFolder(DataFolder());
+            EXPECT_FALSE(load(reader));
+            ASSERT_EQ(told.size(), 1);
+            EXPECT_TRUE(told.front().contains("symbolic link")) << told.front().toStdString();
+        }
+        EXPECT_TRUE(QFileInfo(path + ".bad").isSymLink());
+        EXPECT_EQ(Contents(notes), "the player's notes");
+        QFile::remove(path + ".bad");
+
+        // A named pipe: refused at once when read, left alone when written.
+        const std::filesystem::path fifo = path.toStdString();
+        ASSERT_TRUE(BVMakeFifo(fifo));
+        Notices.clear();
+        Game.SaveResume();
+        Game.ResetRecords();
+        EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+        EXPECT_EQ(Notices.size(), 1) << Notices.join('\n').toStdString();
+        TBVGame reader;
+        reader.SetDataFolder(DataFolder());
+        EXPECT_TRUE(BVFinishesWithoutWaitingOn(fifo, [&] { EXPECT_FALSE(load(reader)); }));
+        QFile::remove(path);
+        QFile::remove(path + ".bad");
+        Game.SetDataFolder(QString());
+    }
+}
+
+// A file that can be neither read nor moved out of the way (a read-only
+// folder; here a folder in its place, which even root cannot rename over a
+// full one) stays, and the player hears of it once, not at every start.
+TEST_F(GameResumeTest, AnUnreadableFileThatStaysIsReportedOnce) {
+    for (const char* name : {"resume.json", "records.json"}) {
+        SCOPED_TRACE(name);
+        const QString path = DataFolder() + "/" + name;
+        ASSERT_TRUE(QDir().mkpath(path));
+        ASSERT_TRUE(QDir().mkpath(path + ".bad/full"));
+        for (int start = 0; start < 2; ++start) {
+            TBVGame game;
+            QStringList told;
+            QObject::connect(&game, &TBVGame::Noticed, [&](const QString& M) { told << M; });
+            game.SetDataFolder(DataFolder());
+            if (std::string(name) == "resume.json") {
+                EXPECT_FALSE(game.Resume());
+            } else {
+                game.LoadRecords();
+            }
+            if (start == 0) {
+                ASSERT_EQ(told.size(), 1);
+                EXPECT_TRUE(told.front().contains("stay")) << told.front().toStdString();
+                EXPECT_FALSE(told.front().contains("removed")) << told.front().toStdString();
+            } else {
+                EXPECT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
+            }
+        }
+        EXPECT_TRUE(QFileInfo(path).isDir());
+    }
+}
+
+// Counts are checked against the grid: a redo count far beyond the moves the
+// cells hold is cut to them, and undoing and redoing after it stays in range.
+TEST_F(GameResumeTest, ARedoCountIsCheckedAgainstTheCells) {
+    TBVGame source;
+    ASSERT_TRUE(source.Open(WritePuzzle("redo.sud", Mask(3))));
+    ASSERT_TRUE(source.EnterNumber(1, 2, SolutionAt(1, 2)));
+    ASSERT_TRUE(source.EnterNumber(1, 3, SolutionAt(1, 3)));
+    ASSERT_TRUE(source.Undo());
+    const QByteArray data = source.ResumeData();
+    ASSERT_TRUE(data.contains("\"redo\":1"));
+    QByteArray hostile = data;
+    hostile.replace("\"redo\":1", "\"redo\":2147483647");
+    QString reason;
+    ASSERT_TRUE(Game.RestoreResumeData(hostile, reason)) << reason.toStdString();
+    EXPECT_TRUE(Game.CanRedo());
+    EXPECT_TRUE(Game.Undo());
+    EXPECT_TRUE(Game.Redo());
+    EXPECT_TRUE(Game.Redo());
+    EXPECT_FALSE(Game.CanRedo());
+    EXPECT_EQ(Game.Sudoku().GetCell(1, 3).Number, SolutionAt(1, 3));
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -395,6 +396,13 @@ TEST_F(GameTest, AnExplainedEliminationIsOneUndoableStep) {
 }
 
 int main(int argc, char** argv) {
+    // What the game remembers outside its data folder goes to a fresh
+    // folder, never into the developer's own settings.
+    QTemporaryDir config(QDir::tempPath() + QStringLiteral("/bv-game-config-XXXXXX"));
+    if (!config.isValid()) {
+        return 2;
+    }
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
