@@ -891,10 +891,6 @@
 <context>
     <name>TBVGame</name>
     <message>
-        <source>Brevikon Sudoku Puzzle </source>
-        <translation>Grille Brevikon Sudoku </translation>
-    </message>
-    <message>
         <source>Brevikon Sudoku [ %1 ]</source>
         <translation>Brevikon Sudoku [ %1 ]</translation>
     </message>
@@ -1035,12 +1031,66 @@ La partie continue ; nouvel essai à la prochaine modification.</translation>
         <source>Unknown error.</source>
         <translation>Erreur inconnue.</translation>
     </message>
+    <message>
+        <source>Brevikon Sudoku Puzzle %1</source>
+        <translation>Brevikon Sudoku – Grille %1</translation>
+    </message>
+    <message>
+        <source>The marks are automatic now. Turn off View &gt; Auto Marks to make your own; your marks come back as you left them.</source>
+        <translation>Les notes sont automatiques pour l'instant. Désactivez Affichage &gt; Notes automatiques pour poser les vôtres ; vos notes reviennent telles que vous les avez laissées.</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>Puzzle %1</source>
+        <translation>Grille %1</translation>
+    </message>
+    <message>
+        <source>history of moves</source>
+        <translation>historique des coups</translation>
+    </message>
+</context>
+<context>
+    <name>TBVNumberPad</name>
+    <message>
+        <source>Number pad</source>
+        <translation>Pavé numérique</translation>
+    </message>
+    <message>
+        <source>Number %1</source>
+        <translation>Chiffre %1</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Numbers chosen now toggle marks</source>
+        <translation>Les chiffres choisis posent ou retirent maintenant des notes</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
 </context>
 <context>
     <name>TBVPrompter</name>
     <message>
         <source>File already exists. Do you want override it?</source>
         <translation>Le fichier existe déjà. Voulez-vous le remplacer ?</translation>
+    </message>
+</context>
+<context>
+    <name>TBVQtPrompter</name>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Enregistrer…</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Abandonner</translation>
     </message>
 </context>
 <context>
@@ -1673,10 +1723,6 @@ Tous droits réservés.</translation>
         <translation>Basculer entre chiffres et notes</translation>
     </message>
     <message>
-        <source>Do you want to save changes?</source>
-        <translation>Voulez-vous enregistrer les modifications ?</translation>
-    </message>
-    <message>
         <source>Save As</source>
         <translation>Enregistrer sous</translation>
     </message>
@@ -1687,6 +1733,46 @@ Tous droits réservés.</translation>
     <message>
         <source>Sudoku files (*.sud)</source>
         <translation>Fichiers Sudoku (*.sud)</translation>
+    </message>
+    <message>
+        <source>Restart the puzzle? Your numbers and marks are cleared; Undo brings them back.</source>
+        <translation>Recommencer la grille ? Vos chiffres et vos notes sont effacés ; Annuler les rend.</translation>
+    </message>
+    <message>
+        <source>No mistakes so far.</source>
+        <translation>Aucune erreur pour l'instant.</translation>
+    </message>
+    <message>
+        <source>New &amp;Empty Grid</source>
+        <translation>Nouvelle grille &amp;vide</translation>
+    </message>
+    <message>
+        <source>Type in a puzzle, from a newspaper for example</source>
+        <translation>Saisir une grille, d'un journal par exemple</translation>
+    </message>
+    <message>
+        <source>Show &amp;Impossible Marks</source>
+        <translation>Montrer les notes &amp;impossibles</translation>
+    </message>
+    <message>
+        <source>Show Mis&amp;takes</source>
+        <translation>Montrer les &amp;erreurs</translation>
+    </message>
+    <message>
+        <source>Mark numbers that are not the solution (counts as help)</source>
+        <translation>Marquer les chiffres qui ne sont pas la solution (compte comme aide)</translation>
+    </message>
+    <message>
+        <source>Quit? The game in play will be lost.</source>
+        <translation>Quitter ? La partie en cours sera perdue.</translation>
+    </message>
+    <message>
+        <source>Start a new puzzle? The game in play will be lost.</source>
+        <translation>Commencer une nouvelle grille ? La partie en cours sera perdue.</translation>
+    </message>
+    <message>
+        <source>Clear the grid and type in a new puzzle? This puzzle will be lost.</source>
+        <translation>Vider la grille et saisir une nouvelle grille ? Cette grille sera perdue.</translation>
     </message>
 </context>
 <context>
@@ -1768,7 +1854,7 @@ Tous droits réservés.</translation>
         <translation>Chiffre faux</translation>
     </message>
     <message>
-        <source>Backgroud Color</source>
+        <source>Background Color</source>
         <translation>Couleur de fond</translation>
     </message>
     <message>
@@ -1776,7 +1862,7 @@ Tous droits réservés.</translation>
         <translation>Couleur d&apos;indice</translation>
     </message>
     <message>
-        <source>Enable Assitance</source>
+        <source>Enable Assistance</source>
         <translation>Activer l&apos;aide</translation>
     </message>
     <message>
@@ -1843,6 +1929,10 @@ Tous droits réservés.</translation>
         <source>Ve&amp;ry Hard</source>
         <translation>Très diffi&amp;cile</translation>
     </message>
+    <message>
+        <source>Number pad</source>
+        <translation>Pavé numérique</translation>
+    </message>
 </context>
 <context>
     <name>TfmPreview</name>
@@ -1906,10 +1996,6 @@ Tous droits réservés.</translation>
         <translation>Temps moyen</translation>
     </message>
     <message>
-        <source>Unaided: solved without Hint, Reveal, Solve Puzzle or Check Solution.</source>
-        <translation>Sans aide : résolue sans Indice, Révéler, Résoudre la grille ni Vérifier la solution.</translation>
-    </message>
-    <message>
         <source>&amp;Reset...</source>
         <translation>&amp;Réinitialiser...</translation>
     </message>
@@ -1921,6 +2007,10 @@ Tous droits réservés.</translation>
         <source>Reset all records? This cannot be undone.</source>
         <translation>Réinitialiser tous les records ? Cette action est irréversible.</translation>
     </message>
+    <message>
+        <source>Solved: finished by you (Solve Puzzle does not count). Unaided: without Hint, Reveal, Explain, Check Solution or Show Mistakes.</source>
+        <translation>Résolues : terminées par vous (Résoudre la grille ne compte pas). Sans aide : sans Indice, Révéler, Expliquer, Vérifier la solution ni Montrer les erreurs.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGreetings</name>
@@ -1929,7 +2019,7 @@ Tous droits réservés.</translation>
         <translation>Félicitations</translation>
     </message>
     <message>
-        <source>Congratulation!</source>
+        <source>Congratulations!</source>
         <translation>Félicitations !</translation>
     </message>
     <message>
