@@ -179,6 +179,15 @@ TEST_F(MainTest, ExplainWorksWithoutAssistanceAndShowsItsSentenceUnderTheGrid) {
     Act("aliExplain")->trigger();
     EXPECT_TRUE(sentence->isVisible());
     EXPECT_TRUE(sentence->text().startsWith("Look at ")) << sentence->text().toStdString();
+    // The sentence never lies over the grid, whatever the window's size.
+    for (const QSize size : {Main->size(), QSize(800, 760), QSize(1600, 1200), QSize(420, 400)}) {
+        Main->resize(size);
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(size.width());
+        EXPECT_FALSE(sentence->geometry().intersects(Grid().geometry()));
+        EXPECT_GE(sentence->geometry().top(), Grid().geometry().bottom());
+        EXPECT_LE(sentence->geometry().bottom(), sentence->parentWidget()->height());
+    }
     Act("aliExplain")->trigger();
     EXPECT_TRUE(sentence->text().contains("Full House")) << sentence->text().toStdString();
     Act("aliExplain")->trigger();  // the move: one of the two empty cells is filled

@@ -199,6 +199,16 @@ TEST_F(MainTest, StatusPanelsAndTimer) {
     EXPECT_EQ(bar.PanelWidth(1), 50);
     EXPECT_EQ(bar.PanelWidth(3), 81);
 
+    // In a larger desktop font the clock and the count still fit whole.
+    Main->resize(425, Main->height());
+    QFont large = bar.font();
+    large.setPointSize(large.pointSize() + 4);
+    bar.setFont(large);
+    Main->resize(426, Main->height());
+    QCoreApplication::processEvents();
+    EXPECT_GE(bar.PanelWidth(3), bar.fontMetrics().horizontalAdvance(Panel(3)) + 7);
+    EXPECT_GE(bar.PanelWidth(1), bar.fontMetrics().horizontalAdvance(Panel(1)) + 7);
+
     Act("aliShowTimer")->trigger();
     EXPECT_FALSE(Find<QTimer>("tt")->isActive());
     EXPECT_EQ(bar.PanelWidth(3), 0);

@@ -529,6 +529,18 @@ TEST_F(GameTest, SaveAsProposesARealNameAndTheCaptionFollowsOneRule) {
     EXPECT_EQ(Game.Caption(), "Brevikon Sudoku [ mine.sud ]");
 }
 
+TEST_F(GameTest, ShowMistakesCountsAsHelpForEveryPuzzlePlayedWithIt) {
+    ASSERT_TRUE(Game.Open(WritePuzzle("p.sud", Mask(3))));
+    EXPECT_FALSE(Game.HelpUsed());
+    Game.SetShowMistakes(true);
+    EXPECT_TRUE(Game.HelpUsed());
+    ASSERT_TRUE(Game.Open(WritePuzzle("q.sud", Mask(3))));
+    EXPECT_TRUE(Game.HelpUsed());
+    Game.SetShowMistakes(false);
+    ASSERT_TRUE(Game.Open(WritePuzzle("r.sud", Mask(3))));
+    EXPECT_FALSE(Game.HelpUsed());
+}
+
 TEST_F(GameTest, AutoMarksShowInsteadOfThePlayersAndGiveThemBack) {
     ASSERT_TRUE(Game.Open(WritePuzzle("p.sud", Mask(3))));
     ASSERT_TRUE(Game.ToggleMark(1, 2, 4));
