@@ -78,7 +78,12 @@ bool TCvGradient::SetGradientType(TCvGradientType Value, const QWidget& Client) 
 }
 
 TCvGradient::TColorPair TCvGradient::StandardColors(const QPalette& Palette) {
-    if (!BVIsDarkPalette(Palette)) {
+    // The light blues only where the desktop's window text reads on them: a
+    // mid-grey scheme with light text gets its own colours like a dark one.
+    const QColor text = Palette.color(QPalette::Active, QPalette::WindowText);
+    if (!BVIsDarkPalette(Palette) &&
+        BVContrastRatio(text, BVColorToQColor(StandardColorFrom)) >= 4.5 &&
+        BVContrastRatio(text, BVColorToQColor(StandardColorTo)) >= 4.5) {
         return {StandardColorFrom, StandardColorTo};
     }
     // The same idea on a dark desktop: the window's own colour, a little

@@ -26,7 +26,7 @@ TfrmGreetings::TfrmGreetings(QWidget* Parent) : TCvForm(Parent) {
     QFont big = general;
     big.setPointSize(12);
     big.setBold(true);
-    Label1 = new QLabel(tr("Congratulation!"), this);
+    Label1 = new QLabel(tr("Congratulations!"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(big);
     Label2 = new QLabel(tr("You solved the puzzle!"), this);

@@ -45,6 +45,7 @@ class QMenu;
 class QMenuBar;
 class QTimer;
 class QToolBar;
+class TBVNumberPad;
 class TBVPrompter;
 class TCvSudokuGrid;
 class TfmAbout;
@@ -72,9 +73,14 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // The panels' texts as one line, for screen readers (the bar's
+    // accessible description) and the tool tip.
+    QString AllText() const;
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
+    // A panel whose text does not fit shows it whole as its tool tip.
+    bool event(QEvent* Event) override;
 
 private:
     struct TPanel {
@@ -164,7 +170,8 @@ private:
     class TClientArea;
 
     // --- IBVGameQuestions ---------------------------------------------------
-    TAnswer AskSaveChanges() override;
+    TAnswer AskSaveChanges(TLeaving Why) override;
+    bool AskClearGrid() override;
     QString ChooseSaveFile(const QString& Proposal) override;
     bool AskPlaySeveralSolutions() override;
 
@@ -194,6 +201,7 @@ private:
     void aliSaveExecute();
     void aliSaveAsExecute();
     void aliNewExecute();
+    void aliNewEmptyGridExecute();
     void aliRestartExecute();
     void aliSettingUpExecute();
     void aliSolvePuzzleExecute();
@@ -238,6 +246,9 @@ private:
     bool FormKeyDown(const QKeyEvent& Event);
     // The number pop-up (numbers, Clear, Reveal) opened from the keyboard.
     void PopupAtSelectedCell();
+    // Number-pad mode: the pad beside the selected cell.
+    void OpenNumberPad();
+    TBVNumberPad* NumberPad() const { return FNumberPad; }
     // The pop-up's number choice and the digit keys end here.
     void EnterNumber(int N, Qt::KeyboardModifiers Modifiers);
 
@@ -310,6 +321,7 @@ private:
     TfmPreview* fmPreview = nullptr;
     TfmAbout* fmAbout = nullptr;
     TNumbersInput FNumberInput = niPopup;
+    TBVNumberPad* FNumberPad = nullptr;
     TInputResult FInputResult = irNumber;
     // The tool bar's armed number; 0 while none is armed (a click only selects).
     int FNumber = 0;
@@ -342,6 +354,7 @@ private:
     QAction* aliCheckSolution = nullptr;  // the Tools menu's item of actCheckSolution
 
     QAction* aliGenerate = nullptr;
+    QAction* aliNewEmptyGrid = nullptr;
     QAction* aliOpen = nullptr;
     QAction* aliSave = nullptr;
     QAction* aliSaveAs = nullptr;
@@ -377,6 +390,8 @@ private:
     QAction* aliHighlight = nullptr;
     QAction* aliShowConflicts = nullptr;
     QAction* aliMarksInPlace = nullptr;
+    QAction* aliShowImpossibleMarks = nullptr;
+    QAction* aliShowMistakes = nullptr;
     QAction* aliPause = nullptr;
     QAction* aliStatistics = nullptr;
     std::array<QAction*, 5> aliLevel{};  // aliLevel0 (Very Easy) .. aliLevel4 (Very Hard)

@@ -5,6 +5,7 @@
 //
 // Each command is one call on the game; the window's refresh follows from the
 // game's signals, connected once in ConnectGame.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -151,8 +152,21 @@ void TfmMain::aliNewExecute() {
     FGame->ClearGrid();
 }
 
+void TfmMain::aliNewEmptyGridExecute() {
+    // Clear Grid and Setup in one: the grid waits for the puzzle's numbers.
+    if (FGame->ClearGrid()) {
+        FGame->SetSetup(true);
+    }
+}
+
 void TfmMain::aliRestartExecute() {
-    FGame->Restart();
+    const auto answer = FPrompter.Message(
+        this, QMessageBox::Question, Title(),
+        tr("Restart the puzzle? Your numbers and marks are cleared; Undo brings them back."),
+        QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes);
+    if (answer == QMessageBox::Yes) {
+        FGame->Restart();
+    }
 }
 
 void TfmMain::aliSettingUpExecute() {
@@ -170,7 +184,10 @@ void TfmMain::aliSolvePuzzleExecute() {
 
 void TfmMain::actCheckSolutionExecute() {
     if (FGame->CheckSolution()) {
-        FPrompter.Message(this, QMessageBox::Information, Title(), tr("Correct solution!"),
+        // "Correct" only for a full grid: an unfinished one has no solution yet.
+        const bool full = FGame->Sudoku().NumbersLeft() == 0;
+        FPrompter.Message(this, QMessageBox::Information, Title(),
+                          full ? tr("Correct solution!") : tr("No mistakes so far."),
                           QMessageBox::Ok, QMessageBox::Ok);
     } else {
         FPrompter.Message(this, QMessageBox::Critical, Title(), tr("Wrong solution!"),
@@ -197,6 +214,13 @@ void TfmMain::OnHelpChanged() {
     FGrid->SetHelpCells(help.Cells, candidateCells);
     lblExplain->setText(help.Text);
     lblExplain->setVisible(!help.Text.isEmpty());
+    // Each new step of help is announced, as a live region would be.
+    if (!help.Text.isEmpty() && QAccessible::isActive()) {
+        QAccessibleEvent announce(lblExplain, QAccessible::Alert);
+        QAccessible::updateAccessibility(&announce);
+        QAccessibleEvent named(lblExplain, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&named);
+    }
     FormResize();
 }
 
@@ -262,6 +286,11 @@ void TfmMain::ApplySettings(const TBVSettings& Settings) {
     FGrid->SetHighlight(Settings.Highlight);
     FGrid->SetShowConflicts(Settings.ShowConflicts);
     FGrid->SetMarksInPlace(Settings.MarksInPlace);
+    FGrid->SetShowImpossibleMarks(Settings.ShowImpossibleMarks);
+    aliShowImpossibleMarks->setChecked(Settings.ShowImpossibleMarks);
+    FGrid->SetShowMistakes(Settings.ShowMistakes);
+    FGame->SetShowMistakes(Settings.ShowMistakes);
+    aliShowMistakes->setChecked(Settings.ShowMistakes);
     aliHighlight->setChecked(Settings.Highlight);
     aliShowConflicts->setChecked(Settings.ShowConflicts);
     aliMarksInPlace->setChecked(Settings.MarksInPlace);
@@ -274,6 +303,8 @@ void TfmMain::ViewOptionToggled() {
     FSettings.Highlight = aliHighlight->isChecked();
     FSettings.ShowConflicts = aliShowConflicts->isChecked();
     FSettings.MarksInPlace = aliMarksInPlace->isChecked();
+    FSettings.ShowImpossibleMarks = aliShowImpossibleMarks->isChecked();
+    FSettings.ShowMistakes = aliShowMistakes->isChecked();
     ApplySettings(FSettings);
     // Kept at once, like the options dialog's Apply; a store that cannot be
     // written is reported and the tick still holds for this run.
@@ -304,9 +335,9 @@ void TfmMain::UpdateCommands() {
          {aliGenerate, aliOpen, aliSaveAs, aliOptions, aliStatistics, aliPastePuzzle}) {
         a->setEnabled(idle);
     }
-    for (QAction* a : {aliNew, aliSettingUp, aliAddBookmark, aliClearMarks, aliShowAllMarks,
-                       aliClear, aliHint, aliReveal, aliRestart, aliSolvePuzzle, actCheckSolution,
-                       aliPrint, aliPrintPreview, aliExportPdf}) {
+    for (QAction* a : {aliNew, aliNewEmptyGrid, aliSettingUp, aliAddBookmark, aliClearMarks,
+                       aliShowAllMarks, aliClear, aliHint, aliReveal, aliRestart, aliSolvePuzzle,
+                       actCheckSolution, aliPrint, aliPrintPreview, aliExportPdf}) {
         a->setEnabled(play);
     }
     mmiNewAtLevel->setEnabled(idle);
@@ -322,7 +353,8 @@ void TfmMain::UpdateCommands() {
     aliCopyPuzzle->setEnabled(idle);
     aliCopyGrid->setEnabled(play);
     const bool assistance = EnableAssistance() && model.InitNumbers() > 0 && !FGame->InSetup();
-    for (QAction* a : {aliReveal, aliHint, aliRestart, aliSolvePuzzle, aliCheckSolution}) {
+    // Restart is always there: it is undoable and asks first.
+    for (QAction* a : {aliReveal, aliHint, aliSolvePuzzle, aliCheckSolution}) {
         a->setVisible(assistance);
     }
     for (int n = 1; n <= 9; ++n) {

@@ -19,8 +19,15 @@
 #include "CvSudokuGrid.h"
 #include "Main.h"
 #include "MainIcons.h"
+#include "NumberPad.h"
 
 void TfmMain::DoOnMouseDown(Qt::MouseButton Button) {
+    if (FNumberInput == niPad) {
+        if (Button == Qt::LeftButton) {
+            OpenNumberPad();
+        }
+        return;
+    }
     // Until a number is armed, a click in tool-bar mode only selects.
     if (Button == Qt::RightButton || FNumberInput == niPopup || FNumber == 0) {
         return;
@@ -208,6 +215,26 @@ void TfmMain::contextMenuEvent(QContextMenuEvent* Event) {
         PopupAtSelectedCell();
     }
     Event->accept();
+}
+
+void TfmMain::OpenNumberPad() {
+    if (FNumberPad == nullptr) {
+        FNumberPad = new TBVNumberPad(this);
+        connect(FNumberPad, &TBVNumberPad::NumberChosen, this, [this](int N, bool Mark) {
+            Guarded([&] {
+                EnterNumber(N, Mark ? Qt::KeyboardModifiers(Qt::ControlModifier) : Qt::NoModifier);
+            });
+        });
+        connect(FNumberPad, &TBVNumberPad::ClearChosen, this,
+                [this] { Guarded([this] { aliClearExecute(); }); });
+    }
+    unsigned disabled = 0;
+    for (const int n : FGame->Sudoku().FilledNumbers()) {
+        disabled |= 1u << n;
+    }
+    // Beside the cell, so the cell and its row stay in sight.
+    const QRect cell = BVCellRect(FGrid->Row(), FGrid->Col(), FGrid->CellSize());
+    FNumberPad->Open(FGrid->mapToGlobal(cell.topRight() + QPoint(2, 0)), disabled);
 }
 
 void TfmMain::PopupAtSelectedCell() {

@@ -5,10 +5,13 @@
 // ("Generation...", "Setup..."), and the time played on the puzzle. The game
 // keeps the clock; the window's timer only repaints it once a second while it
 // runs and is shown.
+#include <QAccessible>
 #include <QAction>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QStyleOption>
 #include <QTimer>
+#include <QToolTip>
 
 #include "CvSudokuGrid.h"
 #include "Main.h"
@@ -49,7 +52,48 @@ void TBVStatusBar::SetPanelText(int Index, const QString& Text) {
     if (FPanels.at(Index).Text != Text) {
         FPanels.at(Index).Text = Text;
         update();
+        // The bar is painted, so a screen reader learns its texts from the
+        // description; the clock's ticking is not announced every second.
+        setAccessibleDescription(AllText());
+        if (Index != PanelCount - 1 && QAccessible::isActive()) {
+            QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
     }
+}
+
+QString TBVStatusBar::AllText() const {
+    QStringList parts;
+    for (const TPanel& panel : FPanels) {
+        const QString text = panel.Text.trimmed();
+        if (!text.isEmpty()) {
+            parts << text;
+        }
+    }
+    return parts.join(QStringLiteral(" · "));
+}
+
+bool TBVStatusBar::event(QEvent* Event) {
+    if (Event->type() != QEvent::ToolTip) {
+        return QStatusBar::event(Event);
+    }
+    const auto* help = static_cast<QHelpEvent*>(Event);
+    int x = 0;
+    for (int i = 0; i < PanelCount; ++i) {
+        const int w = PanelWidth(i);
+        if (help->pos().x() >= x && help->pos().x() < x + w) {
+            const QString& text = FPanels.at(i).Text;
+            if (fontMetrics().horizontalAdvance(text) > w - 7) {
+                QToolTip::showText(help->globalPos(), text.trimmed(), this);
+            } else {
+                QToolTip::hideText();
+            }
+            return true;
+        }
+        x += w;
+    }
+    QToolTip::hideText();
+    return true;
 }
 
 int TBVStatusBar::PanelWidth(int Index) const {
@@ -115,13 +159,20 @@ void TfmMain::UpdateStatusBar() {
 
 void TfmMain::ResizeStatusPanels() {
     const bool clock = aliShowTimer->isChecked();
-    const int clockWidth = clock ? TimePanelWidth : 0;
+    // The clock and the count fit whole in the desktop's font, however large.
+    const QFontMetrics metrics = sbMain->fontMetrics();
+    const int clockWidth =
+        clock
+            ? std::max(TimePanelWidth, metrics.horizontalAdvance(QStringLiteral(" 00:00:00")) + 14)
+            : 0;
+    const int countWidth =
+        std::max(DesignPanelWidths.at(1), metrics.horizontalAdvance(QStringLiteral("81/81")) + 14);
     // The message panel grows to show a long message or rating whole (a
     // translated one is often longer); the count panel gives up the room,
     // down to its design width, but the clock never does: a clock cut short
     // is worse than a long text ending in "...".
-    const int wanted = sbMain->fontMetrics().horizontalAdvance(sbMain->PanelText(2)) + 12;
-    const int room = sbMain->width() - sbMain->PanelWidth(0) - DesignPanelWidths.at(1) - clockWidth;
+    const int wanted = metrics.horizontalAdvance(sbMain->PanelText(2)) + 12;
+    const int room = sbMain->width() - sbMain->PanelWidth(0) - countWidth - clockWidth;
     sbMain->SetPanelWidth(2, std::max(BVMessagePanelWidth, std::min(wanted, room)));
     const int rest = sbMain->width() - sbMain->PanelWidth(0) - sbMain->PanelWidth(2);
     sbMain->SetPanelWidth(1, rest - clockWidth);

@@ -36,7 +36,8 @@ constexpr int DesignClientHeight = 539;
 // Width of a window edge in the resize formula.
 constexpr int EdgeWidth = 2;
 // The smallest cell the window allows: marks in place stay legible in it.
-constexpr int MinimumCellSize = 30;
+// Marks in place stay about nine pixels high at the smallest grid.
+constexpr int MinimumCellSize = 36;
 
 QString BgrCss(TBVColor c) {
     return BVColorToQColor(c).name();
@@ -267,6 +268,9 @@ void TfmMain::CreateActions() {
         NewAction("aliSolvePuzzle", tr("&Solve Puzzle"), &TfmMain::aliSolvePuzzleExecute);
     actCheckSolution =
         NewAction("actCheckSolution", tr("&Check Solution"), &TfmMain::actCheckSolutionExecute);
+    aliNewEmptyGrid = withTip(
+        NewAction("aliNewEmptyGrid", tr("New &Empty Grid"), &TfmMain::aliNewEmptyGridExecute),
+        tr("Type in a puzzle, from a newspaper for example"));
     aliNew = withTip(NewAction("aliNew", tr("C&lear Grid"), &TfmMain::aliNewExecute),
                      tr("Clear Puzzle Grid"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
     aliOptions = NewAction("aliOptions", tr("&Options"), &TfmMain::aliOptionsExecute);
@@ -292,7 +296,13 @@ void TfmMain::CreateActions() {
         NewAction("aliShowConflicts", tr("Show &Conflicts"), &TfmMain::ViewOptionToggled);
     aliMarksInPlace =
         NewAction("aliMarksInPlace", tr("Marks in &Place"), &TfmMain::ViewOptionToggled);
-    for (QAction* a : {aliHighlight, aliShowConflicts, aliMarksInPlace}) {
+    aliShowImpossibleMarks = NewAction("aliShowImpossibleMarks", tr("Show &Impossible Marks"),
+                                       &TfmMain::ViewOptionToggled);
+    aliShowMistakes =
+        withTip(NewAction("aliShowMistakes", tr("Show Mis&takes"), &TfmMain::ViewOptionToggled),
+                tr("Mark numbers that are not the solution (counts as help)"));
+    for (QAction* a : {aliHighlight, aliShowConflicts, aliMarksInPlace, aliShowImpossibleMarks,
+                       aliShowMistakes}) {
         a->setCheckable(true);
     }
     aliPause = withTip(NewAction("aliPause", tr("P&ause"), &TfmMain::aliPauseExecute),
@@ -334,6 +344,7 @@ void TfmMain::CreateMenus() {
     for (QAction* a : aliLevel) {
         mmiNewAtLevel->addAction(a);
     }
+    mmiFile->addAction(aliNewEmptyGrid);
     mmiFile->addAction(aliOpen);
     mmiFile->addAction(aliSave);
     mmiFile->addAction(aliSaveAs);
@@ -377,6 +388,8 @@ void TfmMain::CreateMenus() {
     mmiView->addAction(aliHighlight);
     mmiView->addAction(aliShowConflicts);
     mmiView->addAction(aliMarksInPlace);
+    mmiView->addAction(aliShowImpossibleMarks);
+    mmiView->addAction(aliShowMistakes);
     mmiView->addAction(aliPause);
 
     mmiTools = menu("mmiTools", tr("&Tools"));
@@ -570,15 +583,23 @@ void TfmMain::FormResize() {
     const int statusHeight = sbMain->height();
     const int w = FClient->width();
     const int h = FClient->height() + toolHeight + statusHeight;
-    const TBVGridPlacement place =
+    TBVGridPlacement place =
         BVPlaceGrid(w, h, toolHeight, statusHeight, EdgeWidth, menuHeight, menuHeight);
+    // The help's sentence goes below the grid, as wide as it, and never over
+    // it: while it shows, the grid is placed in the room above it.
+    int labelHeight = 0;
+    if (!lblExplain->isHidden()) {
+        labelHeight = lblExplain->heightForWidth(9 * place.CellSize + 3) + 2;
+        place = BVPlaceGrid(w, h, toolHeight, statusHeight + labelHeight, EdgeWidth, menuHeight,
+                            menuHeight);
+        labelHeight = lblExplain->heightForWidth(9 * place.CellSize + 3) + 2;
+    }
     FGrid->SetCellSize(place.CellSize);
     FGrid->move(std::max(0, place.Left), std::max(0, place.Top - toolHeight));
-    // The help's sentence lies over the bottom of the client area, as wide
-    // as the grid.
-    const int labelHeight = lblExplain->heightForWidth(FGrid->width());
-    lblExplain->setGeometry(FGrid->x(), std::max(0, FClient->height() - labelHeight - 2),
-                            FGrid->width(), labelHeight);
+    const int gridBottom = FGrid->y() + FGrid->height();
+    lblExplain->setGeometry(FGrid->x(),
+                            std::min(gridBottom + 2, std::max(0, FClient->height() - labelHeight)),
+                            FGrid->width(), std::max(0, labelHeight - 2));
     PlacePausedPanel();
     ResizeStatusPanels();
 }
@@ -615,19 +636,30 @@ void TfmMain::changeEvent(QEvent* Event) {
     }
 }
 
-IBVGameQuestions::TAnswer TfmMain::AskSaveChanges() {
+IBVGameQuestions::TAnswer TfmMain::AskSaveChanges(TLeaving Why) {
+    // The question says what happens; the buttons name what they do.
+    const QString text = Why == lQuit ? tr("Quit? The game in play will be lost.")
+                                      : tr("Start a new puzzle? The game in play will be lost.");
     const auto answer = FPrompter.Message(
-        this, QMessageBox::Question, QString::fromLatin1(BVApplicationTitle),
-        tr("Do you want to save changes?"),
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+        this, QMessageBox::Question, QString::fromLatin1(BVApplicationTitle), text,
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     switch (answer) {
+        case QMessageBox::Save:
         case QMessageBox::Yes:
             return aYes;
+        case QMessageBox::Discard:
         case QMessageBox::No:
             return aNo;
         default:
             return aCancel;
     }
+}
+
+bool TfmMain::AskClearGrid() {
+    return FPrompter.Message(
+               this, QMessageBox::Question, QString::fromLatin1(BVApplicationTitle),
+               tr("Clear the grid and type in a new puzzle? This puzzle will be lost."),
+               QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Yes;
 }
 
 QString TfmMain::ChooseSaveFile(const QString& Proposal) {
@@ -659,8 +691,10 @@ QString TfmMain::DialogFolder() const {
     if (!recent.isEmpty() && QFileInfo(QFileInfo(recent.front()).absolutePath()).isDir()) {
         return QFileInfo(recent.front()).absolutePath();
     }
+    // The documents folder where there is one (the desktop may name one
+    // that was never made), else home.
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return documents.isEmpty() ? QDir::homePath() : documents;
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 void TfmMain::UseFolderOf(const QString& FilePath) {
@@ -674,7 +708,7 @@ void TfmMain::closeEvent(QCloseEvent* Event) {
     // puzzle when asking for a new one.
     const bool generating = FGame->Busy();
     FGame->Abandon();
-    if (!generating && !FGame->MayReplace()) {
+    if (!generating && !FGame->MayReplace(IBVGameQuestions::lQuit)) {
         Event->ignore();
         return;
     }

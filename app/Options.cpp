@@ -81,6 +81,10 @@ void TfmOptions::CreateControls() {
     palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
                      palette.color(QPalette::Active, QPalette::HighlightedText));
     tvOptions->setPalette(palette);
+    // The selection looks the same with and without the focus, so the focus
+    // shows as a frame of its own.
+    tvOptions->setStyleSheet(
+        QStringLiteral("QTreeWidget#tvOptions:focus { border: 2px solid palette(highlight); }"));
 
     pnlGeneral = CreatePage(tr("General"), "pnlGeneral");
     pnlColors = CreatePage(tr("Colors"), "pnlColors");
@@ -142,9 +146,10 @@ void TfmOptions::CreateGeneralPage(QWidget* Page) {
     Place(lblRecent, 16, 100, 100, edtRecent->height());
     lblRecent->setBuddy(edtRecent);
 
-    rgNumbers =
-        Named(new TBVRadioGroup(tr(" Numbers "), {tr("Popup"), tr("Toolbar")}, Page), "rgNumbers");
-    rgNumbers->setGeometry(0, 152, 265, 84);
+    rgNumbers = Named(
+        new TBVRadioGroup(tr(" Numbers "), {tr("Popup"), tr("Toolbar"), tr("Number pad")}, Page),
+        "rgNumbers");
+    rgNumbers->setGeometry(0, 152, 265, 110);
 
     for (QCheckBox* box : {chkAutoSave, chkLoadOnStart, chkUseTimer}) {
         connect(box, &QCheckBox::toggled, this, &TfmOptions::DataChanged);
@@ -176,13 +181,14 @@ void TfmOptions::CreateColorsPage(QWidget* Page) {
     add(lblWrongNumberColor, "lblWrongNumberColor", clcbWrongNumberColor, "clcbWrongNumberColor",
         tr("Wrong Number"));
     add(lblBackgroundColor, "lblBackgroundColor", clcbBackgroundColor, "clcbBackgroundColor",
-        tr("Backgroud Color"));
+        tr("Background Color"));
     add(lblHintColor, "lblHintColor", clcbHintColor, "clcbHintColor", tr("Hint Color"));
     layout->setRowStretch(row, 1);
 }
 
 void TfmOptions::CreateAssistancePage(QWidget* Page) {
-    chkEnableAssistance = Named(new QCheckBox(tr("Enable Assitance"), Page), "chkEnableAssistance");
+    chkEnableAssistance =
+        Named(new QCheckBox(tr("Enable Assistance"), Page), "chkEnableAssistance");
     gbAssistance = Named(new TBVHeadedGroupBox(Page), "gbAssistance");
     gbAssistance->setGeometry(0, 12, 265, 128);
     gbAssistance->SetHeading(chkEnableAssistance);
@@ -321,7 +327,8 @@ bool TfmOptions::SaveSettings() {
 
 void TfmOptions::UpdateButtons() {
     btnApply->setEnabled(ControlSettings().DiffersForApply(FRemembered));
-    btnCancel->setEnabled(btnApply->isEnabled());
+    // Cancel always closes, dropping what was not applied.
+    btnCancel->setEnabled(true);
 }
 
 void TfmOptions::EnableGroupControls(bool Enabled, QWidget* GroupBox) {
@@ -370,6 +377,7 @@ void TfmOptions::btnCancelClick() {
         RememberSettings();
         UpdateButtons();
     });
+    reject();
 }
 
 void TfmOptions::DataChanged() {

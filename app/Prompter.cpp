@@ -1,5 +1,6 @@
 #include "Prompter.h"
 
+#include <QAbstractButton>
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QDialog>
@@ -15,6 +16,13 @@ QMessageBox::StandardButton TBVQtPrompter::Message(QWidget* Parent, QMessageBox:
                                                    QMessageBox::StandardButton DefaultButton) {
     QMessageBox box(Icon, Title, Text, Buttons, Parent);
     box.setDefaultButton(DefaultButton);
+    // Save asks for a file name first; Discard says what becomes of the game.
+    if (QAbstractButton* save = box.button(QMessageBox::Save)) {
+        save->setText(QCoreApplication::translate("TBVQtPrompter", "&Save…"));
+    }
+    if (QAbstractButton* discard = box.button(QMessageBox::Discard)) {
+        discard->setText(QCoreApplication::translate("TBVQtPrompter", "&Discard"));
+    }
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

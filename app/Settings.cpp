@@ -31,7 +31,7 @@ constexpr TSettingDef Defs[] = {
     {"Auto Save", &TBVSettings::AutoSave},
     {"Load On Start", &TBVSettings::LoadOnStart},
     {"Use Times", &TBVSettings::UseTimer},
-    {"Numbers", &TBVSettings::Numbers, 0, 1},
+    {"Numbers", &TBVSettings::Numbers, 0, 2},
     {"Recent", &TBVSettings::Recent, 0, BVMaxRecentFiles, false},
     {"Number Color", &TBVSettings::NumberColor},
     {"Hint Number Color", &TBVSettings::HintNumberColor},
@@ -48,8 +48,10 @@ constexpr TSettingDef Defs[] = {
     {"Highlight", &TBVSettings::Highlight},
     {"Show Conflicts", &TBVSettings::ShowConflicts},
     {"Marks In Place", &TBVSettings::MarksInPlace},
+    {"Show Impossible Marks", &TBVSettings::ShowImpossibleMarks},
+    {"Show Mistakes", &TBVSettings::ShowMistakes},
 };
-static_assert(std::size(Defs) == 20, "every stored setting has one row");
+static_assert(std::size(Defs) == 22, "every stored setting has one row");
 
 bool SameField(const TSettingDef& Def, const TBVSettings& A, const TBVSettings& B) {
     return std::visit([&](auto Field) { return A.*Field == B.*Field; }, Def.Field);

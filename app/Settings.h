@@ -31,7 +31,7 @@ struct TBVSettings {
     bool AutoSave = true;     // "Auto Save"
     bool LoadOnStart = true;  // "Load On Start": reopen the most recent puzzle at start-up
     bool UseTimer = true;     // "Use Times"
-    int Numbers = 1;          // "Numbers": 0 pop-up menu, 1 number tool bar
+    int Numbers = 1;          // "Numbers": 0 pop-up menu, 1 number tool bar, 2 number pad
     int Recent = 5;           // "Recent": the Reopen list's limit, 0 to BVMaxRecentFiles
     // Colours: black, button face, red, red, blue, grey (CvColors.h).
     TBVColor NumberColor = bvcolor::DefaultNumberColor;            // "Number Color"
@@ -50,8 +50,14 @@ struct TBVSettings {
     bool Highlight = true;      // "Highlight": selected cell, its lines, its number
     bool ShowConflicts = true;  // "Show Conflicts": repeated numbers drawn as wrong
     bool MarksInPlace = true;   // "Marks In Place": each mark at its place of a 3 x 3 layout
+    // "Show Impossible Marks": a mark whose number stands in a peer drawn as wrong
+    bool ShowImpossibleMarks = true;
+    // "Show Mistakes": the player's wrong numbers marked (counts as help)
+    bool ShowMistakes = false;
 
-    TNumbersInput NumbersInput() const { return Numbers == 0 ? niPopup : niToolbar; }
+    TNumbersInput NumbersInput() const {
+        return Numbers == 0 ? niPopup : Numbers == 2 ? niPad : niToolbar;
+    }
     // The two levels as the model takes them; a value outside its range
     // (possible only when set from code) gives the default level.
     TCvDifficulty Assistance() const;

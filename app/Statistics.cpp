@@ -43,7 +43,9 @@ TfmStatistics::TfmStatistics(TBVPrompter& Prompter, TBVGame& Game, QWidget* Pare
         }
     }
     auto* note = new QLabel(
-        tr("Unaided: solved without Hint, Reveal, Solve Puzzle or Check Solution."), this);
+        tr("Solved: finished by you (Solve Puzzle does not count). Unaided: without Hint, Reveal, "
+           "Explain, Check Solution or Show Mistakes."),
+        this);
     note->setWordWrap(true);
 
     // Records of the earlier levels, which differed only in their givens.

@@ -25,8 +25,35 @@ std::string LocalPath(const QString& FileName) {
     return QFile::encodeName(FileName).toStdString();
 }
 
+// One rule for the window's caption: the game's name alone for an empty
+// grid; with the file's name for a puzzle that came from or went to a file;
+// else with the puzzle's title ("Brevikon Sudoku Puzzle 93653475").
 QString PlainCaption() {
     return QString::fromLatin1(GameTitle);
+}
+
+QString FileCaption(const QString& FileName) {
+    return TBVGame::tr("Brevikon Sudoku [ %1 ]").arg(QFileInfo(FileName).fileName());
+}
+
+QString TitleCaption(const QString& Title) {
+    return TBVGame::tr("Brevikon Sudoku Puzzle %1").arg(Title);
+}
+
+// A title for a puzzle that has none (from the stock, pasted, typed in): its
+// first eight givens in screen order, as a generated puzzle's is made of its
+// clues.
+QString GivensTitle(const TCvSudokuBase& Sudoku) {
+    QString title;
+    for (int y = 1; y <= 9 && title.size() < 8; ++y) {
+        for (int x = 1; x <= 9 && title.size() < 8; ++x) {
+            const TCvCellData& cell = Sudoku.GetCell(x, y);
+            if (cell.Origin == TCvOrigin::Given && cell.Number >= 1 && cell.Number <= 9) {
+                title += QChar(u'0' + cell.Number);
+            }
+        }
+    }
+    return title;
 }
 
 // Files of puzzle lines (.txt) and drawn grids (.sdk, .ss) hold givens only.
@@ -121,7 +148,7 @@ QByteArray TBVGame::Snapshot() const {
         for (int col = 1; col <= 9; ++col) {
             const TCvCellData& cell = FSudoku->GetCell(row, col);
             int marks = 0;
-            for (int m : cell.Marks) {
+            for (int m : PlayerMarks((row - 1) * 9 + col - 1)) {
                 marks |= 1 << m;
             }
             bytes.append(static_cast<char>(cell.Number));
@@ -182,9 +209,144 @@ void TBVGame::SetLevel(TCvDifficulty Level) {
 }
 
 void TBVGame::SetShowMarks(bool Show) {
-    Attempt([&] { FSudoku->SetShowMarks(Show); });
+    if (Show == FSudoku->ShowMarks()) {
+        return;
+    }
+    if (Show) {
+        // The player's marks step aside for the automatic ones.
+        for (int i = 0; i < 81; ++i) {
+            FPlayerMarks[static_cast<std::size_t>(i)] =
+                FSudoku->GetCell(i / 9 + 1, i % 9 + 1).Marks;
+        }
+        Attempt([&] { FSudoku->SetShowMarks(true); });
+    } else {
+        Attempt([&] { FSudoku->SetShowMarks(false); });
+        for (int i = 0; i < 81; ++i) {
+            FSudoku->GetCell(i / 9 + 1, i % 9 + 1).Marks =
+                FPlayerMarks[static_cast<std::size_t>(i)];
+        }
+        FPlayerMarks.fill({});
+    }
     ResetHelp();
     emit GridChanged();
+}
+
+void TBVGame::SetShowMistakes(bool Show) {
+    FShowMistakes = Show;
+    if (Show && HasGivens() && !InSetup()) {
+        NoteHelp();
+    }
+}
+
+const TCvNumberList& TBVGame::PlayerMarks(int Index) const {
+    return FSudoku->ShowMarks() ? FPlayerMarks[static_cast<std::size_t>(Index)]
+                                : FSudoku->GetCell(Index / 9 + 1, Index % 9 + 1).Marks;
+}
+
+TCvNumberList& TBVGame::MutablePlayerMarks(int Index) {
+    return FSudoku->ShowMarks() ? FPlayerMarks[static_cast<std::size_t>(Index)]
+                                : FSudoku->GetCell(Index / 9 + 1, Index % 9 + 1).Marks;
+}
+
+// --- the history ------------------------------------------------------------------
+
+std::array<TBVCellState, 81> TBVGame::CellStates() const {
+    std::array<TBVCellState, 81> states;
+    for (int i = 0; i < 81; ++i) {
+        const TCvCellData& cell = FSudoku->GetCell(i / 9 + 1, i % 9 + 1);
+        states[static_cast<std::size_t>(i)] = {cell.Number, cell.Origin, cell.MoveNo,
+                                               cell.UndoNumber, PlayerMarks(i)};
+    }
+    return states;
+}
+
+void TBVGame::PutCellState(int Index, const TBVCellState& State) {
+    TCvCellData& cell = FSudoku->GetCell(Index / 9 + 1, Index % 9 + 1);
+    cell.Number = State.Number;
+    cell.Origin = State.Origin;
+    cell.MoveNo = State.MoveNo;
+    cell.UndoNumber = State.UndoNumber;
+    MutablePlayerMarks(Index) = State.Marks;
+}
+
+void TBVGame::Record(const std::array<TBVCellState, 81>& Before, int StepBefore) {
+    const std::array<TBVCellState, 81> after = CellStates();
+    TBVMove move;
+    move.StepBefore = StepBefore;
+    move.StepAfter = FSudoku->Step();
+    for (int i = 0; i < 81; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (!(Before[k] == after[k])) {
+            move.Cells.push_back({i, Before[k], after[k]});
+        }
+    }
+    if (move.Cells.empty() && move.StepBefore == move.StepAfter) {
+        return;
+    }
+    FDone.push_back(std::move(move));
+    FUndone.clear();
+    FRedoable = 0;
+}
+
+template <class F>
+void TBVGame::Journal(F&& Fn) {
+    const std::array<TBVCellState, 81> before = CellStates();
+    const int step = FSudoku->Step();
+    try {
+        std::forward<F>(Fn)();
+    } catch (...) {
+        // What changed before the failure stays on the grid, so it is a step
+        // Undo can take back.
+        Record(before, step);
+        throw;
+    }
+    Record(before, step);
+}
+
+void TBVGame::PutMove(const TBVMove& Move, bool After) {
+    for (const TBVMove::TCell& c : Move.Cells) {
+        PutCellState(c.Index, After ? c.After : c.Before);
+    }
+    FSudoku->SetStep(After ? Move.StepAfter : Move.StepBefore);
+}
+
+bool TBVGame::MarksEditable() {
+    if (Blocked()) {
+        return false;
+    }
+    if (FSudoku->ShowMarks()) {
+        emit Failed(
+            tr("The marks are automatic now. Turn off View > Auto Marks to make your own; "
+               "your marks come back as you left them."));
+        return false;
+    }
+    return true;
+}
+
+template <class F>
+void TBVGame::WithPlayerMarks(F&& Fn) {
+    if (!FSudoku->ShowMarks()) {
+        std::forward<F>(Fn)();
+        return;
+    }
+    std::array<TCvNumberList, 81> shown;
+    for (int i = 0; i < 81; ++i) {
+        TCvCellData& cell = FSudoku->GetCell(i / 9 + 1, i % 9 + 1);
+        shown[static_cast<std::size_t>(i)] = cell.Marks;
+        cell.Marks = FPlayerMarks[static_cast<std::size_t>(i)];
+    }
+    auto restore = [&] {
+        for (int i = 0; i < 81; ++i) {
+            FSudoku->GetCell(i / 9 + 1, i % 9 + 1).Marks = shown[static_cast<std::size_t>(i)];
+        }
+    };
+    try {
+        std::forward<F>(Fn)();
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
 }
 
 // --- the clock -----------------------------------------------------------------
@@ -231,6 +393,11 @@ void TBVGame::StartPuzzle(const TStart& Start) {
             FSudoku->GetCell(row, col).Hinted = false;
         }
     }
+    FDone.clear();
+    FUndone.clear();
+    if (!Start.KeepPlayerMarks) {
+        FPlayerMarks.fill({});
+    }
     FSudoku->UpdateStatistics();
     RefreshMarks();
     FBookmarks->Clear();
@@ -239,7 +406,7 @@ void TBVGame::StartPuzzle(const TStart& Start) {
     FRedoable = 0;
     FPuzzleLevel = Start.Level;
     FResumeLive = true;
-    FHelpUsed = false;
+    FHelpUsed = FShowMistakes;
     FRecorded = false;
     FLastSolve = {};
     if (FPaused) {
@@ -311,7 +478,8 @@ bool TBVGame::TakeFromStock() {
         return false;
     }
     // A stocked puzzle is a new game without a file.
-    StartPuzzle({QString(), QString(), PlainCaption(), true, true, FSudoku->DifficultyLevel()});
+    const QString title = GivensTitle(*FSudoku);
+    StartPuzzle({QString(), title, TitleCaption(title), true, true, FSudoku->DifficultyLevel()});
     return true;
 }
 
@@ -364,8 +532,8 @@ void TBVGame::FinishGeneration(const std::shared_ptr<TCvSudoku>& Result, std::ui
         FSudoku->AssignPuzzle(*Result);
         FSudoku->Restart();
         const QString title = QString::fromStdString(FSudoku->PuzzleTitle());
-        StartPuzzle({QString(), title, tr("Brevikon Sudoku Puzzle ") + title, true, true,
-                     FSudoku->DifficultyLevel()});
+        StartPuzzle(
+            {QString(), title, TitleCaption(title), true, true, FSudoku->DifficultyLevel()});
     });
 }
 
@@ -391,10 +559,36 @@ bool TBVGame::Open(const QString& FileName) {
     return Attempt([&] {
         // The model loads all or nothing: a rejected file leaves the puzzle
         // in play, its name and caption as they were.
-        FSudoku->LoadFromFile(LocalPath(FileName));
+        // The file's marks are the player's: loaded with automatic marks off,
+        // they are kept aside while automatic marks show.
+        const bool autoMarks = FSudoku->ShowMarks();
+        if (autoMarks) {
+            FSudoku->SetShowMarks(false);
+        }
+        try {
+            FSudoku->LoadFromFile(LocalPath(FileName));
+        } catch (...) {
+            if (autoMarks) {
+                FSudoku->SetShowMarks(true);
+            }
+            throw;
+        }
+        if (autoMarks) {
+            for (int i = 0; i < 81; ++i) {
+                FPlayerMarks[static_cast<std::size_t>(i)] =
+                    FSudoku->GetCell(i / 9 + 1, i % 9 + 1).Marks;
+            }
+            try {
+                FSudoku->SetShowMarks(true);
+            } catch (const ECvSudokuException&) {
+                // A grid that contradicts itself keeps the marks found so far.
+            }
+        }
         const QFileInfo info(FileName);
-        StartPuzzle({info.absoluteFilePath(), info.completeBaseName(),
-                     tr("Brevikon Sudoku [ %1 ]").arg(info.fileName())});
+        TStart start{info.absoluteFilePath(), info.completeBaseName(),
+                     FileCaption(info.fileName())};
+        start.KeepPlayerMarks = true;
+        StartPuzzle(start);
         emit FileUsed(FFilePath);
     });
 }
@@ -411,7 +605,8 @@ bool TBVGame::OpenText(const QString& Text) {
     if (FBusy) {
         return false;
     }
-    return StartGivens(Text.toStdString(), QString(), {QString(), QString(), PlainCaption()});
+    // Titled by its givens once they are known (StartGivens).
+    return StartGivens(Text.toStdString(), QString(), {});
 }
 
 bool TBVGame::OpenTextFile(const QString& FileName) {
@@ -427,8 +622,7 @@ bool TBVGame::OpenTextFile(const QString& FileName) {
     }
     const QFileInfo info(FileName);
     // The file is not a .sud file and is never written: Save asks for a name.
-    const TStart start{QString(), info.completeBaseName(),
-                       tr("Brevikon Sudoku [ %1 ]").arg(info.fileName())};
+    const TStart start{QString(), info.completeBaseName(), FileCaption(info.fileName())};
     if (!StartGivens(bytes, tr("Puzzle file \"%1\": ").arg(FileName), start)) {
         return false;
     }
@@ -479,7 +673,12 @@ bool TBVGame::StartGivens(const std::string& Text, const QString& Context, const
         }
         trial.SetState(ssUserSolution);
         FSudoku->AssignPuzzle(trial);
-        StartPuzzle(Start);
+        TStart start = Start;
+        if (start.Title.isEmpty()) {
+            start.Title = GivensTitle(*FSudoku);
+            start.Caption = TitleCaption(start.Title);
+        }
+        StartPuzzle(start);
     });
 }
 
@@ -514,12 +713,16 @@ bool TBVGame::OpenGivens(const QString& FileName) {
         FSudoku->AssignPuzzle(trial);
         // No file of its own yet: Save asks for a name, so that the file
         // named on the command line is never written over by surprise.
-        StartPuzzle({QString(), QFileInfo(FileName).completeBaseName(), PlainCaption()});
+        StartPuzzle({QString(), QFileInfo(FileName).completeBaseName(), FileCaption(FileName)});
     });
 }
 
 bool TBVGame::ClearGrid() {
-    if (Blocked() || !MayReplace()) {
+    if (Blocked()) {
+        return false;
+    }
+    // The puzzle itself goes, not only the play: that is what is asked.
+    if (HasGivens() && !InSetup() && FQuestions != nullptr && !FQuestions->AskClearGrid()) {
         return false;
     }
     return Attempt([this] {
@@ -550,7 +753,12 @@ bool TBVGame::SetSetup(bool On) {
             throw;
         }
         // The typed puzzle is a new game; it counts as changed until saved.
-        StartPuzzle({FFilePath, FPuzzleTitle, FCaption, false});
+        TStart start{FFilePath, FPuzzleTitle, FCaption, false};
+        if (FFilePath.isEmpty()) {
+            start.Title = GivensTitle(*FSudoku);
+            start.Caption = TitleCaption(start.Title);
+        }
+        StartPuzzle(start);
     });
     emit SetupChanged(InSetup());
     emit GridChanged();
@@ -583,10 +791,21 @@ void TBVGame::AfterChange(bool Refresh) {
     emit GridChanged();
 }
 
+void TBVGame::AfterMoveMarks() {
+    FSudoku->RemoveFilledMarks();
+    if (FSudoku->ShowMarks()) {
+        for (const int n : FSudoku->FilledNumbers()) {
+            for (TCvNumberList& marks : FPlayerMarks) {
+                marks.Remove(n);
+            }
+        }
+    }
+}
+
 void TBVGame::AfterMove() {
     ResetHelp();
     FSudoku->UpdateStatistics();
-    FSudoku->RemoveFilledMarks();
+    AfterMoveMarks();
     const bool full = FSudoku->NumbersLeft() == 0;
     const bool right = full && Solved();
     if (right) {
@@ -603,46 +822,53 @@ bool TBVGame::EnterNumber(int Row, int Col, int Number) {
         return false;
     }
     return Attempt([&] {
-        FSudoku->SetNumber(Row, Col, Number, EntryOrigin());
-        FRedoable = 0;
+        Journal([&] {
+            FSudoku->SetNumber(Row, Col, Number, EntryOrigin());
+            FRedoable = 0;
+            // Marks of numbers now complete go with the move.
+            FSudoku->UpdateStatistics();
+            AfterMoveMarks();
+        });
         AfterMove();
     });
 }
 
 bool TBVGame::ToggleMark(int Row, int Col, int Number) {
-    return !Blocked() && Attempt([&] {
-        FSudoku->ToggleMark(Row, Col, Number);
-        AfterMove();
-    });
+    return MarksEditable() && Attempt([&] {
+               Journal([&] {
+                   FSudoku->ToggleMark(Row, Col, Number);
+                   FSudoku->UpdateStatistics();
+                   AfterMoveMarks();
+               });
+               AfterMove();
+           });
 }
 
 bool TBVGame::RemoveMark(int Row, int Col, int Number) {
-    return !Blocked() && Attempt([&] {
-        FSudoku->RemoveMark(Row, Col, Number);
-        AfterMove();
-    });
+    return MarksEditable() && Attempt([&] {
+               Journal([&] { FSudoku->RemoveMark(Row, Col, Number); });
+               AfterMove();
+           });
 }
 
 bool TBVGame::ClearCell(int Row, int Col) {
     return !Blocked() && Attempt([&] {
-        FSudoku->SetNumber(Row, Col, 0, TCvOrigin::Given);
-        FRedoable = 0;
+        Journal([&] { FSudoku->SetNumber(Row, Col, 0, TCvOrigin::Given); });
         AfterChange(false);
     });
 }
 
 bool TBVGame::Undo() {
     return !Blocked() && Attempt([this] {
-        if (FMarksBeforeHelp && FSudoku->Step() == FStepAtHelp) {
-            // The last change was an explained elimination: it is undone as
-            // one step, its marks back as they were.
-            const auto marks = *FMarksBeforeHelp;
-            for (int i = 0; i < 81; ++i) {
-                FSudoku->GetCell(i / 9 + 1, i % 9 + 1).Marks = marks[static_cast<std::size_t>(i)];
-            }
-            AfterChange(false);
+        if (!FDone.empty()) {
+            TBVMove move = std::move(FDone.back());
+            FDone.pop_back();
+            PutMove(move, false);
+            FUndone.push_back(std::move(move));
+            AfterChange(true);
             return;
         }
+        // Before the game's history: the numbers' moves of a puzzle file.
         const int before = FSudoku->Step();
         FSudoku->Undo();
         if (FSudoku->Step() < before) {
@@ -654,6 +880,14 @@ bool TBVGame::Undo() {
 
 bool TBVGame::Redo() {
     return !Blocked() && Attempt([this] {
+        if (FRedoable == 0 && !FUndone.empty()) {
+            TBVMove move = std::move(FUndone.back());
+            FUndone.pop_back();
+            PutMove(move, true);
+            FDone.push_back(std::move(move));
+            AfterChange(true);
+            return;
+        }
         const int before = FSudoku->Step();
         FSudoku->Redo();
         if (FSudoku->Step() > before && FRedoable > 0) {
@@ -665,8 +899,13 @@ bool TBVGame::Redo() {
 
 bool TBVGame::Restart() {
     return !Blocked() && Attempt([this] {
-        FSudoku->Restart();
-        FRedoable = 0;
+        // Numbers and marks go; the givens stay. One step Undo takes back.
+        Journal([this] {
+            FSudoku->Restart();
+            for (int i = 0; i < 81; ++i) {
+                MutablePlayerMarks(i).Clear();
+            }
+        });
         FElapsedBefore = 0;
         FClockRunning = false;
         StartClock();
@@ -689,7 +928,7 @@ bool TBVGame::Hint() {
 bool TBVGame::Reveal(int Row, int Col) {
     return !Blocked() && Attempt([&] {
         NoteHelp();
-        FSudoku->Reveal(Row, Col);
+        Journal([&] { FSudoku->Reveal(Row, Col); });
         AfterChange(true);
     });
 }
@@ -699,7 +938,10 @@ bool TBVGame::Solve() {
         return false;
     }
     NoteHelp();
-    const bool ok = Attempt([this] { FSudoku->Solve(); });
+    // A puzzle the program solved is no solve of the player's: it never
+    // counts as solved in the records, whatever follows.
+    FRecorded = true;
+    const bool ok = Attempt([this] { Journal([this] { FSudoku->Solve(); }); });
     // What the solver placed before it failed stays, and shows.
     AfterChange(true);
     if (ok && FSudoku->NumbersLeft() == 0) {
@@ -709,11 +951,11 @@ bool TBVGame::Solve() {
 }
 
 bool TBVGame::ClearMarks() {
-    return !Blocked() && Attempt([this] {
-        FSudoku->ClearMarks();
-        ResetHelp();
-        emit GridChanged();
-    });
+    return MarksEditable() && Attempt([this] {
+               Journal([this] { FSudoku->ClearMarks(); });
+               ResetHelp();
+               emit GridChanged();
+           });
 }
 
 bool TBVGame::AddBookmark(const QString& Name) {
@@ -731,10 +973,14 @@ bool TBVGame::AddBookmark(const QString& Name) {
 
 bool TBVGame::GoToBookmark(const QString& Name) {
     return !Blocked() && Attempt([&] {
-        FSudoku->Assign(FBookmarks->FindByName(Name.toStdString()));
-        // The cells' move numbers came back with them; what Redo would find
-        // belongs to another line of play.
-        FRedoable = 0;
+        // One step: Undo comes back to where the player left off.
+        Journal([&] {
+            const std::array<TCvNumberList, 81> playerMarks = FPlayerMarks;
+            FSudoku->Assign(FBookmarks->FindByName(Name.toStdString()));
+            if (FSudoku->ShowMarks()) {
+                FPlayerMarks = playerMarks;
+            }
+        });
         AfterChange(true);
     });
 }
@@ -812,7 +1058,6 @@ void TBVGame::SetHelp(TBVHelp Help) {
 }
 
 void TBVGame::ResetHelp() {
-    FMarksBeforeHelp.reset();
     if (FHelp.Stage != 0) {
         SetHelp({});
     }
@@ -920,10 +1165,13 @@ bool TBVGame::Explain() {
 }
 
 void TBVGame::MakeMove(const TCvTechniqueStep& Step, const TCvCandidateGrid& Grid) {
-    std::array<TCvNumberList, 81> before;
-    for (int i = 0; i < 81; ++i) {
-        before[static_cast<std::size_t>(i)] = FSudoku->GetCell(i / 9 + 1, i % 9 + 1).Marks;
-    }
+    // Placements and eliminations are one step of the history. Eliminations
+    // among automatic marks are not the player's and are not kept.
+    Journal([&] { MakeMoveCells(Step, Grid); });
+    AfterMove();
+}
+
+void TBVGame::MakeMoveCells(const TCvTechniqueStep& Step, const TCvCandidateGrid& Grid) {
     for (const TCvCandidate& p : Step.Placements) {
         FSudoku->SetNumber(p.Cell / 9 + 1, p.Cell % 9 + 1, p.Number, EntryOrigin());
         FRedoable = 0;
@@ -946,18 +1194,15 @@ void TBVGame::MakeMove(const TCvTechniqueStep& Step, const TCvCandidateGrid& Gri
         }
         cell.Marks.Remove(e.Number);
     }
-    AfterMove();
-    if (Step.Placements.empty()) {
-        FMarksBeforeHelp = before;
-        FStepAtHelp = FSudoku->Step();
-    }
+    FSudoku->UpdateStatistics();
+    AfterMoveMarks();
 }
 
 // --- files -------------------------------------------------------------------------
 
 bool TBVGame::SaveTo(const QString& FileName) {
     return Attempt([&] {
-        FSudoku->SaveToFile(LocalPath(FileName));
+        WithPlayerMarks([&] { FSudoku->SaveToFile(LocalPath(FileName)); });
         FFilePath = QFileInfo(FileName).absoluteFilePath();
         MarkSaved();
         emit GridChanged();
@@ -972,23 +1217,36 @@ bool TBVGame::SaveAs() {
     if (FQuestions == nullptr) {
         return false;
     }
-    QString proposal = FPuzzleTitle;
-    if (!FFilePath.isEmpty()) {
-        proposal = QFileInfo(FFilePath).absolutePath() + QLatin1Char('/') + FPuzzleTitle;
-    }
-    const QString file = FQuestions->ChooseSaveFile(proposal);
+    const QString file = FQuestions->ChooseSaveFile(ProposedFileName());
     if (file.isEmpty() || !SaveTo(file)) {
         return false;
     }
-    SetCaption(tr("Brevikon Sudoku Puzzle ") + QFileInfo(file).fileName());
+    FPuzzleTitle = QFileInfo(file).completeBaseName();
+    SetCaption(FileCaption(file));
     return true;
 }
 
-bool TBVGame::MayReplace() {
+QString TBVGame::ProposedFileName() const {
+    if (!FFilePath.isEmpty()) {
+        return FFilePath;
+    }
+    // A bare name: the window puts it in the player's documents folder.
+    if (FPuzzleTitle.isEmpty()) {
+        return tr("Puzzle") + QStringLiteral(".sud");
+    }
+    bool number = false;
+    FPuzzleTitle.toLongLong(&number);
+    return (number ? tr("Puzzle %1").arg(FPuzzleTitle) : FPuzzleTitle) + QStringLiteral(".sud");
+}
+
+bool TBVGame::MayReplace(IBVGameQuestions::TLeaving Why) {
     if (!Changed() || FSudoku->EmptyCount() == 0 || FQuestions == nullptr) {
         return true;
     }
-    switch (FQuestions->AskSaveChanges()) {
+    if (Why == IBVGameQuestions::lQuit && FAutoSave && !FDataFolder.isEmpty()) {
+        return true;
+    }
+    switch (FQuestions->AskSaveChanges(Why)) {
         case IBVGameQuestions::aNo:
             return true;
         case IBVGameQuestions::aCancel:
@@ -999,8 +1257,7 @@ bool TBVGame::MayReplace() {
     if (!FFilePath.isEmpty()) {
         return SaveTo(FFilePath);
     }
-    QString proposal = FPuzzleTitle;
-    const QString file = FQuestions->ChooseSaveFile(proposal);
+    const QString file = FQuestions->ChooseSaveFile(ProposedFileName());
     // A cancelled save dialog keeps the puzzle in play.
     return !file.isEmpty() && SaveTo(file);
 }

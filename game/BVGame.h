@@ -50,9 +50,15 @@ class TCvSudokuBookmarks;
 class IBVGameQuestions {
 public:
     enum TAnswer { aYes, aNo, aCancel };
+    // What the save question is asked for.
+    enum TLeaving { lNewPuzzle, lQuit };
     virtual ~IBVGameQuestions() = default;
-    // "Do you want to save changes?" with Yes, No and Cancel.
-    virtual TAnswer AskSaveChanges() = 0;
+    // "Start a new puzzle? The game in play will be lost." (or, on quitting,
+    // "Quit? The game in play will be lost.") with Save..., Discard and
+    // Cancel: aYes saves first, aNo drops the game.
+    virtual TAnswer AskSaveChanges(TLeaving Why) = 0;
+    // "Clear the grid and type in a new puzzle? This puzzle will be lost."
+    virtual bool AskClearGrid() { return true; }
     // The save dialog with Proposal preset; the full path chosen (".sud"
     // added, replacing an existing file confirmed), or empty when declined.
     virtual QString ChooseSaveFile(const QString& Proposal) = 0;
@@ -70,6 +76,31 @@ struct TBVHelp {
     QString Text;
     std::vector<int> Cells;
     std::vector<TCvCandidate> Candidates;
+};
+
+// One cell as the move history keeps it. Marks are the player's own: while
+// automatic marks show, the history works on the marks kept aside for them.
+struct TBVCellState {
+    int Number = 0;
+    TCvOrigin Origin = TCvOrigin::Given;
+    int MoveNo = 0;
+    int UndoNumber = 0;
+    TCvNumberList Marks;
+    friend bool operator==(const TBVCellState&, const TBVCellState&) = default;
+};
+
+// One undoable step of the game: the cells it changed, before and after, and
+// the move counter around it. Numbers, marks, Clear Marks, an explained move
+// and Restart are steps alike, so Undo takes them back in the order made.
+struct TBVMove {
+    struct TCell {
+        int Index = 0;  // (Row - 1) * 9 + (Col - 1)
+        TBVCellState Before;
+        TBVCellState After;
+    };
+    int StepBefore = 0;
+    int StepAfter = 0;
+    std::vector<TCell> Cells;
 };
 
 class TBVGame : public QObject {
@@ -111,10 +142,19 @@ public:
     bool HelpUsed() const { return FHelpUsed; }
     // While paused the clock stands and nothing changes the grid.
     bool Paused() const { return FPaused; }
-    bool CanUndo() const { return FSudoku->CanUndo() || FMarksBeforeHelp.has_value(); }
-    // Only when a Redo would put a number back: after a new move, a restart
-    // or a new puzzle there is nothing to redo.
-    bool CanRedo() const { return FRedoable > 0 && FSudoku->CanRedo(); }
+    // Undo first takes back the steps made since the puzzle started (the
+    // game's history, kept in the resume file), then numbers whose move
+    // numbers came with a puzzle file.
+    bool CanUndo() const { return !FDone.empty() || FSudoku->CanUndo(); }
+    // Only when a Redo would put something back: after a new move or a new
+    // puzzle there is nothing to redo.
+    bool CanRedo() const { return (FRedoable > 0 && FSudoku->CanRedo()) || !FUndone.empty(); }
+    // The steps Undo and Redo would take back or put back, oldest first.
+    const std::vector<TBVMove>& MovesDone() const { return FDone; }
+    const std::vector<TBVMove>& MovesUndone() const { return FUndone; }
+    // The player's marks of a cell (index (Row - 1) * 9 + (Col - 1)), also
+    // while automatic marks are shown in their place.
+    const TCvNumberList& PlayerMarks(int Index) const;
     bool HasGivens() const { return FSudoku->InitNumbers() > 0; }
     QStringList BookmarkNames() const;
     // The numbers the candidate rules leave for a cell (the number pop-up's
@@ -133,7 +173,14 @@ public:
     void SetAssistance(bool Enable, TCvDifficulty Level, bool FillLast);
     void SetLevel(TCvDifficulty Level);
     TCvDifficulty Level() const { return FSudoku->DifficultyLevel(); }
+    // Automatic marks are shown instead of the player's, which are kept
+    // aside and come back as they were when automatic marks go off.
     void SetShowMarks(bool Show);
+    bool ShowMarks() const { return FSudoku->ShowMarks(); }
+    // Show Mistakes marks the player's wrong numbers on the grid: it counts
+    // as help for every puzzle played while it is on.
+    void SetShowMistakes(bool Show);
+    bool ShowMistakes() const { return FShowMistakes; }
 
     // --- verbs: starting a puzzle ------------------------------------------------
     // Each replacing verb first asks about unsaved changes (MayReplace); false
@@ -191,9 +238,13 @@ public:
     bool Save();
     bool SaveAs();
     bool SaveTo(const QString& FileName);
-    // Asks "Do you want to save changes?" when the puzzle changed and is not
-    // full, and saves on Yes; false when the player cancelled or saving failed.
-    bool MayReplace();
+    // Asks the save question when the puzzle changed and is not full, and
+    // saves on Yes; false when the player cancelled or saving failed. On
+    // quitting with auto save on nothing is asked: the resume file keeps the
+    // game for the next start.
+    bool MayReplace(IBVGameQuestions::TLeaving Why = IBVGameQuestions::lNewPuzzle);
+    // The name Save As proposes: the file's name, else "Puzzle <title>.sud".
+    QString ProposedFileName() const;
 
     // Starts the stock's generator thread (at start-up, once the window
     // listens); false when it could not be started (Failed says why).
@@ -290,14 +341,37 @@ private:
         bool MarkSaved = true;
         bool RunClock = true;
         int Level = -1;
+        // The marks kept aside while automatic marks show were set by the
+        // caller (a file's own marks); else a new puzzle has none.
+        bool KeepPlayerMarks = false;
     };
     // The one path every new puzzle takes.
     void StartPuzzle(const TStart& Start);
     // After a verb changed the grid: statistics, marks of complete numbers,
     // completion, then GridChanged.
     void AfterMove();
+    // Takes out the marks of numbers that stand in all nine cells.
+    void AfterMoveMarks();
+    void MakeMoveCells(const TCvTechniqueStep& Step, const TCvCandidateGrid& Grid);
     void AfterChange(bool RefreshMarks);
     void RefreshMarks();
+    // The cells as the history keeps them.
+    std::array<TBVCellState, 81> CellStates() const;
+    void PutCellState(int Index, const TBVCellState& State);
+    TCvNumberList& MutablePlayerMarks(int Index);
+    // Runs Fn, then keeps what it changed as one step of the history (also
+    // when Fn fails after changing cells); a new step ends what Redo could
+    // put back.
+    template <class F>
+    void Journal(F&& Fn);
+    void Record(const std::array<TBVCellState, 81>& Before, int StepBefore);
+    void PutMove(const TBVMove& Move, bool After);
+    // Mark commands edit the player's marks; refused while automatic marks
+    // are shown in their place.
+    bool MarksEditable();
+    // Runs Fn with the player's marks in the cells (saving a file).
+    template <class F>
+    void WithPlayerMarks(F&& Fn);
     // Whose number the player types: in set-up it becomes a given.
     TCvOrigin EntryOrigin() const { return InSetup() ? TCvOrigin::Given : TCvOrigin::Player; }
     template <class F>
@@ -350,13 +424,16 @@ private:
     int FRedoable = 0;
     QString FRating;
     TBVHelp FHelp;
-    // Marks as they were before an explained elimination, for Undo; empty
-    // when the last change was anything else.
-    std::optional<std::array<TCvNumberList, 81>> FMarksBeforeHelp;
-    int FStepAtHelp = 0;
+    // The game's history since the puzzle started: steps done (Undo takes
+    // the last) and steps undone (Redo puts back the last).
+    std::vector<TBVMove> FDone;
+    std::vector<TBVMove> FUndone;
+    // The player's marks while automatic marks are shown in their place.
+    std::array<TCvNumberList, 81> FPlayerMarks{};
     bool FBusy = false;
     int FPuzzleLevel = -1;
     bool FHelpUsed = false;
+    bool FShowMistakes = false;
     bool FRecorded = false;
     bool FPaused = false;
     bool FRunAfterPause = false;

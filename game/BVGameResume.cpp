@@ -1,12 +1,16 @@
 // TBVGame: pause, the resume file and the records.
 //
 // The resume file is the game in play as JSON (format "bvSudoku resume",
-// version 1): every cell as [Number, Solution, Origin, marks as a 9-bit set,
-// MoveNo, UndoNumber, Hinted], the move counter, the redo count, the state
-// (play or set-up), file, title, caption, level, clock, help used, the
-// "changed since saved" snapshot and the bookmarks with their cells. Undo and
-// Redo find their cells by move number, so MoveNo and UndoNumber of every
-// cell plus the counter are the whole move history.
+// version 2): every cell as [Number, Solution, Origin, marks as a 9-bit set,
+// MoveNo, UndoNumber, Hinted] (the player's marks, also while automatic marks
+// show), the move counter, the redo count, the state (play or set-up), file,
+// title, caption, level, clock, help used, the "changed since saved"
+// snapshot, the bookmarks with their cells, and the game's history: "done"
+// and "undone", lists of steps {"from", "to": move counter before and after,
+// "cells": [[index, Number, Origin, marks, MoveNo, UndoNumber] before, then
+// the same five after]}. Numbers' moves older than the history (those of a
+// puzzle file) are found by move number: MoveNo and UndoNumber of every cell
+// plus the counter. Version 1 files (no history) are read as having none.
 //
 // Reading is all or nothing: the text is parsed and every value checked
 // before the game changes; a file that fails is set aside, never overwritten.
@@ -20,7 +24,9 @@
 #include <QSettings>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -36,7 +42,9 @@
 namespace {
 
 const char* const ResumeFormat = "bvSudoku resume";
-constexpr int ResumeVersion = 1;
+constexpr int ResumeVersion = 2;
+// Steps kept per list; a game of many hours stays far below.
+constexpr int MaxHistory = 20000;
 const char* const ResumeName = "resume.json";
 const char* const RecordsName = "records.json";
 // A game with a few hundred bookmarks stays far below this.
@@ -65,17 +73,35 @@ struct TCellValues {
 };
 using TGridValues = std::vector<TCellValues>;
 
-QJsonArray CellsToJson(const TCvSudokuBase& Sudoku, bool WithHints) {
+int MarkBits(const TCvNumberList& Marks) {
+    int bits = 0;
+    for (int m : Marks) {
+        if (m >= 1 && m <= 9) {
+            bits |= 1 << (m - 1);
+        }
+    }
+    return bits;
+}
+
+TCvNumberList MarkList(int Bits) {
+    TCvNumberList marks;
+    for (int n = 1; n <= 9; ++n) {
+        if ((Bits & (1 << (n - 1))) != 0) {
+            marks.Add(n);
+        }
+    }
+    return marks;
+}
+
+// Marks, when given, are the marks written for each cell in place of the
+// cells' own.
+QJsonArray CellsToJson(const TCvSudokuBase& Sudoku, bool WithHints,
+                       const std::function<const TCvNumberList&(int)>& Marks = {}) {
     QJsonArray cells;
     for (int row = 1; row <= 9; ++row) {
         for (int col = 1; col <= 9; ++col) {
             const TCvCellData& c = Sudoku.GetCell(row, col);
-            int marks = 0;
-            for (int m : c.Marks) {
-                if (m >= 1 && m <= 9) {
-                    marks |= 1 << (m - 1);
-                }
-            }
+            const int marks = MarkBits(Marks ? Marks((row - 1) * 9 + col - 1) : c.Marks);
             cells.append(QJsonArray{c.Number, c.Solution, static_cast<int>(c.Origin), marks,
                                     c.MoveNo, c.UndoNumber, WithHints && c.Hinted ? 1 : 0});
         }
@@ -127,12 +153,7 @@ void PutCells(TCvSudokuBase& Sudoku, const TGridValues& Cells) {
         c.Number = v.Number;
         c.Solution = v.Solution;
         c.Origin = static_cast<TCvOrigin>(v.Origin);
-        c.Marks.Clear();
-        for (int n = 1; n <= 9; ++n) {
-            if ((v.Marks & (1 << (n - 1))) != 0) {
-                c.Marks.Add(n);
-            }
-        }
+        c.Marks = MarkList(v.Marks);
         c.Possibles.Clear();
         c.MoveNo = v.MoveNo;
         c.UndoNumber = v.UndoNumber;
@@ -204,6 +225,90 @@ bool ToldBefore(const QString& Path) {
     }
     store.setValue(key, print);
     return false;
+}
+
+QJsonArray StateToJson(const TBVCellState& State) {
+    return {State.Number, static_cast<int>(State.Origin), MarkBits(State.Marks), State.MoveNo,
+            State.UndoNumber};
+}
+
+QJsonArray HistoryToJson(const std::vector<TBVMove>& Moves) {
+    QJsonArray list;
+    for (const TBVMove& m : Moves) {
+        QJsonArray cells;
+        for (const TBVMove::TCell& c : m.Cells) {
+            QJsonArray cell{c.Index};
+            for (const QJsonValue& v : StateToJson(c.Before)) {
+                cell.append(v);
+            }
+            for (const QJsonValue& v : StateToJson(c.After)) {
+                cell.append(v);
+            }
+            cells.append(cell);
+        }
+        list.append(QJsonObject{{QStringLiteral("from"), m.StepBefore},
+                                {QStringLiteral("to"), m.StepAfter},
+                                {QStringLiteral("cells"), cells}});
+    }
+    return list;
+}
+
+// Five values of Cell from Offset on, checked as the cells' values are.
+std::optional<TBVCellState> StateFromJson(const QJsonArray& Cell, qsizetype Offset) {
+    const auto number = WholeNumber(Cell.at(Offset), 0, 9);
+    const auto origin = WholeNumber(Cell.at(Offset + 1), 0, 9);
+    const auto marks = WholeNumber(Cell.at(Offset + 2), 0, 0x1FF);
+    const auto moveNo = WholeNumber(Cell.at(Offset + 3), INT_MIN, INT_MAX);
+    const auto undo = WholeNumber(Cell.at(Offset + 4), 0, 9);
+    if (!number || !origin || !marks || !moveNo || !undo) {
+        return std::nullopt;
+    }
+    return TBVCellState{static_cast<int>(*number), static_cast<TCvOrigin>(*origin),
+                        static_cast<int>(*moveNo), static_cast<int>(*undo),
+                        MarkList(static_cast<int>(*marks))};
+}
+
+// A list of steps; false when any part of it is damaged. A missing list is
+// an empty one (files written before the history was kept).
+bool HistoryFromJson(const QJsonValue& Value, std::vector<TBVMove>& Moves) {
+    Moves.clear();
+    if (Value.isUndefined()) {
+        return true;
+    }
+    const QJsonArray list = Value.toArray();
+    if (!Value.isArray() || list.size() > MaxHistory) {
+        return false;
+    }
+    for (const QJsonValue& v : list) {
+        const QJsonObject o = v.toObject();
+        const auto from = WholeNumber(o.value(QStringLiteral("from")), 0, INT_MAX);
+        const auto to = WholeNumber(o.value(QStringLiteral("to")), 0, INT_MAX);
+        const QJsonValue cellsValue = o.value(QStringLiteral("cells"));
+        const QJsonArray cells = cellsValue.toArray();
+        if (!v.isObject() || !from || !to || !cellsValue.isArray() || cells.size() > 81) {
+            return false;
+        }
+        TBVMove move;
+        move.StepBefore = static_cast<int>(*from);
+        move.StepAfter = static_cast<int>(*to);
+        std::array<bool, 81> seen{};
+        for (const QJsonValue& cv : cells) {
+            const QJsonArray c = cv.toArray();
+            const auto index = WholeNumber(c.at(0), 0, 80);
+            if (c.size() != 11 || !index || seen[static_cast<std::size_t>(*index)]) {
+                return false;
+            }
+            seen[static_cast<std::size_t>(*index)] = true;
+            const auto before = StateFromJson(c, 1);
+            const auto after = StateFromJson(c, 6);
+            if (!before || !after) {
+                return false;
+            }
+            move.Cells.push_back({static_cast<int>(*index), *before, *after});
+        }
+        Moves.push_back(std::move(move));
+    }
+    return true;
 }
 
 }  // namespace
@@ -341,7 +446,11 @@ QByteArray TBVGame::ResumeData() const {
         {QStringLiteral("state"), stateName},
         {QStringLiteral("step"), FSudoku->Step()},
         {QStringLiteral("redo"), FRedoable},
-        {QStringLiteral("cells"), CellsToJson(*FSudoku, true)},
+        {QStringLiteral("cells"),
+         CellsToJson(*FSudoku, true,
+                     [this](int i) -> const TCvNumberList& { return PlayerMarks(i); })},
+        {QStringLiteral("done"), HistoryToJson(FDone)},
+        {QStringLiteral("undone"), HistoryToJson(FUndone)},
         {QStringLiteral("file"), FFilePath},
         {QStringLiteral("title"), FPuzzleTitle},
         {QStringLiteral("caption"), FCaption},
@@ -373,7 +482,8 @@ bool TBVGame::RestoreResumeData(const QByteArray& Data, QString& Reason) {
         Reason = tr("not a saved game");
         return false;
     }
-    if (root.value(QStringLiteral("version")).toInt(-1) != ResumeVersion) {
+    const int version = root.value(QStringLiteral("version")).toInt(-1);
+    if (version != 1 && version != ResumeVersion) {
         Reason = tr("written by another version of the game");
         return false;
     }
@@ -450,15 +560,32 @@ bool TBVGame::RestoreResumeData(const QByteArray& Data, QString& Reason) {
             names << name;
         }
     }
+    std::vector<TBVMove> done;
+    std::vector<TBVMove> undone;
+    if (!HistoryFromJson(root.value(QStringLiteral("done")), done) ||
+        !HistoryFromJson(root.value(QStringLiteral("undone")), undone)) {
+        return damaged(tr("history of moves"));
+    }
     const QByteArray saved =
         QByteArray::fromBase64(root.value(QStringLiteral("saved")).toString().toLatin1());
 
     // Everything is sound: only now does the game change.
     PutCells(*FSudoku, cells);
+    if (FSudoku->ShowMarks()) {
+        // The file holds the player's marks; automatic ones show instead.
+        for (int i = 0; i < 81; ++i) {
+            FPlayerMarks[static_cast<std::size_t>(i)] =
+                FSudoku->GetCell(i / 9 + 1, i % 9 + 1).Marks;
+        }
+    }
     FSudoku->SetStep(static_cast<int>(*step));
     FSudoku->RestoreState(state);
     FSudoku->UpdateStatistics();
     RefreshMarks();
+    FDone = std::move(done);
+    FUndone = std::move(undone);
+    // The rating is worked out from the givens, as when the puzzle started.
+    RatePuzzle();
     FResumeLive = true;
     FBookmarks = std::move(bookmarks);
     FBookmarkNames = names;
@@ -469,7 +596,7 @@ bool TBVGame::RestoreResumeData(const QByteArray& Data, QString& Reason) {
     // higher, which does no harm), and counting up from it could overflow.
     FRedoable = static_cast<int>(std::min(*redo, RedoableMoves(cells, *step)));
     FPuzzleLevel = static_cast<int>(*level);
-    FHelpUsed = root.value(QStringLiteral("helpUsed")).toBool();
+    FHelpUsed = root.value(QStringLiteral("helpUsed")).toBool() || FShowMistakes;
     FRecorded = root.value(QStringLiteral("recorded")).toBool();
     FLastSolve = {};
     FSavedSnapshot = saved;

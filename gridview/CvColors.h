@@ -62,13 +62,14 @@ constexpr TBVColor clInfoBk = System(24);
 
 // The grid's colours as a first start sets them. Where one of these is a
 // fixed colour chosen for a light window (black numbers and lines, blue
-// givens, red hints, the tool-tip yellow of the selected cell), the grid
+// givens, green hints, the tool-tip yellow of the selected cell), the grid
 // view derives a readable stand-in from a dark palette, but only while the
 // setting still holds this value; a colour the player chose is painted as
 // chosen.
 constexpr TBVColor DefaultNumberColor = clBlack;
 constexpr TBVColor DefaultBackgroundColor = clInactiveBorder;
-constexpr TBVColor DefaultHintNumberColor = clRed;
+// Revealed and solved numbers have a colour of their own: red is for mistakes.
+constexpr TBVColor DefaultHintNumberColor = clGreen;
 constexpr TBVColor DefaultWrongNumberColor = clRed;
 constexpr TBVColor DefaultInitColor = clBlue;
 constexpr TBVColor DefaultHintColor = clGray;

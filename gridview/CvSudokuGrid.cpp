@@ -237,6 +237,35 @@ int TCvSudokuGrid::FocusNumber() const {
     return FSudoku->GetCell(FRow, FCol).Number;
 }
 
+void TCvSudokuGrid::SetShowMistakes(bool Value) {
+    if (Value != FShowMistakes) {
+        FShowMistakes = Value;
+        update();
+    }
+}
+
+void TCvSudokuGrid::SetShowImpossibleMarks(bool Value) {
+    if (Value != FShowImpossibleMarks) {
+        FShowImpossibleMarks = Value;
+        update();
+    }
+}
+
+bool TCvSudokuGrid::MarkImpossible(int Row, int Col, int Mark) const {
+    if (!FShowImpossibleMarks || Mark < 1 || Mark > 9) {
+        return false;
+    }
+    const int r0 = (Row - 1) / 3 * 3 + 1;
+    const int c0 = (Col - 1) / 3 * 3 + 1;
+    for (int i = 1; i <= 9; ++i) {
+        if (FSudoku->GetCell(Row, i).Number == Mark || FSudoku->GetCell(i, Col).Number == Mark ||
+            FSudoku->GetCell(r0 + (i - 1) / 3, c0 + (i - 1) % 3).Number == Mark) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool TCvSudokuGrid::InConflict(int Row, int Col) const {
     const int n = FSudoku->GetCell(Row, Col).Number;
     if (n == 0) {
@@ -286,22 +315,45 @@ TCvSudokuGrid::TLook TCvSudokuGrid::Look() const {
     look.HintNumber = BVColorToQColor(FHintNumberColor);
     look.Wrong = BVColorToQColor(FWrongNumberColor);
     look.GridLine = BVColorToQColor(FGridLineColor);
-    if (!BVIsDarkPalette(palette())) {
-        return look;
-    }
 
-    // Text needs 4.5:1 (normal text in WCAG terms; the marks are small) and
-    // the lines 4.5:1 too, so the regions read at a glance. The player's
-    // numbers take the palette's text colour; the coloured defaults keep
-    // their hue and only change lightness. Fills under text are worked out
-    // first, against the number colour, then the coloured numbers against
-    // every ground they can stand on.
+    // The colours a first start sets are made readable where they are not:
+    // text needs 4.5:1 (normal text in WCAG terms; the marks are small) and
+    // the lines 4.5:1 too, so the regions read at a glance. The coloured
+    // defaults keep their hue and only change lightness.
     constexpr double TextRatio = 4.5;
     constexpr double LineRatio = 4.5;
     // Fills keep a margin above the text ratio: small anti-aliased marks
     // never reach their full colour.
     constexpr double FillRatio = 6.0;
+    // The wrong colour stands on the most grounds, the clash's tint among
+    // them, which is made of the wrong colour itself: a margin keeps it
+    // readable there once its edges are smoothed.
+    constexpr double WrongRatio = 5.0;
     using namespace bvcolor;
+    // On a light ground (a light palette) the fills and lines stay as stored;
+    // only the coloured numbers that would not read on their grounds (the
+    // red of a clash on its tint) are deepened.
+    if (!BVIsDarkPalette(palette()) && BVContrastRatio(look.Background, Qt::black) >= 10.0) {
+        const std::initializer_list<QColor> grounds{look.Background, look.PeerTint, look.SameTint,
+                                                    look.SelectedFill};
+        if (FInitColor == DefaultInitColor) {
+            look.Given = BVReadableOn(look.Given, grounds, TextRatio);
+        }
+        if (FHintNumberColor == DefaultHintNumberColor) {
+            look.HintNumber = BVReadableOn(look.HintNumber, grounds, TextRatio);
+        }
+        if (FWrongNumberColor == DefaultWrongNumberColor) {
+            look.Wrong = BVReadableOn(look.Wrong,
+                                      {look.Background, look.PeerTint, look.SameTint,
+                                       look.SelectedFill, look.ConflictTint},
+                                      WrongRatio);
+        }
+        return look;
+    }
+    // On a dark or mid-grey ground everything is worked out: the player's
+    // numbers take the palette's text colour, fills under text come first,
+    // against the number colour, then the coloured numbers against every
+    // ground they can stand on.
     if (FNumberColor == DefaultNumberColor) {
         look.Number = BVReadableOn(palette().color(QPalette::Text),
                                    {look.Background, look.PeerTint, look.SameTint}, TextRatio);
@@ -325,8 +377,11 @@ TCvSudokuGrid::TLook TCvSudokuGrid::Look() const {
         look.Wrong = BVReadableOn(
             look.Wrong,
             {look.Background, look.PeerTint, look.SameTint, look.SelectedFill, look.ConflictTint},
-            TextRatio);
+            WrongRatio);
     }
+    // Where no shade of the wrong colour reads on the clash's tint (a mid
+    // grey leaves little room), the tint gives way towards the background.
+    look.ConflictTint = BVReadableFill(look.ConflictTint, look.Background, look.Wrong, WrongRatio);
     if (FGridLineColor == DefaultGridLineColor || FGridLineColor == SetupGridLineColor) {
         look.GridLine = BVReadableOn(look.GridLine, {look.Background}, LineRatio);
     }
@@ -435,7 +490,9 @@ void TCvSudokuGrid::paintEvent(QPaintEvent*) {
                         color = look.Given;
                     } else if (cell.Origin == TCvOrigin::Program) {
                         color = look.HintNumber;
-                    } else if (FSudoku->EnableAssistance() && cell.Number != cell.Solution) {
+                    } else if ((FSudoku->EnableAssistance() ||
+                                (FShowMistakes && !selected && cell.Solution != 0)) &&
+                               cell.Number != cell.Solution) {
                         color = wrongColor;
                     } else {
                         color = numberColor;
@@ -466,9 +523,11 @@ void TCvSudokuGrid::paintEvent(QPaintEvent*) {
                 }
                 if (FMarkFontSize > 0 && !cell.Marks.Empty()) {
                     if (FMarksInPlace) {
-                        PaintMarksInPlace(painter, inner, cell, focus, sameTint, numberColor);
+                        PaintMarksInPlace(painter, inner, row, col, cell, focus, sameTint,
+                                          numberColor, wrongColor);
                     } else {
-                        PaintMarksLine(painter, geo, row, col, cell, markFont, numberColor);
+                        PaintMarksLine(painter, geo, row, col, cell, markFont, numberColor,
+                                       wrongColor);
                     }
                 }
             }
@@ -524,9 +583,9 @@ void TCvSudokuGrid::changeEvent(QEvent* Event) {
     }
 }
 
-void TCvSudokuGrid::PaintMarksInPlace(QPainter& Painter, const QRect& Inner,
+void TCvSudokuGrid::PaintMarksInPlace(QPainter& Painter, const QRect& Inner, int Row, int Col,
                                       const TCvCellData& Cell, int Focus, const QColor& FocusTint,
-                                      const QColor& Color) const {
+                                      const QColor& Color, const QColor& Impossible) const {
     // A little room on every side keeps the digits off the grid lines.
     const QRectF area = QRectF(Inner).adjusted(1, 0, -1, 0);
     QFont digits = font();
@@ -543,13 +602,14 @@ void TCvSudokuGrid::PaintMarksInPlace(QPainter& Painter, const QRect& Inner,
         if (mark == Focus) {
             Painter.fillRect(place.toAlignedRect().intersected(Inner), FocusTint);
         }
+        Painter.setPen(MarkImpossible(Row, Col, mark) ? Impossible : Color);
         Painter.drawText(place, Qt::AlignCenter | Qt::TextSingleLine, QString::number(mark));
     }
 }
 
 void TCvSudokuGrid::PaintMarksLine(QPainter& Painter, const TDeviceGeometry& Geo, int Row, int Col,
                                    const TCvCellData& Cell, const QFont& MarkFont,
-                                   const QColor& Color) const {
+                                   const QColor& Color, const QColor& Impossible) const {
     const QString marks = MarksText(Cell.Marks);
     const int cs = FCellSize;
     const QRect box =
@@ -566,8 +626,26 @@ void TCvSudokuGrid::PaintMarksLine(QPainter& Painter, const TDeviceGeometry& Geo
         }
     }
     Painter.setFont(font);
-    Painter.setPen(Color);
-    Painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, marks);
+    bool anyImpossible = false;
+    for (const auto mark : Cell.Marks) {
+        anyImpossible = anyImpossible || MarkImpossible(Row, Col, mark);
+    }
+    if (!anyImpossible) {
+        Painter.setPen(Color);
+        Painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, marks);
+        return;
+    }
+    // Digit by digit, each in its own colour, where the whole line would stand.
+    const QFontMetricsF metrics(font);
+    qreal x = box.center().x() + 0.5 - metrics.horizontalAdvance(marks) / 2.0;
+    for (const auto mark : Cell.Marks) {
+        const QString digit = QString::number(mark);
+        const qreal w = metrics.horizontalAdvance(digit);
+        Painter.setPen(MarkImpossible(Row, Col, mark) ? Impossible : Color);
+        Painter.drawText(QRectF(x, box.top(), w, box.height()),
+                         Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, digit);
+        x += w;
+    }
 }
 
 void TCvSudokuGrid::mousePressEvent(QMouseEvent* Event) {

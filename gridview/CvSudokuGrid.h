@@ -34,6 +34,12 @@
 //   the assistance setting; the tint goes with the clash.
 // - Marks in Place: each mark stands at its own place of a 3 x 3 layout
 //   (CvCellGeometry.h) instead of in one line.
+// - Show Mistakes (off unless switched on): a number of the player's that is
+//   not its cell's solution is drawn in the wrong-number colour once the
+//   selection has left the cell.
+// - Show Impossible Marks (on unless switched off): a mark whose number
+//   already stands in the cell's row, column or region is drawn in the
+//   wrong-number colour.
 #pragma once
 
 #include <QColor>
@@ -94,6 +100,12 @@ public:
     void SetShowConflicts(bool Value);
     bool MarksInPlace() const { return FMarksInPlace; }
     void SetMarksInPlace(bool Value);
+    bool ShowMistakes() const { return FShowMistakes; }
+    void SetShowMistakes(bool Value);
+    bool ShowImpossibleMarks() const { return FShowImpossibleMarks; }
+    void SetShowImpossibleMarks(bool Value);
+    // True when Mark cannot stand in (Row, Col): a peer holds that number.
+    bool MarkImpossible(int Row, int Col, int Mark) const;
     // The tool bar's armed number (0: none); it is the number in focus.
     int ArmedNumber() const { return FArmedNumber; }
     void SetArmedNumber(int Value);
@@ -152,10 +164,12 @@ private:
         QColor GridLine;
     };
     TLook Look() const;
-    void PaintMarksInPlace(QPainter& Painter, const QRect& Inner, const TCvCellData& Cell,
-                           int Focus, const QColor& FocusTint, const QColor& Color) const;
+    void PaintMarksInPlace(QPainter& Painter, const QRect& Inner, int Row, int Col,
+                           const TCvCellData& Cell, int Focus, const QColor& FocusTint,
+                           const QColor& Color, const QColor& Impossible) const;
     void PaintMarksLine(QPainter& Painter, const TDeviceGeometry& Geo, int Row, int Col,
-                        const TCvCellData& Cell, const QFont& MarkFont, const QColor& Color) const;
+                        const TCvCellData& Cell, const QFont& MarkFont, const QColor& Color,
+                        const QColor& Impossible) const;
 
     const TCvSudokuBase* FSudoku;
     std::bitset<81> FHelpCells;
@@ -178,5 +192,7 @@ private:
     bool FHighlight = false;
     bool FShowConflicts = false;
     bool FMarksInPlace = false;
+    bool FShowImpossibleMarks = true;
+    bool FShowMistakes = false;
     int FArmedNumber = 0;
 };

@@ -891,10 +891,6 @@
 <context>
     <name>TBVGame</name>
     <message>
-        <source>Brevikon Sudoku Puzzle </source>
-        <translation>Brevikon-Sudoku-Rätsel </translation>
-    </message>
-    <message>
         <source>Brevikon Sudoku [ %1 ]</source>
         <translation>Brevikon Sudoku [ %1 ]</translation>
     </message>
@@ -1055,12 +1051,66 @@ Das Spiel geht weiter; bei der nächsten Änderung wird es erneut versucht.</tra
         <source>The records could not be read (%1). They start anew; the old file was removed.</source>
         <translation>Die Bestleistungen konnten nicht gelesen werden (%1). Sie beginnen von vorn; die alte Datei wurde entfernt.</translation>
     </message>
+    <message>
+        <source>Brevikon Sudoku Puzzle %1</source>
+        <translation>Brevikon-Sudoku-Rätsel %1</translation>
+    </message>
+    <message>
+        <source>The marks are automatic now. Turn off View &gt; Auto Marks to make your own; your marks come back as you left them.</source>
+        <translation>Die Notizen sind jetzt automatisch. Schalten Sie Ansicht &gt; Automatische Notizen aus, um eigene zu setzen; Ihre Notizen kommen so zurück, wie Sie sie verlassen haben.</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Rätsel</translation>
+    </message>
+    <message>
+        <source>Puzzle %1</source>
+        <translation>Rätsel %1</translation>
+    </message>
+    <message>
+        <source>history of moves</source>
+        <translation>Verlauf der Züge</translation>
+    </message>
+</context>
+<context>
+    <name>TBVNumberPad</name>
+    <message>
+        <source>Number pad</source>
+        <translation>Ziffernblock</translation>
+    </message>
+    <message>
+        <source>Number %1</source>
+        <translation>Zahl %1</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Numbers chosen now toggle marks</source>
+        <translation>Gewählte Zahlen setzen oder entfernen jetzt Notizen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
 </context>
 <context>
     <name>TBVPrompter</name>
     <message>
         <source>File already exists. Do you want override it?</source>
         <translation>Die Datei existiert bereits. Soll sie überschrieben werden?</translation>
+    </message>
+</context>
+<context>
+    <name>TBVQtPrompter</name>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Speichern…</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
     </message>
 </context>
 <context>
@@ -1693,10 +1743,6 @@ Alle Rechte vorbehalten.</translation>
         <translation>Zwischen Zahlen und Notizen wechseln</translation>
     </message>
     <message>
-        <source>Do you want to save changes?</source>
-        <translation>Möchten Sie die Änderungen speichern?</translation>
-    </message>
-    <message>
         <source>Save As</source>
         <translation>Speichern unter</translation>
     </message>
@@ -1707,6 +1753,46 @@ Alle Rechte vorbehalten.</translation>
     <message>
         <source>Sudoku files (*.sud)</source>
         <translation>Sudoku-Dateien (*.sud)</translation>
+    </message>
+    <message>
+        <source>Restart the puzzle? Your numbers and marks are cleared; Undo brings them back.</source>
+        <translation>Rätsel neu beginnen? Ihre Zahlen und Notizen werden gelöscht; Rückgängig bringt sie zurück.</translation>
+    </message>
+    <message>
+        <source>No mistakes so far.</source>
+        <translation>Bisher kein Fehler.</translation>
+    </message>
+    <message>
+        <source>New &amp;Empty Grid</source>
+        <translation>Neues &amp;leeres Spielfeld</translation>
+    </message>
+    <message>
+        <source>Type in a puzzle, from a newspaper for example</source>
+        <translation>Ein Rätsel eingeben, etwa aus der Zeitung</translation>
+    </message>
+    <message>
+        <source>Show &amp;Impossible Marks</source>
+        <translation>&amp;Unmögliche Notizen zeigen</translation>
+    </message>
+    <message>
+        <source>Show Mis&amp;takes</source>
+        <translation>&amp;Fehler zeigen</translation>
+    </message>
+    <message>
+        <source>Mark numbers that are not the solution (counts as help)</source>
+        <translation>Zahlen markieren, die nicht die Lösung sind (zählt als Hilfe)</translation>
+    </message>
+    <message>
+        <source>Quit? The game in play will be lost.</source>
+        <translation>Beenden? Das laufende Spiel geht verloren.</translation>
+    </message>
+    <message>
+        <source>Start a new puzzle? The game in play will be lost.</source>
+        <translation>Ein neues Rätsel beginnen? Das laufende Spiel geht verloren.</translation>
+    </message>
+    <message>
+        <source>Clear the grid and type in a new puzzle? This puzzle will be lost.</source>
+        <translation>Spielfeld leeren und ein neues Rätsel eingeben? Dieses Rätsel geht verloren.</translation>
     </message>
 </context>
 <context>
@@ -1788,16 +1874,8 @@ Alle Rechte vorbehalten.</translation>
         <translation>Falsche Zahl</translation>
     </message>
     <message>
-        <source>Backgroud Color</source>
-        <translation>Hintergrundfarbe</translation>
-    </message>
-    <message>
         <source>Hint Color</source>
         <translation>Tippfarbe</translation>
-    </message>
-    <message>
-        <source>Enable Assitance</source>
-        <translation>Hilfen einschalten</translation>
     </message>
     <message>
         <source>&amp;Fill Last Number</source>
@@ -1863,6 +1941,18 @@ Alle Rechte vorbehalten.</translation>
         <source>Ve&amp;ry Hard</source>
         <translation>Sehr sch&amp;wer</translation>
     </message>
+    <message>
+        <source>Number pad</source>
+        <translation>Ziffernblock</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Enable Assistance</source>
+        <translation>Hilfen einschalten</translation>
+    </message>
 </context>
 <context>
     <name>TfmPreview</name>
@@ -1926,10 +2016,6 @@ Alle Rechte vorbehalten.</translation>
         <translation>Durchschnitt</translation>
     </message>
     <message>
-        <source>Unaided: solved without Hint, Reveal, Solve Puzzle or Check Solution.</source>
-        <translation>Ohne Hilfe: gelöst ohne Tipp, Aufdecken, Rätsel lösen oder Lösung prüfen.</translation>
-    </message>
-    <message>
         <source>&amp;Reset...</source>
         <translation>&amp;Zurücksetzen...</translation>
     </message>
@@ -1945,16 +2031,16 @@ Alle Rechte vorbehalten.</translation>
         <source>Earlier records, from versions whose levels differed only in the number of givens:</source>
         <translation>Frühere Bestleistungen, aus Versionen, deren Stufen sich nur in der Zahl der Vorgaben unterschieden:</translation>
     </message>
+    <message>
+        <source>Solved: finished by you (Solve Puzzle does not count). Unaided: without Hint, Reveal, Explain, Check Solution or Show Mistakes.</source>
+        <translation>Gelöst: von Ihnen beendet (Rätsel lösen zählt nicht). Ohne Hilfe: ohne Tipp, Aufdecken, Erklären, Lösung prüfen oder Fehler zeigen.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGreetings</name>
     <message>
         <source>Greetings</source>
         <translation>Glückwunsch</translation>
-    </message>
-    <message>
-        <source>Congratulation!</source>
-        <translation>Herzlichen Glückwunsch!</translation>
     </message>
     <message>
         <source>You solved the puzzle!</source>
@@ -1975,6 +2061,10 @@ Alle Rechte vorbehalten.</translation>
     <message>
         <source> - a new best for %1!</source>
         <translation> – neue Bestzeit für %1!</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Herzlichen Glückwunsch!</translation>
     </message>
 </context>
 </TS>

@@ -891,10 +891,6 @@
 <context>
     <name>TBVGame</name>
     <message>
-        <source>Brevikon Sudoku Puzzle </source>
-        <translation>Grille Brevikon Sudoku </translation>
-    </message>
-    <message>
         <source>Brevikon Sudoku [ %1 ]</source>
         <translation>Brevikon Sudoku [ %1 ]</translation>
     </message>
@@ -1055,12 +1051,66 @@ La partie continue ; nouvel essai à la prochaine modification.</translation>
         <source>The records could not be read (%1). They start anew; the old file was removed.</source>
         <translation>Les records n’ont pas pu être lus (%1). Ils repartent de zéro ; l’ancien fichier a été supprimé.</translation>
     </message>
+    <message>
+        <source>Brevikon Sudoku Puzzle %1</source>
+        <translation>Brevikon Sudoku – Grille %1</translation>
+    </message>
+    <message>
+        <source>The marks are automatic now. Turn off View &gt; Auto Marks to make your own; your marks come back as you left them.</source>
+        <translation>Les notes sont automatiques pour l&apos;instant. Désactivez Affichage &gt; Notes automatiques pour poser les vôtres ; vos notes reviennent telles que vous les avez laissées.</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>Puzzle %1</source>
+        <translation>Grille %1</translation>
+    </message>
+    <message>
+        <source>history of moves</source>
+        <translation>historique des coups</translation>
+    </message>
+</context>
+<context>
+    <name>TBVNumberPad</name>
+    <message>
+        <source>Number pad</source>
+        <translation>Pavé numérique</translation>
+    </message>
+    <message>
+        <source>Number %1</source>
+        <translation>Chiffre %1</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Numbers chosen now toggle marks</source>
+        <translation>Les chiffres choisis posent ou retirent maintenant des notes</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
 </context>
 <context>
     <name>TBVPrompter</name>
     <message>
         <source>File already exists. Do you want override it?</source>
         <translation>Le fichier existe déjà. Voulez-vous le remplacer ?</translation>
+    </message>
+</context>
+<context>
+    <name>TBVQtPrompter</name>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Enregistrer…</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Abandonner</translation>
     </message>
 </context>
 <context>
@@ -1693,10 +1743,6 @@ Tous droits réservés.</translation>
         <translation>Basculer entre chiffres et notes</translation>
     </message>
     <message>
-        <source>Do you want to save changes?</source>
-        <translation>Voulez-vous enregistrer les modifications ?</translation>
-    </message>
-    <message>
         <source>Save As</source>
         <translation>Enregistrer sous</translation>
     </message>
@@ -1707,6 +1753,46 @@ Tous droits réservés.</translation>
     <message>
         <source>Sudoku files (*.sud)</source>
         <translation>Fichiers Sudoku (*.sud)</translation>
+    </message>
+    <message>
+        <source>Restart the puzzle? Your numbers and marks are cleared; Undo brings them back.</source>
+        <translation>Recommencer la grille ? Vos chiffres et vos notes sont effacés ; Annuler les rend.</translation>
+    </message>
+    <message>
+        <source>No mistakes so far.</source>
+        <translation>Aucune erreur pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>New &amp;Empty Grid</source>
+        <translation>Nouvelle grille &amp;vide</translation>
+    </message>
+    <message>
+        <source>Type in a puzzle, from a newspaper for example</source>
+        <translation>Saisir une grille, d&apos;un journal par exemple</translation>
+    </message>
+    <message>
+        <source>Show &amp;Impossible Marks</source>
+        <translation>Montrer les notes &amp;impossibles</translation>
+    </message>
+    <message>
+        <source>Show Mis&amp;takes</source>
+        <translation>Montrer les &amp;erreurs</translation>
+    </message>
+    <message>
+        <source>Mark numbers that are not the solution (counts as help)</source>
+        <translation>Marquer les chiffres qui ne sont pas la solution (compte comme aide)</translation>
+    </message>
+    <message>
+        <source>Quit? The game in play will be lost.</source>
+        <translation>Quitter ? La partie en cours sera perdue.</translation>
+    </message>
+    <message>
+        <source>Start a new puzzle? The game in play will be lost.</source>
+        <translation>Commencer une nouvelle grille ? La partie en cours sera perdue.</translation>
+    </message>
+    <message>
+        <source>Clear the grid and type in a new puzzle? This puzzle will be lost.</source>
+        <translation>Vider la grille et saisir une nouvelle grille ? Cette grille sera perdue.</translation>
     </message>
 </context>
 <context>
@@ -1788,16 +1874,8 @@ Tous droits réservés.</translation>
         <translation>Chiffre faux</translation>
     </message>
     <message>
-        <source>Backgroud Color</source>
-        <translation>Couleur de fond</translation>
-    </message>
-    <message>
         <source>Hint Color</source>
         <translation>Couleur d&apos;indice</translation>
-    </message>
-    <message>
-        <source>Enable Assitance</source>
-        <translation>Activer l&apos;aide</translation>
     </message>
     <message>
         <source>&amp;Fill Last Number</source>
@@ -1863,6 +1941,18 @@ Tous droits réservés.</translation>
         <source>Ve&amp;ry Hard</source>
         <translation>Très diffi&amp;cile</translation>
     </message>
+    <message>
+        <source>Number pad</source>
+        <translation>Pavé numérique</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Couleur de fond</translation>
+    </message>
+    <message>
+        <source>Enable Assistance</source>
+        <translation>Activer l&apos;aide</translation>
+    </message>
 </context>
 <context>
     <name>TfmPreview</name>
@@ -1926,10 +2016,6 @@ Tous droits réservés.</translation>
         <translation>Temps moyen</translation>
     </message>
     <message>
-        <source>Unaided: solved without Hint, Reveal, Solve Puzzle or Check Solution.</source>
-        <translation>Sans aide : résolue sans Indice, Révéler, Résoudre la grille ni Vérifier la solution.</translation>
-    </message>
-    <message>
         <source>&amp;Reset...</source>
         <translation>&amp;Réinitialiser...</translation>
     </message>
@@ -1945,16 +2031,16 @@ Tous droits réservés.</translation>
         <source>Earlier records, from versions whose levels differed only in the number of givens:</source>
         <translation>Records antérieurs, des versions dont les niveaux ne différaient que par le nombre de chiffres de départ :</translation>
     </message>
+    <message>
+        <source>Solved: finished by you (Solve Puzzle does not count). Unaided: without Hint, Reveal, Explain, Check Solution or Show Mistakes.</source>
+        <translation>Résolues : terminées par vous (Résoudre la grille ne compte pas). Sans aide : sans Indice, Révéler, Expliquer, Vérifier la solution ni Montrer les erreurs.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGreetings</name>
     <message>
         <source>Greetings</source>
         <translation>Félicitations</translation>
-    </message>
-    <message>
-        <source>Congratulation!</source>
-        <translation>Félicitations !</translation>
     </message>
     <message>
         <source>You solved the puzzle!</source>
@@ -1975,6 +2061,10 @@ Tous droits réservés.</translation>
     <message>
         <source> - a new best for %1!</source>
         <translation> – nouveau record en %1 !</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Félicitations !</translation>
     </message>
 </context>
 </TS>

@@ -15,7 +15,7 @@ TEST(GreetingsTest, LooksLikeTheGameAndCongratulates) {
     EXPECT_EQ(frm.GradientType(), gtDiagonal);
     EXPECT_EQ(frm.ColorFrom(), 0xFFF0F0u);
     EXPECT_EQ(frm.ColorTo(), 0xFFC6C6u);
-    EXPECT_EQ(frm.Label1->text(), "Congratulation!");
+    EXPECT_EQ(frm.Label1->text(), "Congratulations!");
     EXPECT_EQ(frm.Label2->text(), "You solved the puzzle!");
     EXPECT_TRUE(frm.Label1->font().bold());
     EXPECT_EQ(frm.Label1->font().pointSize(), 12);

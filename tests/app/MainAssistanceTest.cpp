@@ -58,6 +58,8 @@ TEST_F(MainTest, HintAndRevealNeedAssistance) {
 TEST_F(MainTest, AutoMarksAndClearMarks) {
     Start();
     Main->Game().Open(WritePuzzle("a.sud", Mask27));
+    Select(1, 2);
+    ChooseFromPopup(9, Qt::ControlModifier);  // a mark of the player's
     Act("mmiShowAllMarks")->trigger();
     EXPECT_TRUE(Act("aliShowAllMarks")->isChecked());
     EXPECT_TRUE(Act("mmiShowAllMarks")->isChecked());
@@ -65,6 +67,22 @@ TEST_F(MainTest, AutoMarksAndClearMarks) {
     EXPECT_TRUE(Model().GetCell(1, 2).Marks.Contains(1));
     EXPECT_FALSE(Model().GetCell(1, 2).Marks.Contains(2));
 
+    // While the marks are automatic, Clear Marks says why it waits.
+    Prompter.Buttons.push_back(QMessageBox::Yes);
+    Act("aliClearMarks")->trigger();
+    EXPECT_FALSE(Model().GetCell(1, 2).Marks.Empty());
+    ASSERT_EQ(Prompter.Messages().size(), 2);
+    EXPECT_TRUE(Prompter.Messages().at(1).startsWith("The marks are automatic now."));
+    EXPECT_TRUE(Act("aliShowAllMarks")->isChecked());
+    Prompter.Asked.clear();
+
+    // Off again: the player's own mark is back, and Clear Marks clears it.
+    Act("aliShowAllMarks")->trigger();
+    EXPECT_FALSE(Act("mmiShowAllMarks")->isChecked());
+    EXPECT_FALSE(Model().ShowMarks());
+    EXPECT_EQ(
+        std::vector<int>(Model().GetCell(1, 2).Marks.begin(), Model().GetCell(1, 2).Marks.end()),
+        std::vector<int>({9}));
     Prompter.Buttons.push_back(QMessageBox::No);
     Act("aliClearMarks")->trigger();
     EXPECT_FALSE(Model().GetCell(1, 2).Marks.Empty());
@@ -73,11 +91,6 @@ TEST_F(MainTest, AutoMarksAndClearMarks) {
     EXPECT_TRUE(Model().GetCell(1, 2).Marks.Empty());
     EXPECT_EQ(Prompter.Messages(),
               QStringList({"Clear all pencil marks?", "Clear all pencil marks?"}));
-    EXPECT_TRUE(Act("aliShowAllMarks")->isChecked());
-
-    Act("aliShowAllMarks")->trigger();
-    EXPECT_FALSE(Act("mmiShowAllMarks")->isChecked());
-    EXPECT_FALSE(Model().ShowMarks());
 }
 
 TEST_F(MainTest, BookmarksKeepAndRestorePositions) {
@@ -166,6 +179,15 @@ TEST_F(MainTest, ExplainWorksWithoutAssistanceAndShowsItsSentenceUnderTheGrid) {
     Act("aliExplain")->trigger();
     EXPECT_TRUE(sentence->isVisible());
     EXPECT_TRUE(sentence->text().startsWith("Look at ")) << sentence->text().toStdString();
+    // The sentence never lies over the grid, whatever the window's size.
+    for (const QSize size : {Main->size(), QSize(800, 760), QSize(1600, 1200), QSize(420, 400)}) {
+        Main->resize(size);
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(size.width());
+        EXPECT_FALSE(sentence->geometry().intersects(Grid().geometry()));
+        EXPECT_GE(sentence->geometry().top(), Grid().geometry().bottom());
+        EXPECT_LE(sentence->geometry().bottom(), sentence->parentWidget()->height());
+    }
     Act("aliExplain")->trigger();
     EXPECT_TRUE(sentence->text().contains("Full House")) << sentence->text().toStdString();
     Act("aliExplain")->trigger();  // the move: one of the two empty cells is filled
@@ -174,6 +196,7 @@ TEST_F(MainTest, ExplainWorksWithoutAssistanceAndShowsItsSentenceUnderTheGrid) {
     EXPECT_TRUE(Prompter.Messages().isEmpty());
 
     // Not while a puzzle is typed in.
+    Prompter.Buttons.push_back(QMessageBox::Yes);
     Act("aliNew")->trigger();
     Act("aliSettingUp")->trigger();
     EXPECT_FALSE(Act("aliExplain")->isEnabled());

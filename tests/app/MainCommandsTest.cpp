@@ -83,7 +83,7 @@ TEST_F(MainTest, SaveAsAddsTheExtensionAndAsksBeforeOverwriting) {
     Act("aliSaveAs")->trigger();
     const QString abc = Temp.filePath("abc.sud");
     ASSERT_TRUE(QFileInfo::exists(abc));
-    EXPECT_EQ(Main->windowTitle(), "Brevikon Sudoku Puzzle abc.sud");
+    EXPECT_EQ(Main->windowTitle(), "Brevikon Sudoku [ abc.sud ]");
     EXPECT_EQ(FileName(), "abc.sud");
     EXPECT_TRUE(Prompter.Messages().isEmpty());
     const QByteArray saved = ReadAll(abc);
@@ -103,7 +103,7 @@ TEST_F(MainTest, SaveAsAddsTheExtensionAndAsksBeforeOverwriting) {
     Prompter.Buttons.push_back(QMessageBox::Yes);
     Act("aliSaveAs")->trigger();
     EXPECT_NE(ReadAll(abc), saved);
-    EXPECT_EQ(Main->windowTitle(), "Brevikon Sudoku Puzzle abc.sud");
+    EXPECT_EQ(Main->windowTitle(), "Brevikon Sudoku [ abc.sud ]");
 }
 
 // The save question on closing, by its answers.
@@ -132,13 +132,17 @@ TEST_F(MainTest, CloseQueryBranches) {
         Prompter.Buttons.clear();
         Prompter.FileNames.clear();
         ForgetSavedGame();
+        // With auto save on closing asks nothing (below); off, it asks.
+        Store("Auto Save", 0);
         Start();
         const QString path = WritePuzzle("q.sud", Mask27);
         const QString target = Temp.filePath("target.sud");
         QFile::remove(target);
         Main->Game().Open(path);
         if (!c.FromFile) {
-            Act("aliNew")->trigger();  // an empty grid without a file
+            Prompter.Buttons.push_back(QMessageBox::Yes);  // clear the grid
+            Act("aliNew")->trigger();                      // an empty grid without a file
+            Prompter.Asked.clear();
         }
         const QByteArray before = ReadAll(path);
         if (c.Changed) {
@@ -154,7 +158,7 @@ TEST_F(MainTest, CloseQueryBranches) {
         Main->close();
         ASSERT_EQ(Prompter.Messages().size(), c.Answer ? 1 : 0);
         if (c.Answer) {
-            EXPECT_EQ(Prompter.Messages().front(), "Do you want to save changes?");
+            EXPECT_EQ(Prompter.Messages().front(), "Quit? The game in play will be lost.");
         }
         EXPECT_EQ(!Main->isVisible(), c.Closes);
         const bool wrote = c.FromFile ? ReadAll(path) != before : QFileInfo::exists(target);
@@ -162,7 +166,19 @@ TEST_F(MainTest, CloseQueryBranches) {
     }
 }
 
+TEST_F(MainTest, WithAutoSaveClosingAsksNothingAndKeepsTheGame) {
+    Start();
+    Main->Game().Open(WritePuzzle("kept.sud", Mask27));
+    Select(1, 2);
+    ChooseFromPopup(1);
+    Main->close();
+    EXPECT_TRUE(Prompter.Messages().isEmpty());
+    EXPECT_FALSE(Main->isVisible());
+    EXPECT_TRUE(QFileInfo::exists(Temp.filePath("resume.json")));
+}
+
 TEST_F(MainTest, ExitAsksOnceAndSavesToTheKnownFile) {
+    Store("Auto Save", 0);
     Start();
     const QString path = WritePuzzle("exit.sud", Mask27);
     Main->Game().Open(path);
@@ -192,7 +208,9 @@ TEST_F(MainTest, NewPuzzleTakesFromTheStock) {
     EXPECT_EQ(Panel(1), "27/54");
     EXPECT_EQ(Number(1, 1), 2);
     EXPECT_EQ(Number(1, 2), 0);
-    EXPECT_EQ(Main->windowTitle(), "Brevikon Sudoku");
+    // Titled by its givens, as every puzzle without a file is.
+    EXPECT_TRUE(Main->windowTitle().startsWith("Brevikon Sudoku Puzzle "))
+        << Main->windowTitle().toStdString();
     EXPECT_TRUE(FileName().isEmpty());
     EXPECT_FALSE(Act("aliSave")->isEnabled());
     EXPECT_FALSE(Main->Game().Changed());
@@ -209,7 +227,7 @@ TEST_F(MainTest, NewPuzzleTakesFromTheStock) {
         std::count_if(numbers.begin(), numbers.end(), [](auto n) { return n != 0; });
     Act("aliGenerate")->trigger();
     EXPECT_FALSE(Main->Game().Busy());
-    EXPECT_EQ(Main->windowTitle(), "Brevikon Sudoku");
+    EXPECT_TRUE(Main->windowTitle().startsWith("Brevikon Sudoku Puzzle "));
     EXPECT_EQ(Panel(1), QString("%1/%2").arg(givens).arg(81 - givens));
     EXPECT_TRUE(Prompter.Messages().isEmpty());
 }
@@ -263,18 +281,34 @@ TEST_F(MainTest, NewPuzzleGeneratesWhenTheStockIsEmpty) {
     EXPECT_TRUE(Prompter.Messages().isEmpty()) << Prompter.Messages().join("|").toStdString();
 }
 
-TEST_F(MainTest, ClearGridAndRestart) {
+TEST_F(MainTest, ClearGridAndRestartAskFirstAndRestartIsUndone) {
     Start();
     Main->Game().Open(WritePuzzle("c.sud", Mask27));
     Select(1, 2);
     ChooseFromPopup(1);
 
+    // Restart is there without assistance; it asks, and Cancel keeps all.
+    EXPECT_TRUE(Act("aliRestart")->isVisible());
+    Prompter.Buttons.push_back(QMessageBox::Cancel);
     Act("aliRestart")->trigger();
+    EXPECT_EQ(Number(1, 2), 1);
+    ASSERT_EQ(Prompter.Messages().size(), 1);
+    EXPECT_TRUE(Prompter.Messages().front().startsWith("Restart the puzzle?"));
+    Act("aliRestart")->trigger();  // the default answer restarts
     EXPECT_EQ(Number(1, 2), 0);
     EXPECT_EQ(Number(1, 1), 2);
     EXPECT_TRUE(Main->Game().ClockRunning());
     EXPECT_EQ(Panel(1), "27/54");
+    Act("aliUndo")->trigger();
+    EXPECT_EQ(Number(1, 2), 1);
+    Prompter.Asked.clear();
 
+    // Clear Grid says the puzzle goes; Cancel (the default) keeps it.
+    Act("aliNew")->trigger();
+    EXPECT_EQ(Prompter.Messages(),
+              QStringList({"Clear the grid and type in a new puzzle? This puzzle will be lost."}));
+    EXPECT_EQ(Number(1, 1), 2);
+    Prompter.Buttons.push_back(QMessageBox::Yes);
     Act("aliNew")->trigger();
     EXPECT_EQ(Number(1, 1), 0);
     EXPECT_EQ(Main->windowTitle(), "Brevikon Sudoku");
@@ -288,7 +322,9 @@ TEST_F(MainTest, SetupTypesAPuzzleAndLeavingItSolvesIt) {
     Start();
     Main->Game().Open(WritePuzzle("s.sud", MaskNearlyDone));
     EXPECT_TRUE(Act("aliHint")->isVisible());
+    Prompter.Buttons.push_back(QMessageBox::Yes);
     Act("aliNew")->trigger();
+    Prompter.Asked.clear();
 
     Act("aliSettingUp")->trigger();
     EXPECT_EQ(Model().State(), ssSetup);
@@ -339,7 +375,8 @@ TEST_F(MainTest, SolveAndCheckSolution) {
     Select(1, 1);
     ChooseFromPopup(2);
     Act("actCheckSolution")->trigger();
-    EXPECT_EQ(Prompter.Messages(), QStringList({"Correct solution!"}));
+    // One cell is still empty: no mistakes, but no solution yet.
+    EXPECT_EQ(Prompter.Messages(), QStringList({"No mistakes so far."}));
     Act("aliClear")->trigger();
     Prompter.Asked.clear();
 

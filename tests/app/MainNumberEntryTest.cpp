@@ -3,10 +3,12 @@
 #include <QAccessible>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QToolButton>
 
 #include "CvCellGeometry.h"
 #include "CvGridAccessible.h"
 #include "MainTestFixture.h"
+#include "NumberPad.h"
 
 namespace {
 
@@ -330,4 +332,69 @@ TEST_F(MainTest, AFullButWrongGridSaysSoAndTheClockRuns) {
     ChooseFromPopup(1);
     ASSERT_EQ(Prompter.Asked.size(), 1);
     EXPECT_EQ(Prompter.Asked[0].Kind, "exec");
+}
+
+namespace {
+
+// Every cell's number and marks, as the player sees the grid.
+std::vector<std::pair<int, std::vector<int>>> SeenGrid(const TCvSudokuBase& Model) {
+    std::vector<std::pair<int, std::vector<int>>> grid;
+    for (int r = 1; r <= 9; ++r) {
+        for (int c = 1; c <= 9; ++c) {
+            const TCvCellData& cell = Model.GetCell(r, c);
+            grid.emplace_back(cell.Number, std::vector<int>(cell.Marks.begin(), cell.Marks.end()));
+        }
+    }
+    return grid;
+}
+
+}  // namespace
+
+TEST_F(MainTest, UndoTakesBackTypedMarksOneByOne) {
+    Start();
+    Main->Game().Open(WritePuzzle("m.sud", Mask27));
+    Select(1, 2);
+    QTest::keyClick(Main.get(), Qt::Key_3);
+    const auto beforeMarks = SeenGrid(Model());
+    Select(1, 3);
+    QTest::keyClick(Main.get(), Qt::Key_4, Qt::ControlModifier);
+    const auto oneMark = SeenGrid(Model());
+    QTest::keyClick(Main.get(), Qt::Key_8, Qt::ControlModifier);
+    ASSERT_NE(SeenGrid(Model()), oneMark);
+    EXPECT_EQ(Act("aliUndo")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    ASSERT_TRUE(Act("aliUndo")->isEnabled());
+    Act("aliUndo")->trigger();
+    EXPECT_EQ(SeenGrid(Model()), oneMark);
+    Act("aliUndo")->trigger();
+    EXPECT_EQ(SeenGrid(Model()), beforeMarks);
+    EXPECT_EQ(Number(1, 2), 3);  // the number before the marks stays
+    Act("aliRedo")->trigger();
+    EXPECT_EQ(SeenGrid(Model()), oneMark);
+}
+
+TEST_F(MainTest, TheNumberPadEntersNumbersMarksAndClears) {
+    Start();
+    Main->Game().Open(WritePuzzle("p.sud", Mask27));
+    Main->SetNumberInput(niPad);
+    ClickCell(1, 2);
+    auto* pad = Main->findChild<TBVNumberPad*>();
+    ASSERT_NE(pad, nullptr);
+    EXPECT_TRUE(pad->isVisible());
+    EXPECT_GE(pad->NumberButton(5)->width(), 44);  // a finger's width
+    pad->NumberButton(5)->click();
+    EXPECT_EQ(Number(1, 2), 5);
+    EXPECT_FALSE(pad->isVisible());
+
+    ClickCell(1, 3);
+    pad->MarksButton()->click();
+    pad->NumberButton(2)->click();
+    pad->NumberButton(7)->click();
+    EXPECT_TRUE(pad->isVisible());  // it stays for more marks
+    EXPECT_TRUE(Model().GetCell(1, 3).Marks.Contains(2));
+    EXPECT_TRUE(Model().GetCell(1, 3).Marks.Contains(7));
+    pad->close();
+
+    ClickCell(1, 2);
+    pad->ClearButton()->click();
+    EXPECT_EQ(Number(1, 2), 0);
 }

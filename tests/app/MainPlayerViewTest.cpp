@@ -26,6 +26,8 @@ TEST_F(MainTest, ViewTicksAreStoredAndReachTheGrid) {
         {"aliHighlight", "Highlight", [this] { return Grid().Highlight(); }},
         {"aliShowConflicts", "Show Conflicts", [this] { return Grid().ShowConflicts(); }},
         {"aliMarksInPlace", "Marks In Place", [this] { return Grid().MarksInPlace(); }},
+        {"aliShowImpossibleMarks", "Show Impossible Marks",
+         [this] { return Grid().ShowImpossibleMarks(); }},
     };
     for (const Tick& tick : ticks) {
         SCOPED_TRACE(tick.Action);
@@ -138,7 +140,7 @@ TEST_F(MainTest, CopyAndPasteUseLinesAsSeen) {
     Act("aliPastePuzzle")->trigger();
     ASSERT_EQ(Prompter.Messages().size(), 2);
     EXPECT_EQ(Prompter.Messages().at(0), "The puzzle has more than one solution. Play it anyway?");
-    EXPECT_EQ(Prompter.Messages().at(1), "Do you want to save changes?");
+    EXPECT_EQ(Prompter.Messages().at(1), "Start a new puzzle? The game in play will be lost.");
     EXPECT_EQ(Main->Game().GivensLine(), several);
 }
 
@@ -188,12 +190,21 @@ TEST_F(MainTest, TheWindowNeverHidesANumberButton) {
 TEST_F(MainTest, FileDialogsStartInTheFolderLastUsedElseTheDocuments) {
     Start();
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // A documents folder the desktop names but nobody made: home instead,
+    // and Save As proposes a real name there, never the folder's.
+    QDir(documents).removeRecursively();
     Act("aliOpen")->trigger();
     EXPECT_EQ(Prompter.Asked.back().Kind, "open");
-    EXPECT_EQ(Prompter.Asked.back().Text, documents);
+    EXPECT_EQ(Prompter.Asked.back().Text, QDir::homePath());
     Act("aliSaveAs")->trigger();
     EXPECT_EQ(Prompter.Asked.back().Kind, "save");
-    EXPECT_TRUE(Prompter.Asked.back().Text.startsWith(documents))
+    EXPECT_EQ(QFileInfo(Prompter.Asked.back().Text).absolutePath(), QDir::homePath());
+    EXPECT_TRUE(QFileInfo(Prompter.Asked.back().Text).fileName().startsWith("Puzzle "))
+        << Prompter.Asked.back().Text.toStdString();
+    EXPECT_TRUE(Prompter.Asked.back().Text.endsWith(".sud"));
+    ASSERT_TRUE(QDir().mkpath(documents));
+    Act("aliSaveAs")->trigger();
+    EXPECT_TRUE(Prompter.Asked.back().Text.startsWith(documents + "/Puzzle "))
         << Prompter.Asked.back().Text.toStdString();
 
     const QString file = WritePuzzle("used.sud", Mask27);

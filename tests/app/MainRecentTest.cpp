@@ -71,7 +71,8 @@ TEST_F(MainRecentTest, MostRecentFirstWithNumberedCaptions) {
     ChooseFromPopup(1);
     Prompter.Buttons.push_back(QMessageBox::No);
     Menu("mmiRecent")->actions().front()->trigger();
-    EXPECT_EQ(Prompter.Messages(), QStringList({"Do you want to save changes?"}));
+    EXPECT_EQ(Prompter.Messages(),
+              QStringList({"Start a new puzzle? The game in play will be lost."}));
     Prompter.Asked.clear();
     EXPECT_EQ(Number(1, 2), 0);
     EXPECT_EQ(Main->windowTitle(), "Brevikon Sudoku [ b.sud ]");
@@ -169,7 +170,7 @@ TEST_F(MainRecentTest, StartReadsTheListAndLoadsTheTopEntry) {
     Store("Load On Start", 0);
     Start();
     EXPECT_EQ(Main->RecentFiles(), QStringList({f[1], f[0]}));
-    EXPECT_EQ(Main->windowTitle(), "Brevikon Sudoku");
+    EXPECT_TRUE(Main->windowTitle().startsWith("Brevikon Sudoku Puzzle "));
     EXPECT_TRUE(FileName().isEmpty());
     EXPECT_EQ(Main->Game().PuzzleLevel(), dlMedium);
     TearDown();
@@ -184,7 +185,7 @@ TEST_F(MainRecentTest, StartReadsTheListAndLoadsTheTopEntry) {
     Store("Recent", 2);
     Start();
     EXPECT_EQ(Main->RecentFiles(), QStringList({f[2], f[1]}));
-    EXPECT_EQ(Main->windowTitle(), "Brevikon Sudoku");
+    EXPECT_TRUE(Main->windowTitle().startsWith("Brevikon Sudoku Puzzle "));
     EXPECT_TRUE(Prompter.Asked.empty());
 }
 
@@ -192,7 +193,9 @@ TEST_F(MainRecentTest, AnEntryWhoseFileIsGoneSaysSoAndStays) {
     Start();
     const QString path = File("lost.sud");
     Main->Game().Open(path);
+    Prompter.Buttons.push_back(QMessageBox::Yes);
     Act("aliNew")->trigger();
+    Prompter.Asked.clear();
     QFile::remove(path);
     Menu("mmiRecent")->actions().front()->trigger();
     EXPECT_EQ(Prompter.Messages(), QStringList({"File not found " + path + "!"}));

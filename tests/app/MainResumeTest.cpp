@@ -44,8 +44,8 @@ protected:
 
 }  // namespace
 
-// Closed in the middle of a puzzle (No to the save question) and started
-// again: the same puzzle with its moves, marks, history and level.
+// Closed in the middle of a puzzle (with auto save on nothing is asked) and
+// started again: the same puzzle with its moves, marks, history and level.
 TEST_F(MainResumeTest, ClosingAndStartingAgainBringsTheGameBack) {
     Start();
     ASSERT_EQ(Model().InitNumbers(), 27);  // the first start shows a puzzle
@@ -56,9 +56,8 @@ TEST_F(MainResumeTest, ClosingAndStartingAgainBringsTheGameBack) {
     Select(1, 3);
     ChooseFromPopup(9);
     Main->Game().SetElapsedMs(125000);
-    Prompter.Buttons.push_back(QMessageBox::No);
     Main->close();
-    ASSERT_EQ(Prompter.Messages(), QStringList({"Do you want to save changes?"}));
+    ASSERT_TRUE(Prompter.Messages().isEmpty());
     Main.reset();
     Prompter.Asked.clear();
 

@@ -84,8 +84,10 @@ TEST_F(MainStartupTest, ACommandLinePuzzleShowsOnlyItsGivensWithItsSolutionAnew)
     }
     EXPECT_EQ(givens, 27);
     EXPECT_EQ(Panel(1), "27/54");
-    // The puzzle has no file of its own: caption, file name, list untouched.
-    EXPECT_EQ(Main->windowTitle(), "Brevikon Sudoku");
+    // The puzzle has no file of its own: file name and list untouched; the
+    // caption names the file it came from.
+    EXPECT_TRUE(Main->windowTitle().startsWith("Brevikon Sudoku [ "))
+        << Main->windowTitle().toStdString();
     EXPECT_EQ(FileName(), QString());
     EXPECT_TRUE(Main->RecentFiles().isEmpty());
     EXPECT_FALSE(Main->Game().Changed());
@@ -252,7 +254,9 @@ TEST_F(MainStartupTest, PreviewAndPrintUseThePageOfThePuzzle) {
 
     // Print asks the print dialog; cancelled, nothing more happens. The same
     // page object serves every command.
+    Prompter.Buttons.push_back(QMessageBox::Yes);
     Act("aliNew")->trigger();
+    Prompter.Asked.clear();
     Act("aliPrint")->trigger();
     EXPECT_EQ(Prompter.Asked.back().Kind, "print");
     EXPECT_EQ(Main->findChildren<TfmPreview*>().size(), 1);

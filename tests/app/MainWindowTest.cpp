@@ -28,18 +28,19 @@ TEST_F(MainTest, MenusHoldTheirCommandsInOrder) {
     EXPECT_FALSE(Menu("mmiDebug")->menuAction()->isVisible());
 
     EXPECT_EQ(Entries(Menu("mmiFile")),
-              QStringList({"&New Puzzle", "New Puzzle at &Level", "&Open", "&Save", "Save &As...",
-                           "&Reopen", "-", "Print Pre&view", "&Print", "&Export PDF...",
-                           "Print &Booklet...", "-", "E&xit"}));
+              QStringList({"&New Puzzle", "New Puzzle at &Level", "New &Empty Grid", "&Open",
+                           "&Save", "Save &As...", "&Reopen", "-", "Print Pre&view", "&Print",
+                           "&Export PDF...", "Print &Booklet...", "-", "E&xit"}));
     EXPECT_EQ(Entries(Menu("mmiNewAtLevel")),
               QStringList({"Very Easy", "Easy", "Medium", "Hard", "Very Hard"}));
     EXPECT_EQ(
         Entries(Menu("mmiEdit")),
         QStringList({"&Undo", "&Redo", "-", "Add &Bookmark", "&Go To Bookmark", "&Clear Bookmarks",
                      "-", "Clear &Marks", "-", "Copy &Puzzle", "Copy Gri&d", "Pa&ste Puzzle"}));
-    EXPECT_EQ(Entries(Menu("mmiView")),
-              QStringList({"Auto &Marks", "Show &Timer", "Set&up", "-", "&Highlight",
-                           "Show &Conflicts", "Marks in &Place", "P&ause"}));
+    EXPECT_EQ(
+        Entries(Menu("mmiView")),
+        QStringList({"Auto &Marks", "Show &Timer", "Set&up", "-", "&Highlight", "Show &Conflicts",
+                     "Marks in &Place", "Show &Impossible Marks", "Show Mis&takes", "P&ause"}));
     EXPECT_EQ(
         Entries(Menu("mmiTools")),
         QStringList({"&Restart Puzzle", "&Hint", "E&xplain", "&Solve Puzzle", "&Check Solution",
@@ -126,7 +127,8 @@ TEST_F(MainTest, ToolBarOrderAndStartStates) {
         EXPECT_FALSE(NumberButton(n)->isChecked()) << n;
     }
     EXPECT_EQ(Act("tbInput")->toolTip(), "Switch between numbers and marks");
-    EXPECT_EQ(Main->windowTitle(), "Brevikon Sudoku");
+    // The first puzzle (from the stock) is titled by its givens.
+    EXPECT_TRUE(Main->windowTitle().startsWith("Brevikon Sudoku Puzzle "));
     // Every tool button fits on the bar.
     for (QAction* a : Find<QToolBar>("tbMain")->actions()) {
         if (QWidget* w = Find<QToolBar>("tbMain")->widgetForAction(a); w && a->isVisible()) {
@@ -196,6 +198,16 @@ TEST_F(MainTest, StatusPanelsAndTimer) {
     EXPECT_GT(bar.PanelWidth(2), 121);
     EXPECT_EQ(bar.PanelWidth(1), 50);
     EXPECT_EQ(bar.PanelWidth(3), 81);
+
+    // In a larger desktop font the clock and the count still fit whole.
+    Main->resize(425, Main->height());
+    QFont large = bar.font();
+    large.setPointSize(large.pointSize() + 4);
+    bar.setFont(large);
+    Main->resize(426, Main->height());
+    QCoreApplication::processEvents();
+    EXPECT_GE(bar.PanelWidth(3), bar.fontMetrics().horizontalAdvance(Panel(3)) + 7);
+    EXPECT_GE(bar.PanelWidth(1), bar.fontMetrics().horizontalAdvance(Panel(1)) + 7);
 
     Act("aliShowTimer")->trigger();
     EXPECT_FALSE(Find<QTimer>("tt")->isActive());

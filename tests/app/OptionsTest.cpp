@@ -116,7 +116,7 @@ TEST_F(OptionsTest, FirstStartShowsTheDefaults) {
     EXPECT_EQ(fm->rgNumbers->ItemIndex(), 1);
     EXPECT_EQ(fm->clcbNumberColor->Selected(), bvcolor::clBlack);
     EXPECT_EQ(fm->clcbInitColor->Selected(), bvcolor::clBlue);
-    EXPECT_EQ(fm->clcbHintNumberColor->Selected(), bvcolor::clRed);
+    EXPECT_EQ(fm->clcbHintNumberColor->Selected(), bvcolor::clGreen);
     EXPECT_EQ(fm->clcbWrongNumberColor->Selected(), bvcolor::clRed);
     EXPECT_EQ(fm->clcbBackgroundColor->Selected(), 0xFF00000Bu);
     EXPECT_EQ(fm->clcbBackgroundColor->currentText(), "Inactive Border");
@@ -141,7 +141,7 @@ TEST_F(OptionsTest, FirstStartShowsTheDefaults) {
     EXPECT_TRUE(fm->chkEnableSolution->isEnabled());
 
     EXPECT_FALSE(fm->btnApply->isEnabled());
-    EXPECT_FALSE(fm->btnCancel->isEnabled());
+    EXPECT_TRUE(fm->btnCancel->isEnabled());
 
     EXPECT_TRUE(fm->Settings() == TBVSettings{});
     EXPECT_TRUE(fm->ControlSettings() == TBVSettings{});
@@ -176,7 +176,7 @@ TEST_F(OptionsTest, SetSettingsFillsTheControlsAndTheRememberedCopy) {
     EXPECT_TRUE(fm->ControlSettings() == Changed());
     EXPECT_TRUE(fm->chkShowEnabled->isEnabled());
     EXPECT_FALSE(fm->btnApply->isEnabled());
-    EXPECT_FALSE(fm->btnCancel->isEnabled());
+    EXPECT_TRUE(fm->btnCancel->isEnabled());
 
     // Back to the defaults, the assistance group closing again.
     fm->SetSettings(TBVSettings{});
@@ -215,7 +215,7 @@ TEST_F(OptionsTest, ApplyStoresRemembersAndHandsTheSettingsBack) {
     QTest::mouseClick(fm->btnApply, Qt::LeftButton);
 
     EXPECT_FALSE(fm->btnApply->isEnabled());
-    EXPECT_FALSE(fm->btnCancel->isEnabled());
+    EXPECT_TRUE(fm->btnCancel->isEnabled());
     EXPECT_EQ(fm->result(), 0);  // still open
     EXPECT_TRUE(Prompter.Asked.empty());
     ASSERT_EQ(Handed.size(), 1u);
@@ -244,13 +244,13 @@ TEST_F(OptionsTest, CloseStoresEverythingEvenUnchangedAndClosesWithOk) {
     EXPECT_EQ(Stored("Recent"), "3");
     EXPECT_EQ(Stored("Background Color"), "4278190091");
     EXPECT_EQ(Stored("Assistance Level"), "3");
-    EXPECT_EQ(BVOpenSettingsStore()->allKeys().size(), 20);
+    EXPECT_EQ(BVOpenSettingsStore()->allKeys().size(), 22);
     ASSERT_EQ(Handed.size(), 1u);
     EXPECT_EQ(Handed.front().Recent, 3);
     EXPECT_EQ(Handed.front().NumbersInput(), niToolbar);
 }
 
-TEST_F(OptionsTest, CancelRestoresTheControlsFromTheStoreWithoutHandingBack) {
+TEST_F(OptionsTest, CancelClosesWithoutHandingBackAndRestoresTheControls) {
     Store({{"Number Color", 0x00FF00}, {"Difficulty", 1}});
     auto fm = Make();
     const TBVSettings before = fm->Settings();
@@ -271,8 +271,8 @@ TEST_F(OptionsTest, CancelRestoresTheControlsFromTheStoreWithoutHandingBack) {
     EXPECT_TRUE(fm->chkUseTimer->isChecked());
     EXPECT_EQ(fm->RecentMaxCount(), 5);
     EXPECT_FALSE(fm->btnApply->isEnabled());
-    EXPECT_FALSE(fm->btnCancel->isEnabled());
-    EXPECT_EQ(fm->result(), 0);
+    EXPECT_TRUE(fm->btnCancel->isEnabled());
+    EXPECT_EQ(fm->result(), QDialog::Rejected);  // closed
     EXPECT_TRUE(fm->Settings() == before);
     EXPECT_TRUE(Handed.empty());
     EXPECT_FALSE(BVOpenSettingsStore()->contains("Use Times"));
@@ -374,7 +374,7 @@ TEST_F(OptionsTest, UpdateButtonsWatchesEverySettingButRecentAndEnableSolution) 
         {"Number Color", [&] { fm->clcbNumberColor->SetSelected(bvcolor::clAqua); },
          [&] { fm->clcbNumberColor->SetSelected(bvcolor::clBlack); }},
         {"Hint Number Color", [&] { fm->clcbHintNumberColor->SetSelected(bvcolor::clAqua); },
-         [&] { fm->clcbHintNumberColor->SetSelected(bvcolor::clRed); }},
+         [&] { fm->clcbHintNumberColor->SetSelected(bvcolor::clGreen); }},
         {"Wrong Number Color", [&] { fm->clcbWrongNumberColor->SetSelected(bvcolor::clAqua); },
          [&] { fm->clcbWrongNumberColor->SetSelected(bvcolor::clRed); }},
         {"Background Color", [&] { fm->clcbBackgroundColor->SetSelected(bvcolor::clAqua); },
@@ -401,7 +401,7 @@ TEST_F(OptionsTest, UpdateButtonsWatchesEverySettingButRecentAndEnableSolution) 
         EXPECT_TRUE(fm->btnCancel->isEnabled());
         change.Undo();
         EXPECT_FALSE(fm->btnApply->isEnabled());
-        EXPECT_FALSE(fm->btnCancel->isEnabled());
+        EXPECT_TRUE(fm->btnCancel->isEnabled());
     }
 
     fm->chkEnableSolution->setChecked(true);

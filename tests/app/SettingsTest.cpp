@@ -50,6 +50,8 @@ TBVSettings Changed() {
     s.Highlight = false;
     s.ShowConflicts = false;
     s.MarksInPlace = false;
+    s.ShowImpossibleMarks = false;
+    s.ShowMistakes = true;
     return s;
 }
 
@@ -63,7 +65,7 @@ TEST_F(SettingsTest, AnEmptyStoreGivesTheDefaults) {
     EXPECT_EQ(s.Recent, 5);
     EXPECT_EQ(s.NumberColor, 0x00000000u);
     EXPECT_EQ(s.BackgroundColor, 0xFF00000Bu);
-    EXPECT_EQ(s.HintNumberColor, 0x000000FFu);
+    EXPECT_EQ(s.HintNumberColor, 0x00008000u);
     EXPECT_EQ(s.WrongNumberColor, 0x000000FFu);
     EXPECT_EQ(s.InitColor, 0x00FF0000u);
     EXPECT_EQ(s.HintColor, 0x00808080u);
@@ -104,11 +106,13 @@ TEST_F(SettingsTest, SaveWritesEveryValueUnderItsNameAndLoadReadsItBack) {
         {"Difficulty", "3"},
         {"Highlight", "0"},
         {"Show Conflicts", "0"},
-        {"Marks In Place", "0"}};
+        {"Marks In Place", "0"},
+        {"Show Impossible Marks", "0"},
+        {"Show Mistakes", "1"}};
     for (const auto& [name, value] : stored) {
         EXPECT_EQ(Stored(name), value) << name;
     }
-    EXPECT_EQ(BVOpenSettingsStore()->allKeys().size(), 20);
+    EXPECT_EQ(BVOpenSettingsStore()->allKeys().size(), 22);
     EXPECT_TRUE(BVLoadSettings() == s);
 }
 
@@ -141,7 +145,8 @@ TEST_F(SettingsTest, ValuesAreReadWhateverTheirFormAndBadOnesGiveTheDefault) {
         {"Number Color", "4294967296", {}},
         {"Show Enabled", "yes", {}},
         {"Use Times", "", {}},
-        {"Numbers", 2, {}},
+        {"Numbers", 2, [](TBVSettings& s) { s.Numbers = 2; }},  // the number pad
+        {"Numbers", 3, {}},
         {"Numbers", -1, {}},
         {"Numbers", "99999999999", {}},
         {"Recent", 11, {}},
@@ -199,6 +204,8 @@ TEST_F(SettingsTest, AFileWrittenByTheEarlierDialogReadsTheSame) {
     // The View menu's ticks came later: missing, they read as their defaults.
     TBVSettings expected = Changed();
     expected.Highlight = expected.ShowConflicts = expected.MarksInPlace = true;
+    expected.ShowImpossibleMarks = true;
+    expected.ShowMistakes = false;
     EXPECT_TRUE(BVLoadSettings() == expected);
 }
 
@@ -227,6 +234,8 @@ TEST_F(SettingsTest, EverySettingCountsAsAChangeAndOnlyTheReopenLimitSkipsApply)
         {"Highlight", [](TBVSettings& s) { s.Highlight = false; }},
         {"ShowConflicts", [](TBVSettings& s) { s.ShowConflicts = false; }},
         {"MarksInPlace", [](TBVSettings& s) { s.MarksInPlace = false; }},
+        {"ShowImpossibleMarks", [](TBVSettings& s) { s.ShowImpossibleMarks = false; }},
+        {"ShowMistakes", [](TBVSettings& s) { s.ShowMistakes = true; }},
     };
     const TBVSettings base;
     for (const Change& change : changes) {

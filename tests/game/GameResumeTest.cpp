@@ -248,6 +248,55 @@ TEST_F(GameResumeTest, RoundTripKeepsEveryFieldAndTheHistory) {
 
 // The level of a puzzle from the stock is kept, and the game in play is what
 // the file brings back when a new run starts.
+// The history of marks and numbers comes back with the game: Undo and Redo
+// go on in the order made, the player's marks also under automatic marks; a
+// file of the first version (no history) still reads.
+TEST_F(GameResumeTest, TheMovesHistoryOfMarksAndNumbersComesBack) {
+    ASSERT_TRUE(Game.Open(WritePuzzle("h.sud", Mask(3))));
+    ASSERT_TRUE(Game.ToggleMark(1, 2, 4));
+    ASSERT_TRUE(Game.EnterNumber(1, 3, SolutionAt(1, 3)));
+    ASSERT_TRUE(Game.ToggleMark(1, 5, 7));
+    ASSERT_TRUE(Game.ToggleMark(1, 5, 8));
+    ASSERT_TRUE(Game.Undo());
+    Game.SetShowMarks(true);
+    const QByteArray data = Game.ResumeData();
+
+    TBVGame resumed;
+    QString reason;
+    ASSERT_TRUE(resumed.RestoreResumeData(data, reason)) << reason.toStdString();
+    EXPECT_FALSE(resumed.ShowMarks());  // the file holds the player's marks
+    EXPECT_TRUE(resumed.Sudoku().GetCell(1, 5).Marks.Contains(7));
+    EXPECT_FALSE(resumed.Sudoku().GetCell(1, 5).Marks.Contains(8));
+    ASSERT_TRUE(resumed.Redo());
+    EXPECT_TRUE(resumed.Sudoku().GetCell(1, 5).Marks.Contains(8));
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(resumed.Undo());
+    }
+    EXPECT_EQ(resumed.Sudoku().GetCell(1, 3).Number, 0);
+    EXPECT_TRUE(resumed.Sudoku().GetCell(1, 2).Marks.Contains(4));
+    ASSERT_TRUE(resumed.Undo());
+    EXPECT_TRUE(resumed.Sudoku().GetCell(1, 2).Marks.Empty());
+    EXPECT_FALSE(resumed.CanUndo());
+
+    // Version 1: the same game without its history.
+    QByteArray old = data;
+    old.replace("\"version\":2", "\"version\":1");
+    const qsizetype done = old.indexOf("\"done\":");
+    const qsizetype end = old.indexOf("],\"elapsedMs\"", done);
+    ASSERT_GT(done, 0);
+    ASSERT_GT(end, done);
+    old.remove(done, end + 2 - done);
+    const qsizetype undone = old.indexOf(",\"undone\":");
+    ASSERT_GT(undone, 0);
+    old.remove(undone, old.indexOf(",\"version\"", undone) - undone);
+    TBVGame first;
+    ASSERT_TRUE(first.RestoreResumeData(old, reason)) << reason.toStdString() << old.constData();
+    EXPECT_TRUE(first.MovesDone().empty());
+    EXPECT_TRUE(first.Sudoku().GetCell(1, 5).Marks.Contains(7));
+    ASSERT_TRUE(first.Undo());  // the numbers' history by move number
+    EXPECT_EQ(first.Sudoku().GetCell(1, 3).Number, 0);
+}
+
 TEST_F(GameResumeTest, ANewRunTakesUpTheSavedGameAtItsLevel) {
     {
         TBVGame first(FilledStock());
@@ -289,7 +338,8 @@ TEST_F(GameResumeTest, ADamagedResumeFileIsSetAsideAndChangesNothing) {
         {"truncated", valid.left(valid.size() / 2)},
         {"not JSON", QByteArray("\x00\x01garbage", 9)},
         {"another format", replaced("bvSudoku resume", "something else")},
-        {"another version", replaced("\"version\":1", "\"version\":2")},
+        {"another version", replaced("\"version\":2", "\"version\":3")},
+        {"a damaged step of the history", replaced("\"from\":0", "\"from\":-1")},
         {"a number out of range", replaced("\"cells\":[[2,", "\"cells\":[[12,")},
         {"80 cells", withoutFirstCell},
         {"a negative move counter", replaced("\"step\":", "\"step\":-")},
@@ -476,6 +526,7 @@ TEST_F(GameResumeTest, RecordsCountOnlyUnaidedSolvesForTimes) {
         {"reveal", dlEasy, 1000, [](TBVGame& G) { ASSERT_TRUE(G.Reveal(1, 1)); }, false},
         {"check", dlEasy, 1000, [](TBVGame& G) { G.CheckSolution(); }, false},
         {"solve", dlEasy, 1000, [](TBVGame& G) { ASSERT_TRUE(G.Solve()); }, false},
+        {"explain", dlVeryEasy, 1000, [](TBVGame& G) { ASSERT_TRUE(G.Explain()); }, false},
         {"unaided and faster", dlMedium, 30000, [](TBVGame&) {}, true},
     };
     TBVGame game(FilledStock());
@@ -493,8 +544,10 @@ TEST_F(GameResumeTest, RecordsCountOnlyUnaidedSolvesForTimes) {
         EXPECT_EQ(game.LastSolve().NewBest, c.Unaided);
     }
     const TBVLevelRecord& easy = game.Records().Level(dlEasy);
+    // Solve Puzzle's solve is the program's and is not counted.
     EXPECT_EQ(easy.Started, 4);
-    EXPECT_EQ(easy.Solved, 4);
+    EXPECT_EQ(easy.Solved, 3);
+    EXPECT_EQ(game.Records().Level(dlVeryEasy).Unaided, 0);
     EXPECT_EQ(easy.Unaided, 0);
     EXPECT_EQ(easy.BestMs, 0);
     const TBVLevelRecord& medium = game.Records().Level(dlMedium);

@@ -179,7 +179,6 @@ TEST_F(GameTest, ReplacingAChangedPuzzleAsksFirstAndCancelKeepsIt) {
     };
     const std::vector<TCase> cases = {
         {"new puzzle", [&] { return Game.NewPuzzle(); }},
-        {"clear grid", [&] { return Game.ClearGrid(); }},
         {"open", [&] { return Game.Open(other); }},
         {"command-line puzzle", [&] { return Game.OpenGivens(other); }},
     };
@@ -393,6 +392,205 @@ TEST_F(GameTest, AnExplainedEliminationIsOneUndoableStep) {
         }
     }
     EXPECT_TRUE(eliminated);
+}
+
+// The grid as the player sees it: numbers and the player's own marks.
+std::vector<std::pair<int, int>> PlayerGrid(const TBVGame& Game) {
+    std::vector<std::pair<int, int>> grid;
+    for (int i = 0; i < 81; ++i) {
+        int marks = 0;
+        for (int m : Game.PlayerMarks(i)) {
+            marks |= 1 << m;
+        }
+        grid.emplace_back(Game.Sudoku().GetCell(i / 9 + 1, i % 9 + 1).Number, marks);
+    }
+    return grid;
+}
+
+TEST_F(GameTest, UndoTakesBackMarksAndNumbersOneStepAtATimeInOrder) {
+    // Each sequence is played command by command; Undo then walks back
+    // through every grid seen, and Redo forward again.
+    ASSERT_TRUE(Game.Open(WritePuzzle("p.sud", Mask(3))));
+    ASSERT_TRUE(Game.AddBookmark("start"));
+    // Cells (Row, Col) empty in Mask(3): index 0, 3, 6, ... hold givens.
+    using TCommand = std::function<bool()>;
+    const TCommand mark12 = [&] { return Game.ToggleMark(1, 2, 4); };
+    const TCommand mark13 = [&] { return Game.ToggleMark(1, 3, 7); };
+    const TCommand secondMark12 = [&] { return Game.ToggleMark(1, 2, 9); };
+    const TCommand number12 = [&] { return Game.EnterNumber(1, 2, SolutionAt(1, 2)); };
+    const TCommand number15 = [&] { return Game.EnterNumber(1, 5, SolutionAt(1, 5)); };
+    const TCommand removeMark = [&] { return Game.RemoveMark(1, 3, 7); };
+    const TCommand clearMarks = [&] { return Game.ClearMarks(); };
+    const TCommand clearCell = [&] { return Game.ClearCell(1, 2); };
+    const TCommand restart = [&] { return Game.Restart(); };
+    const TCommand reveal = [&] { return Game.Reveal(2, 2); };
+    const TCommand bookmark = [&] { return Game.GoToBookmark("start"); };
+    struct TCase {
+        const char* Name;
+        std::vector<TCommand> Commands;
+    };
+    const std::vector<TCase> cases = {
+        {"two marks", {mark12, mark13}},
+        {"twelve marks", std::vector<TCommand>(12, mark13)},
+        {"marks between numbers", {number12, mark13, number15, secondMark12}},
+        {"a mark in a cell then its number", {mark12, number12, secondMark12}},
+        {"remove a mark, clear the marks", {mark12, mark13, removeMark, mark13, clearMarks}},
+        {"clear a cell", {number12, mark13, clearCell}},
+        {"restart", {number12, mark13, number15, restart, mark12}},
+        {"reveal", {mark13, reveal}},
+        {"go to a bookmark", {number12, mark13, bookmark, mark12}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Questions.Answers = {IBVGameQuestions::aNo};
+        ASSERT_TRUE(Game.Open(WritePuzzle("p.sud", Mask(3))));
+        ASSERT_TRUE(Game.AddBookmark("start"));
+        std::vector<std::vector<std::pair<int, int>>> seen{PlayerGrid(Game)};
+        for (const TCommand& command : c.Commands) {
+            ASSERT_TRUE(command()) << Failures.join('\n').toStdString();
+            seen.push_back(PlayerGrid(Game));
+        }
+        for (std::size_t k = seen.size() - 1; k > 0; --k) {
+            ASSERT_TRUE(Game.CanUndo()) << k;
+            ASSERT_TRUE(Game.Undo());
+            EXPECT_EQ(PlayerGrid(Game), seen[k - 1]) << "after undo back to grid " << k - 1;
+        }
+        EXPECT_FALSE(Game.CanUndo());
+        for (std::size_t k = 1; k < seen.size(); ++k) {
+            ASSERT_TRUE(Game.CanRedo()) << k;
+            ASSERT_TRUE(Game.Redo());
+            EXPECT_EQ(PlayerGrid(Game), seen[k]) << "after redo to grid " << k;
+        }
+        EXPECT_FALSE(Game.CanRedo());
+        // A new step after an undo ends what Redo could put back.
+        ASSERT_TRUE(Game.Undo());
+        ASSERT_TRUE(Game.ToggleMark(9, 9, 1));
+        EXPECT_FALSE(Game.CanRedo());
+    }
+}
+
+TEST_F(GameTest, UndoGoesOnIntoTheNumbersOfAPuzzleFile) {
+    // Moves saved in a .sud file come back by move number once the steps
+    // made since opening are undone.
+    ASSERT_TRUE(Game.Open(WritePuzzle("p.sud", Mask(3))));
+    ASSERT_TRUE(Game.EnterNumber(1, 2, SolutionAt(1, 2)));
+    ASSERT_TRUE(Game.ToggleMark(1, 3, 5));
+    const QString saved = Temp.filePath("saved.sud");
+    ASSERT_TRUE(Game.SaveTo(saved));
+    ASSERT_TRUE(Game.Open(saved));
+    EXPECT_TRUE(Game.Sudoku().GetCell(1, 3).Marks.Contains(5));
+    ASSERT_TRUE(Game.ToggleMark(1, 5, 6));
+    ASSERT_TRUE(Game.Undo());
+    EXPECT_FALSE(Game.Sudoku().GetCell(1, 5).Marks.Contains(6));
+    ASSERT_TRUE(Game.Undo());
+    EXPECT_EQ(Number(1, 2), 0);
+    // The file's marks are kept as they stand; its history is numbers only.
+    EXPECT_TRUE(Game.Sudoku().GetCell(1, 3).Marks.Contains(5));
+    EXPECT_FALSE(Game.CanUndo());
+    ASSERT_TRUE(Game.Redo());
+    EXPECT_EQ(Number(1, 2), SolutionAt(1, 2));
+    ASSERT_TRUE(Game.Redo());
+    EXPECT_TRUE(Game.Sudoku().GetCell(1, 5).Marks.Contains(6));
+}
+
+TEST_F(GameTest, ClearGridSaysThePuzzleGoesAndRestartIsUndoable) {
+    ASSERT_TRUE(Game.Open(WritePuzzle("p.sud", Mask(3))));
+    PlayRight();
+    ASSERT_TRUE(Game.ToggleMark(1, 3, 2));
+    const auto played = PlayerGrid(Game);
+    // Clear Grid asks its own question (the puzzle itself goes), not the
+    // save question; No keeps everything.
+    Questions.ClearAnswer = false;
+    EXPECT_FALSE(Game.ClearGrid());
+    EXPECT_EQ(Questions.AskedClear, 1);
+    EXPECT_EQ(Questions.Asked, 0);
+    EXPECT_EQ(PlayerGrid(Game), played);
+    // Restart clears numbers and marks as one step that Undo takes back.
+    ASSERT_TRUE(Game.Restart());
+    EXPECT_EQ(Game.Sudoku().NumbersLeft(), 81 - 27);
+    EXPECT_TRUE(Game.PlayerMarks(2 * 9 + 0).Empty());
+    ASSERT_TRUE(Game.Undo());
+    EXPECT_EQ(PlayerGrid(Game), played);
+    ASSERT_TRUE(Game.Redo());
+    EXPECT_EQ(Game.Sudoku().NumbersLeft(), 81 - 27);
+    Questions.ClearAnswer = true;
+    EXPECT_TRUE(Game.ClearGrid());
+    EXPECT_FALSE(Game.HasGivens());
+    EXPECT_EQ(Game.Caption(), "Brevikon Sudoku");
+}
+
+TEST_F(GameTest, SaveAsProposesARealNameAndTheCaptionFollowsOneRule) {
+    // A puzzle without a file is titled by its number; with a file, by the
+    // file's name.
+    Questions.PlaySeveral = true;
+    ASSERT_TRUE(Game.OpenText(QString::fromLatin1(Solution).left(40) + QString(41, '.')));
+    EXPECT_EQ(Game.PuzzleTitle().size(), 8);
+    EXPECT_EQ(Game.Caption(), "Brevikon Sudoku Puzzle " + Game.PuzzleTitle());
+    EXPECT_EQ(Game.ProposedFileName(), "Puzzle " + Game.PuzzleTitle() + ".sud");
+    const QString saved = Temp.filePath("mine.sud");
+    Questions.Files = {saved};
+    ASSERT_TRUE(Game.SaveAs());
+    EXPECT_EQ(Game.Caption(), "Brevikon Sudoku [ mine.sud ]");
+    EXPECT_EQ(Game.ProposedFileName(), saved);
+    ASSERT_TRUE(Game.Open(saved));
+    EXPECT_EQ(Game.Caption(), "Brevikon Sudoku [ mine.sud ]");
+}
+
+TEST_F(GameTest, ShowMistakesCountsAsHelpForEveryPuzzlePlayedWithIt) {
+    ASSERT_TRUE(Game.Open(WritePuzzle("p.sud", Mask(3))));
+    EXPECT_FALSE(Game.HelpUsed());
+    Game.SetShowMistakes(true);
+    EXPECT_TRUE(Game.HelpUsed());
+    ASSERT_TRUE(Game.Open(WritePuzzle("q.sud", Mask(3))));
+    EXPECT_TRUE(Game.HelpUsed());
+    Game.SetShowMistakes(false);
+    ASSERT_TRUE(Game.Open(WritePuzzle("r.sud", Mask(3))));
+    EXPECT_FALSE(Game.HelpUsed());
+}
+
+TEST_F(GameTest, AutoMarksShowInsteadOfThePlayersAndGiveThemBack) {
+    ASSERT_TRUE(Game.Open(WritePuzzle("p.sud", Mask(3))));
+    ASSERT_TRUE(Game.ToggleMark(1, 2, 4));
+    ASSERT_TRUE(Game.ToggleMark(1, 2, 8));
+    ASSERT_TRUE(Game.ToggleMark(2, 2, 1));
+    const auto mine = PlayerGrid(Game);
+    Game.SetShowMarks(true);
+    EXPECT_EQ(PlayerGrid(Game), mine);
+    // The automatic marks are on the grid meanwhile.
+    EXPECT_GT(Game.Sudoku().GetCell(1, 3).Marks.Count(), 0);
+    // Mark commands are refused with a word while marks are automatic;
+    // numbers go on, and Undo takes them back.
+    EXPECT_FALSE(Game.ToggleMark(1, 3, 2));
+    EXPECT_FALSE(Game.ClearMarks());
+    EXPECT_EQ(Failures.size(), 2);
+    ASSERT_TRUE(Game.EnterNumber(1, 5, SolutionAt(1, 5)));
+    ASSERT_TRUE(Game.Undo());
+    Game.SetShowMarks(false);
+    EXPECT_EQ(PlayerGrid(Game), mine);
+    for (int i = 0; i < 81; ++i) {
+        EXPECT_EQ(Game.Sudoku().GetCell(i / 9 + 1, i % 9 + 1).Marks, Game.PlayerMarks(i));
+    }
+    // Undo under automatic marks still takes back the player's marks.
+    Game.SetShowMarks(true);
+    ASSERT_TRUE(Game.Undo());
+    Game.SetShowMarks(false);
+    EXPECT_FALSE(Game.Sudoku().GetCell(2, 2).Marks.Contains(1));
+    EXPECT_TRUE(Game.Sudoku().GetCell(1, 2).Marks.Contains(8));
+}
+
+TEST_F(GameTest, AFileOpenedUnderAutoMarksKeepsItsMarksForThePlayer) {
+    ASSERT_TRUE(Game.Open(WritePuzzle("p.sud", Mask(3))));
+    ASSERT_TRUE(Game.ToggleMark(1, 2, 4));
+    const QString saved = Temp.filePath("saved.sud");
+    ASSERT_TRUE(Game.SaveTo(saved));
+    Game.SetShowMarks(true);
+    // Saving under automatic marks writes the player's.
+    ASSERT_TRUE(Game.SaveTo(saved));
+    ASSERT_TRUE(Game.Open(saved));
+    Game.SetShowMarks(false);
+    TCvNumberList four;
+    four.Add(4);
+    EXPECT_EQ(Game.Sudoku().GetCell(1, 2).Marks, four);
 }
 
 int main(int argc, char** argv) {

@@ -38,7 +38,14 @@ public:
         return PlaySeveral;
     }
 
-    TAnswer AskSaveChanges() override {
+    int AskedClear = 0;
+    bool ClearAnswer = true;
+    bool AskClearGrid() override {
+        ++AskedClear;
+        return ClearAnswer;
+    }
+
+    TAnswer AskSaveChanges(TLeaving) override {
         ++Asked;
         if (Answers.empty()) {
             return aCancel;

@@ -24,7 +24,8 @@ constexpr TBVColor Background = clWhite;
 constexpr TBVColor Player = clGreen;
 constexpr TBVColor Given = clBlue;
 constexpr TBVColor Program = clFuchsia;
-constexpr TBVColor Wrong = clRed;
+// A red of the player's own: painted exactly as chosen.
+constexpr TBVColor Wrong = 0x0000C0;
 constexpr TBVColor Lines = clBlack;
 constexpr TBVColor Selection = clAqua;
 constexpr TBVColor Grey = 0x808080;

@@ -4,7 +4,8 @@
 # Starts bvSudoku, which reopens the puzzle file of its Reopen list ("Load On
 # Start" is on by default), types numbers and a mark with the
 # keyboard, goes through Tools > Options and closes it with "Close", then
-# closes the game and answers the save question with Yes. Checks that the
+# closes the game (auto save off, so it asks) and answers the question with
+# Save. Checks that the
 # settings and the Reopen list were stored and that the moves were saved to
 # the puzzle's file.
 #
@@ -70,7 +71,8 @@ done >"$puzzle"
 
 # The Reopen list of an earlier run names the puzzle.
 mkdir -p "$work/config/Brevikon"
-printf '[General]\nRecent%%20Saved=1\nRecent0=%s\n' "$puzzle" >"$work/config/Brevikon/Sudoku.conf"
+printf '[General]\nAuto%%20Save=0\nRecent%%20Saved=1\nRecent0=%s\n' "$puzzle" \
+    >"$work/config/Brevikon/Sudoku.conf"
 
 "$game" >"$work/game.log" 2>&1 &
 game_pid=$!
@@ -89,16 +91,16 @@ xdotool key --delay 150 7 BackSpace ctrl+1 2
 sleep 0.3
 
 # Tools > Options through the menu: File, three menus to the right, the
-# fourth visible item (the assistance commands are hidden; Explain, Clear
-# Grid and Statistics come first), then "Close".
+# fifth visible item (the assistance commands are hidden; Restart Puzzle,
+# Explain, Clear Grid and Statistics come first), then "Close".
 xdotool mousemove --window "$win" 20 8 click 1
 sleep 0.5
-xdotool key --delay 200 Right Right Right Down Down Down Return
+xdotool key --delay 200 Right Right Right Down Down Down Down Return
 sleep 1
 xdotool key Return
 sleep 0.5
 
-# Close the game; the puzzle is unfinished and changed, so it asks: Yes.
+# Close the game; the puzzle is unfinished and changed, so it asks: Save.
 xdotool mousemove --window "$win" 20 8 click 1
 sleep 0.5
 xdotool key --delay 200 Up Return
@@ -199,18 +201,18 @@ read -r r g b < <(shot | python3 "$work/pixel.py" "$gleft" "$gtop" "$gcell" 1 3)
 read -r r g b < <(shot | python3 "$work/pixel.py" "$gleft" "$gtop" "$gcell" 1 2)
 (( r > g + 40 && r > b + 40 )) || { echo "FAIL: the 3 it repeats is not shown ($r $g $b)"; exit 1; }
 
-# Paste another puzzle; the changed game asks first: No.
+# Paste another puzzle; the changed game asks first: Discard.
 other="1.......2.9.4...5...6...7...5.9.3.......7.......85..4.7.....6...3...9.8...2.....1"
 printf '%s' "$other" | xclip -selection clipboard
 xdotool key ctrl+v
 sleep 1
-xdotool key alt+n
+xdotool key alt+d
 sleep 1
 for _ in $(seq 50); do
-    [[ "$(xdotool getwindowname "$win")" == "Brevikon Sudoku" ]] && break
+    [[ "$(xdotool getwindowname "$win")" == "Brevikon Sudoku Puzzle "* ]] && break
     sleep 0.2
 done
-[[ "$(xdotool getwindowname "$win")" == "Brevikon Sudoku" ]] || {
+[[ "$(xdotool getwindowname "$win")" == "Brevikon Sudoku Puzzle "* ]] || {
     echo "FAIL: the pasted puzzle did not start ($(xdotool getwindowname "$win"))"; exit 1; }
 printf 'x' | xclip -selection clipboard
 xdotool key ctrl+c
