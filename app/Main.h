@@ -125,6 +125,11 @@ public:
     // A puzzle file named on the command line, taken in when first shown:
     // only its givens stay, and its solution is worked out anew.
     void SetStartFile(const QString& FileName) { FStartFile = FileName; }
+    // What a later start of the game handed over (SingleInstance.h): the
+    // window comes to the front, and a file is opened as one named on the
+    // command line, after the usual question about unsaved changes. Waits
+    // while a dialog is open or a puzzle is being made.
+    void OpenHandedOver(const QString& FileName);
     // Starts a program by its full path without waiting; false when it could
     // not be started. QProcess::startDetached unless a test replaces it.
     using TBVLauncher = std::function<bool(const QString& Program)>;

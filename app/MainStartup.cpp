@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 
 #include "About.h"
@@ -56,6 +57,24 @@ void TfmMain::FormShow() {
     StartFirstGame();
     FGrid->setFocus();
     UpdateCommands();
+}
+
+void TfmMain::OpenHandedOver(const QString& FileName) {
+    if (isMinimized()) {
+        showNormal();
+    }
+    raise();
+    activateWindow();
+    if (FileName.isEmpty()) {
+        return;
+    }
+    // Not in the middle of a question, a dialog or the start-up: asked again
+    // once the window is free.
+    if (!FShown || QApplication::activeModalWidget() != nullptr || FGame->Busy()) {
+        QTimer::singleShot(300, this, [this, FileName] { OpenHandedOver(FileName); });
+        return;
+    }
+    FGame->OpenGivens(FileName);
 }
 
 void TfmMain::FormClose() {

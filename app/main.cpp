@@ -1,11 +1,13 @@
-// The game program. Start-up order: the application object; the stored
-// settings; the main window (grid view, the game with its puzzle stock and
-// first generator thread, the stored placement, the settings applied, the
+// The game program. Start-up order: the application object; when a game
+// already runs for this user, the puzzle file named on the command line is
+// handed to it and this start ends; the stored settings; the main window (grid view, the game with
+// its puzzle stock and first generator thread, the stored placement, the settings applied, the
 // Reopen list, opening the most recent puzzle when "Load On Start" is set);
 // then the window is shown, and on first showing it registers the document
 // class of puzzle files and takes in a puzzle named on the command line. The
 // program ends when the main window closes.
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QStandardPaths>
 #include <QStringList>
@@ -17,6 +19,7 @@
 #include "Main.h"
 #include "Prompter.h"
 #include "Settings.h"
+#include "SingleInstance.h"
 
 int main(int argc, char** argv) {
     // A save cut off by the file-size limit then fails with an error that is
@@ -28,6 +31,16 @@ int main(int argc, char** argv) {
     app.setWindowIcon(BVProgramWindowIcon());
     TBVQtPrompter prompter;
     app.SetPrompter(&prompter);
+
+    // One game per user: a later start hands its puzzle file to the game
+    // that runs and ends; both writing one resume file would lose a game.
+    const QStringList args = QCoreApplication::arguments();
+    const QString startFile =
+        args.size() > 1 ? QFileInfo(args.at(1)).absoluteFilePath() : QString();
+    TBVSingleInstance instance;
+    if (instance.Start(startFile) == TBVSingleInstance::HandedOver) {
+        return 0;
+    }
 
     // Held for the whole run: the upgrade checker asks for it before it
     // starts a setup program, so that the player can close the game first.
@@ -43,10 +56,10 @@ int main(int argc, char** argv) {
     const QString stockFolder = QDir(dataFolder).filePath(QStringLiteral("sukodudata"));
 
     TfmMain fmMain(prompter, QFile::encodeName(stockFolder).toStdString(), BVLoadSettings());
-    const QStringList args = QCoreApplication::arguments();
     if (args.size() > 1) {
         fmMain.SetStartFile(args.at(1));
     }
+    QObject::connect(&instance, &TBVSingleInstance::Requested, &fmMain, &TfmMain::OpenHandedOver);
     fmMain.show();
     return app.exec();
 }

@@ -27,7 +27,9 @@ TBVReadResult BVReadDataFile(const QString& Path, qint64 MaxBytes, QByteArray& D
     const QByteArray local = QFile::encodeName(Path);
     struct stat info {};
     if (::lstat(local.constData(), &info) != 0) {
-        if (errno == ENOENT) {
+        // No file, or no folder to hold one (a file stands where the
+        // folder should be): nothing to read; a write will say why it fails.
+        if (errno == ENOENT || errno == ENOTDIR) {
             return TBVReadResult::Missing;
         }
         Reason = QCoreApplication::translate("BVDataFile", "cannot be opened (%1)")

@@ -344,5 +344,9 @@
         <source>no signed release was offered</source>
         <translation>es wurde keine signierte Version angeboten</translation>
     </message>
+    <message>
+        <source>The web site answered with status %1.</source>
+        <translation>Die Website antwortete mit Status %1.</translation>
+    </message>
 </context>
 </TS>

@@ -344,5 +344,9 @@
         <source>no signed release was offered</source>
         <translation>aucune version signée n&apos;a été proposée</translation>
     </message>
+    <message>
+        <source>The web site answered with status %1.</source>
+        <translation>Le site web a répondu avec le statut %1.</translation>
+    </message>
 </context>
 </TS>

@@ -62,6 +62,9 @@ const QString SignatureSuffix = QStringLiteral(".sig");
 
 // A reply that we cut short for a reason of our own carries it here.
 constexpr const char* ProblemProperty = "bvProblem";
+// How many redirects a reply follows, and where it counts them.
+constexpr int MaxRedirects = 5;
+constexpr const char* RedirectsProperty = "bvRedirects";
 // Qt keeps at most this much of a reply in memory before it stops reading
 // from the network; the handlers drain it into memory (small files) or into
 // the temporary file (the setup).
@@ -264,11 +267,22 @@ QNetworkReply* TfrmCheckVersion::Get(const QString& Resource) {
     // Redirects go to https or stay on the site itself (RedirectAllowed).
     Request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::UserVerifiedRedirectPolicy);
-    Request.setMaximumRedirectsAllowed(5);
+    // The redirects are counted below, where a loop gets its own message;
+    // Qt's limit stays out of the way.
+    Request.setMaximumRedirectsAllowed(MaxRedirects + 2);
     Request.setTransferTimeout(FConfig.TransferTimeoutMs);
     QNetworkReply* Reply = FNetwork->get(Request);
     Reply->setReadBufferSize(ReplyBufferSize);
     connect(Reply, &QNetworkReply::redirected, this, [this, Reply](const QUrl& Target) {
+        const int Redirects = Reply->property(RedirectsProperty).toInt() + 1;
+        Reply->setProperty(RedirectsProperty, Redirects);
+        if (Redirects > MaxRedirects) {
+            Reply->setProperty(ProblemProperty,
+                               QCoreApplication::translate(
+                                   "TfrmCheckVersion", "The web site redirected too many times."));
+            Reply->abort();
+            return;
+        }
         if (RedirectAllowed(Reply->request().url(), Target)) {
             emit Reply->redirectAllowed();
             return;
@@ -352,10 +366,32 @@ std::optional<QString> TfrmCheckVersion::ReplyProblem(QNetworkReply* Reply) {
     }
     const QVariant Status = Reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (Status.isValid() && (Status.toInt() < 200 || Status.toInt() > 299)) {
+        const int Code = Status.toInt();
+        // Qt 6.4 ends a redirect loop after a few rounds with no error and a
+        // status of 100, which no final answer has; a redirect left
+        // unfollowed (its status and its target) ends a loop as well.
+        const bool Redirected = Reply->property(RedirectsProperty).toInt() > 0;
+        if ((Code < 200 && Redirected) ||
+            (Code >= 300 && Code <= 399 &&
+             Reply->attribute(QNetworkRequest::RedirectionTargetAttribute).isValid())) {
+            return QCoreApplication::translate("TfrmCheckVersion",
+                                               "The web site redirected too many times.");
+        }
+        if (Code < 200) {
+            return QCoreApplication::translate("TfrmCheckVersion", "The web site gave no answer.");
+        }
+        const QString Phrase =
+            Reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().trimmed();
+        if (Phrase.isEmpty()) {
+            // A status without words says nothing more than its number.
+            return QCoreApplication::translate("TfrmCheckVersion",
+                                               "The web site answered with status %1.")
+                .arg(Code);
+        }
         return QCoreApplication::translate("TfrmCheckVersion",
                                            "The web site answered with status %1 (%2).")
-            .arg(Status.toInt())
-            .arg(Reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
+            .arg(Code)
+            .arg(Phrase);
     }
     if (Reply->error() != QNetworkReply::NoError) {
         return Reply->errorString() + u'.';

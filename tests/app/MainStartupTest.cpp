@@ -139,6 +139,30 @@ TEST_F(MainStartupTest, ARejectedCommandLinePuzzleLeavesTheWindowSound) {
     }
 }
 
+// A file handed over by a later start of the game opens as a command-line
+// one, after the usual question about the changed puzzle in play.
+TEST_F(MainStartupTest, AFileHandedOverOpensAfterTheUsualQuestion) {
+    const QString good = WritePuzzle("in-play.sud", Mask27);
+    StartWith([&](TfmMain& W) { W.SetStartFile(good); });
+    Select(1, 2);
+    ChooseFromPopup(Model().GetCell(1, 2).Solution);
+    ASSERT_TRUE(Main->Game().Changed());
+    const QString handed = WriteStartFile("handed.sud");
+    Prompter.Asked.clear();
+
+    Prompter.Buttons = {QMessageBox::Cancel};
+    Main->OpenHandedOver(handed);
+    ASSERT_EQ(Prompter.Messages(), QStringList({"Do you want to save changes?"}));
+    EXPECT_NE(Number(1, 2), 0);
+
+    Prompter.Buttons = {QMessageBox::No};
+    Main->OpenHandedOver(handed);
+    EXPECT_EQ(Prompter.Messages().size(), 2);
+    EXPECT_EQ(Number(1, 2), 0);  // the handed file's givens only
+    EXPECT_EQ(Main->windowTitle(), "Brevikon Sudoku");
+    EXPECT_FALSE(Main->Game().Changed());
+}
+
 TEST_F(MainStartupTest, TheDocumentClassIsWrittenOnce) {
     QTemporaryDir home;
     int tools = 0;

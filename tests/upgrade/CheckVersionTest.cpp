@@ -594,6 +594,7 @@ TEST_F(CheckVersionTest, RedirectsStayOnHttpsOrTheSite) {
          "http://127.0.0.1:" + QByteArray::number(ClosedPort) + "/sudoku/versions.xml",
          "The web site redirected to \"http://127.0.0.1:"},
         {"server that drops the connection", "/sudoku/dropped.xml", "Connection closed"},
+        {"a loop", "/sudoku/versions.xml", "The web site redirected too many times."},
         {"https server that cannot be reached",
          "https://127.0.0.1:" + QByteArray::number(ClosedPort) + "/sudoku/versions.xml",
          "Connection refused"},

@@ -20,7 +20,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share \
+HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share XDG_RUNTIME_DIR=$home \
   QT_QPA_PLATFORM=offscreen "$program" >/dev/null 2>&1 &
 pid=$!
 signal=$(kill -l XFSZ)
