@@ -48,28 +48,25 @@ TfmStatistics::TfmStatistics(TBVPrompter& Prompter, TBVGame& Game, QWidget* Pare
         this);
     note->setWordWrap(true);
 
-    // Records of the earlier levels, which differed only in their givens.
-    FEarlier = new QWidget(this);
-    FEarlier->setObjectName(QStringLiteral("wgtEarlier"));
-    auto* earlierGrid = new QGridLayout;
-    earlierGrid->setHorizontalSpacing(16);
-    earlierGrid->setContentsMargins(0, 0, 0, 0);
-    auto* earlierHead =
+    // Records of the earlier levels, which differed only in their givens: in
+    // the same columns, below the others.
+    FEarlier =
         new QLabel(tr("Earlier records, from versions whose levels differed only in the number of "
                       "givens:"),
-                   FEarlier);
-    earlierHead->setWordWrap(true);
-    earlierGrid->addWidget(earlierHead, 0, 0, 1, Columns);
+                   this);
+    FEarlier->setObjectName(QStringLiteral("lblEarlier"));
+    FEarlier->setWordWrap(true);
+    grid->addWidget(FEarlier, BVLevelCount + 1, 0, 1, Columns);
     for (int level = 0; level < BVLevelCount; ++level) {
         for (int c = 0; c < Columns; ++c) {
-            auto* cell = new QLabel(FEarlier);
+            auto* cell = new QLabel(this);
             cell->setObjectName(QStringLiteral("lblEarlier%1_%2").arg(level).arg(c));
-            earlierGrid->addWidget(cell, level + 1, c, c == 0 ? Qt::AlignLeft : Qt::AlignRight);
+            grid->addWidget(cell, BVLevelCount + level + 2, c,
+                            c == 0 ? Qt::AlignLeft : Qt::AlignRight);
             FEarlierCells.at(static_cast<std::size_t>(level)).at(static_cast<std::size_t>(c)) =
                 cell;
         }
     }
-    FEarlier->setLayout(earlierGrid);
 
     btnReset = new QPushButton(tr("&Reset..."), this);
     btnReset->setObjectName(QStringLiteral("btnReset"));
@@ -86,7 +83,6 @@ TfmStatistics::TfmStatistics(TBVPrompter& Prompter, TBVGame& Game, QWidget* Pare
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(note);
-    layout->addWidget(FEarlier);
     layout->addLayout(buttons);
 
     connect(&FGame, &TBVGame::RecordsChanged, this, [this] { ShowRecords(); });

@@ -43,5 +43,5 @@ private:
     TBVGame& FGame;
     std::array<std::array<QLabel*, Columns>, BVLevelCount> FCells{};
     std::array<std::array<QLabel*, Columns>, BVLevelCount> FEarlierCells{};
-    QWidget* FEarlier = nullptr;
+    QLabel* FEarlier = nullptr;  // the heading of the earlier records
 };
