@@ -152,14 +152,15 @@ TEST_F(MainStartupTest, AFileHandedOverOpensAfterTheUsualQuestion) {
 
     Prompter.Buttons = {QMessageBox::Cancel};
     Main->OpenHandedOver(handed);
-    ASSERT_EQ(Prompter.Messages(), QStringList({"Do you want to save changes?"}));
+    ASSERT_EQ(Prompter.Messages(),
+              QStringList({"Start a new puzzle? The game in play will be lost."}));
     EXPECT_NE(Number(1, 2), 0);
 
     Prompter.Buttons = {QMessageBox::No};
     Main->OpenHandedOver(handed);
     EXPECT_EQ(Prompter.Messages().size(), 2);
     EXPECT_EQ(Number(1, 2), 0);  // the handed file's givens only
-    EXPECT_EQ(Main->windowTitle(), "Brevikon Sudoku");
+    EXPECT_EQ(Main->windowTitle(), "Brevikon Sudoku [ handed.sud ]");
     EXPECT_FALSE(Main->Game().Changed());
 }
 

@@ -755,14 +755,20 @@ TEST_F(GameResumeTest, ARedoCountIsCheckedAgainstTheCells) {
     ASSERT_TRUE(source.EnterNumber(1, 2, SolutionAt(1, 2)));
     ASSERT_TRUE(source.EnterNumber(1, 3, SolutionAt(1, 3)));
     ASSERT_TRUE(source.Undo());
+    // The moves made in play are kept in the game's own history; the redo
+    // count is for a puzzle file's moves undone before it, none here.
     const QByteArray data = source.ResumeData();
-    ASSERT_TRUE(data.contains("\"redo\":1"));
+    ASSERT_TRUE(data.contains("\"redo\":0"));
     QByteArray hostile = data;
-    hostile.replace("\"redo\":1", "\"redo\":2147483647");
+    hostile.replace("\"redo\":0", "\"redo\":2147483647");
     QString reason;
     ASSERT_TRUE(Game.RestoreResumeData(hostile, reason)) << reason.toStdString();
     EXPECT_TRUE(Game.CanRedo());
+    EXPECT_TRUE(Game.Redo());
+    EXPECT_EQ(Game.Sudoku().GetCell(1, 3).Number, SolutionAt(1, 3));
     EXPECT_TRUE(Game.Undo());
+    EXPECT_TRUE(Game.Undo());
+    EXPECT_EQ(Game.Sudoku().GetCell(1, 2).Number, 0);
     EXPECT_TRUE(Game.Redo());
     EXPECT_TRUE(Game.Redo());
     EXPECT_FALSE(Game.CanRedo());
