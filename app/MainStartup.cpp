@@ -15,6 +15,7 @@
 
 #include "About.h"
 #include "BVEngineText.h"
+#include "BVLayout.h"
 #include "BookletDialog.h"
 #include "CvSudokuGrid.h"
 #include "DocumentClass.h"
@@ -22,12 +23,6 @@
 #include "Main.h"
 #include "Preview.h"
 #include "Prompter.h"
-
-namespace {
-
-const char* const UpgradeProgramName = "BrevikonSudokuUpgrade";
-
-}  // namespace
 
 QIcon BVProgramWindowIcon() {
     QIcon icon;
@@ -38,8 +33,7 @@ QIcon BVProgramWindowIcon() {
 }
 
 QString TfmMain::UpgradeProgram() {
-    return QDir(QCoreApplication::applicationDirPath())
-        .filePath(QString::fromLatin1(UpgradeProgramName));
+    return BVUpgradeProgramPath(QCoreApplication::applicationDirPath());
 }
 
 // --- first showing and closing --------------------------------------------
@@ -49,7 +43,8 @@ void TfmMain::FormShow() {
         if (FDocumentClassRegistrar) {
             FDocumentClassRegistrar();
         } else {
-            RegisterDocumentClass(QCoreApplication::applicationFilePath());
+            const QString program = QCoreApplication::applicationFilePath();
+            UpdateDocumentClass(program, BVInstalledWithSystemFiles(program));
         }
     });
     FGame->LoadRecords();
