@@ -16,6 +16,7 @@
 
 #include "About.h"
 #include "BVEngineText.h"
+#include "BVLayout.h"
 #include "BookletDialog.h"
 #include "CvSudokuGrid.h"
 #include "DocumentClass.h"
@@ -23,12 +24,6 @@
 #include "Main.h"
 #include "Preview.h"
 #include "Prompter.h"
-
-namespace {
-
-const char* const UpgradeProgramName = "BrevikonSudokuUpgrade";
-
-}  // namespace
 
 QIcon BVProgramWindowIcon() {
     QIcon icon;
@@ -39,8 +34,7 @@ QIcon BVProgramWindowIcon() {
 }
 
 QString TfmMain::UpgradeProgram() {
-    return QDir(QCoreApplication::applicationDirPath())
-        .filePath(QString::fromLatin1(UpgradeProgramName));
+    return BVUpgradeProgramPath(QCoreApplication::applicationDirPath());
 }
 
 // --- first showing and closing --------------------------------------------
@@ -50,7 +44,8 @@ void TfmMain::FormShow() {
         if (FDocumentClassRegistrar) {
             FDocumentClassRegistrar();
         } else {
-            RegisterDocumentClass(QCoreApplication::applicationFilePath());
+            const QString program = QCoreApplication::applicationFilePath();
+            UpdateDocumentClass(program, BVInstalledWithSystemFiles(program));
         }
     });
     FGame->LoadRecords();

@@ -129,7 +129,9 @@ TfmMain::TfmMain(TBVPrompter& Prompter, const std::filesystem::path& StockFolder
     setStatusBar(sbMain);
 
     FNumber = 0;
+#ifdef BV_DEBUG_MENU
     mmiDebug->menuAction()->setVisible(false);
+#endif
 
     // Design size, centred on the primary screen; wide enough for every
     // tool button, whatever the desktop's style makes of them.
@@ -405,7 +407,8 @@ void TfmMain::CreateMenus() {
     mmiTools->addAction(aliOptions);
     mmiTools->addAction(aliCheckVersion);
 
-    // Developer tools; never shown to players.
+#ifdef BV_DEBUG_MENU
+    // Developer tools; never shown to players, and only in Debug builds.
     mmiDebug = menu("mmiDebug", tr("Debug"));
     mmiExcludeByRowCol = mmiDebug->addAction(tr("Exclude by Row/Col"));
     mmiExcludeByRowCol->setObjectName(QStringLiteral("mmiExcludeByRowCol"));
@@ -414,6 +417,7 @@ void TfmMain::CreateMenus() {
     mmiGenerator->setObjectName(QStringLiteral("mmiGenerator"));
     connect(mmiGenerator, &QAction::triggered, this, [this] { FGame->LoadSample(); });
     mmiDebug->addAction(actCheckSolution);
+#endif
 
     mmiHelp = menu("mmiHelp", tr("&Help"));
     mmiHelp->addAction(aliHelp);

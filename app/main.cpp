@@ -14,6 +14,7 @@
 #include <csignal>
 
 #include "Application.h"
+#include "BVCommandLine.h"
 #include "BVTranslations.h"
 #include "InstanceMarker.h"
 #include "Main.h"
@@ -21,7 +22,27 @@
 #include "Settings.h"
 #include "SingleInstance.h"
 
+namespace {
+
+const char* const Usage =
+    "Usage: bvSudoku [FILE]\n"
+    "\n"
+    "Brevikon Sudoku, a Sudoku game. Starts with the puzzle in FILE (a .sud file,\n"
+    "or the first puzzle of a .txt, .sdk or .ss file), otherwise with the game\n"
+    "kept from last time or a new puzzle.\n"
+    "\n"
+    "  -h, --help     print this help and exit\n"
+    "  --version      print the release number and exit\n"
+    "\n"
+    "The game's help pages open with F1; see also the manual page bvSudoku(6).\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    // Answered before anything of Qt starts: no window, no display needed.
+    if (const auto answered = BVAnswerInfoOption(argc, argv, "bvSudoku", Usage)) {
+        return *answered;
+    }
     // A save cut off by the file-size limit then fails with an error that is
     // shown (its temporary file removed) instead of ending the game.
     std::signal(SIGXFSZ, SIG_IGN);

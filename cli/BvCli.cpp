@@ -30,6 +30,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "BVBuildInfo.h"
 #include "BvCliOptions.h"
 #include "CvExceptions.h"
 #include "CvFileIO.h"
@@ -82,7 +83,8 @@ const char* const MainHelp =
     "shows it: 1-9 for a given number, '.' or '0' for an empty cell. Puzzle\n"
     "files end in .sud; .sdk and .ss files hold a drawn grid (its first puzzle\n"
     "is read).\n"
-    "Run 'bvsudoku-cli COMMAND --help' for the options of a command.\n"
+    "Run 'bvsudoku-cli COMMAND --help' for the options of a command,\n"
+    "'bvsudoku-cli --version' for the release number.\n"
     "Exit status: 0 success, 1 when a puzzle failed, 2 on bad usage.\n";
 
 const char* const GenerateHelp =
@@ -802,6 +804,10 @@ int RunCommand(const std::vector<std::string>& Args, std::istream& In, std::ostr
     try {
         if (command == "--help" || command == "-h" || command == "help") {
             help(Out);
+            return ExitOk;
+        }
+        if (command == "--version") {
+            Out << "bvsudoku-cli (Brevikon Sudoku) " << BV_VERSION_STRING << '\n';
             return ExitOk;
         }
         for (const TBvCliCommand& extra : Extra) {

@@ -30,6 +30,10 @@
         <source>the folder cannot be created</source>
         <translation>der Ordner kann nicht angelegt werden</translation>
     </message>
+    <message>
+        <source>the file cannot be removed</source>
+        <translation>die Datei kann nicht entfernt werden</translation>
+    </message>
 </context>
 <context>
     <name>BVEngineText</name>

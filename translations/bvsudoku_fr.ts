@@ -30,6 +30,10 @@
         <source>the folder cannot be created</source>
         <translation>le dossier ne peut pas être créé</translation>
     </message>
+    <message>
+        <source>the file cannot be removed</source>
+        <translation>le fichier ne peut pas être supprimé</translation>
+    </message>
 </context>
 <context>
     <name>BVEngineText</name>

@@ -74,6 +74,21 @@
         <source>The SHA-256 &quot;%1&quot; listed for the setup of &quot;%2&quot; is not 64 hexadecimal digits.</source>
         <translation>Der für das Installationsprogramm von „%2“ angegebene SHA-256 „%1“ besteht nicht aus 64 Hexadezimalziffern.</translation>
     </message>
+    <message>
+        <source>The list of versions names %1 Debian packages for &quot;%2&quot;; it must name one.</source>
+        <translation>Die Versionsliste nennt %1 Debian-Pakete für „%2“; sie muss genau eines nennen.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; listed for the Debian package of &quot;%2&quot; is not the name of a .deb file.</source>
+        <translation>Die für das Debian-Paket von „%2“ angegebene Datei „%1“ ist kein Name einer .deb-Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>TBVProcessLauncher</name>
+    <message>
+        <source>xdg-open (package xdg-utils) is not installed.</source>
+        <translation>xdg-open (Paket xdg-utils) ist nicht installiert.</translation>
+    </message>
 </context>
 <context>
     <name>TBVVersion</name>
@@ -347,6 +362,14 @@
     <message>
         <source>The web site answered with status %1.</source>
         <translation>Die Website antwortete mit Status %1.</translation>
+    </message>
+    <message>
+        <source>The package could not be handed to the package installer.</source>
+        <translation>Das Paket konnte nicht an die Paketinstallation übergeben werden.</translation>
+    </message>
+    <message>
+        <source>Debian package (*.deb)</source>
+        <translation>Debian-Paket (*.deb)</translation>
     </message>
 </context>
 </TS>

@@ -74,6 +74,21 @@
         <source>The SHA-256 &quot;%1&quot; listed for the setup of &quot;%2&quot; is not 64 hexadecimal digits.</source>
         <translation>Le SHA-256 « %1 » indiqué pour l&apos;installation de « %2 » ne compte pas 64 chiffres hexadécimaux.</translation>
     </message>
+    <message>
+        <source>The list of versions names %1 Debian packages for &quot;%2&quot;; it must name one.</source>
+        <translation>La liste des versions indique %1 paquets Debian pour « %2 » ; elle doit en indiquer un seul.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; listed for the Debian package of &quot;%2&quot; is not the name of a .deb file.</source>
+        <translation>Le fichier « %1 » indiqué pour le paquet Debian de « %2 » n&apos;est pas le nom d&apos;un fichier .deb.</translation>
+    </message>
+</context>
+<context>
+    <name>TBVProcessLauncher</name>
+    <message>
+        <source>xdg-open (package xdg-utils) is not installed.</source>
+        <translation>xdg-open (paquet xdg-utils) n&apos;est pas installé.</translation>
+    </message>
 </context>
 <context>
     <name>TBVVersion</name>
@@ -347,6 +362,14 @@
     <message>
         <source>The web site answered with status %1.</source>
         <translation>Le site web a répondu avec le statut %1.</translation>
+    </message>
+    <message>
+        <source>The package could not be handed to the package installer.</source>
+        <translation>Le paquet n&apos;a pas pu être transmis à l&apos;installateur de paquets.</translation>
+    </message>
+    <message>
+        <source>Debian package (*.deb)</source>
+        <translation>Paquet Debian (*.deb)</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "CheckVersion.h"
 
 #include "BVBuildInfo.h"
+#include "BVLayout.h"
 #include "InstanceMarker.h"
 #include "SetupSignature.h"
 #include "UpgradePrompter.h"
@@ -53,11 +54,12 @@ const char* const TfrmCheckVersion::TextVerifyFailed =
     QT_TR_NOOP("The setup file failed verification and was not started.");
 const char* const TfrmCheckVersion::TextStartFailed =
     QT_TR_NOOP("The setup program could not be started.");
+const char* const TfrmCheckVersion::TextInstallFailed =
+    QT_TR_NOOP("The package could not be handed to the package installer.");
 
 namespace {
 
 const QString ListResource = QStringLiteral("versions.xml");
-const QString SetupResource = QStringLiteral("BrevikonSudokuSetup.exe");
 const QString SignatureSuffix = QStringLiteral(".sig");
 
 // A reply that we cut short for a reason of our own carries it here.
@@ -89,16 +91,37 @@ TBVUpgradeConfig TBVUpgradeConfig::FromSettings() {
     Config.Site = QUrl(Settings.value(QLatin1String(SiteSetting), QLatin1String(DefaultSite))
                            .toString()
                            .trimmed());
-#ifdef Q_OS_WIN
-    const QString GameName = QStringLiteral("bvSudoku.exe");
-#else
-    const QString GameName = QStringLiteral("bvSudoku");
-#endif
-    Config.GameFile = QDir(QCoreApplication::applicationDirPath()).filePath(GameName);
+    Config.GameFile = BVGameProgramPath(QCoreApplication::applicationDirPath());
     Config.InstanceMarkerPath = TBVInstanceMarker::DefaultPath();
     Config.DocumentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     Config.PublicKey = BVPublisherKey();
+    Config.InstalledAsPackage = IsInstalledAsPackage(QCoreApplication::applicationFilePath());
     return Config;
+}
+
+bool TBVUpgradeConfig::IsInstalledAsPackage(const QString& ProgramPath,
+                                            const QString& DpkgInfoDir) {
+    const QString Path = QFileInfo(ProgramPath).absoluteFilePath();
+    const QString Canonical = QFileInfo(ProgramPath).canonicalFilePath();
+    // bvsudoku.list, or bvsudoku:<arch>.list for a package of several
+    // architectures.
+    const QStringList Lists =
+        QDir(DpkgInfoDir)
+            .entryList({QStringLiteral("bvsudoku.list"), QStringLiteral("bvsudoku:*.list")},
+                       QDir::Files);
+    for (const QString& Name : Lists) {
+        QFile List(QDir(DpkgInfoDir).filePath(Name));
+        if (!List.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        while (!List.atEnd()) {
+            const QString Line = QFile::decodeName(List.readLine().trimmed());
+            if (Line == Path || (!Canonical.isEmpty() && Line == Canonical)) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 TfrmCheckVersion::TfrmCheckVersion(TBVUpgradeConfig Config, TBVUpgradePrompter& Prompter,
@@ -468,7 +491,9 @@ void TfrmCheckVersion::grbrMainDoneStream(const QByteArray& Data) {
         return;
     }
     try {
-        TBVRelease Release = BVReadVersionsList(Data);
+        TBVRelease Release = BVReadVersionsList(
+            Data, QStringLiteral("Sudoku"),
+            FConfig.InstalledAsPackage ? TBVSetupKind::DebianPackage : TBVSetupKind::Program);
         FRelease = Release;
         SetWebVersion(Release.Version);
     } catch (const std::exception& E) {
@@ -570,16 +595,19 @@ void TfrmCheckVersion::butDownloadClick() {
     if (FSetupReply || FSignatureReply || FSetupFile || !FRelease) {
         return;
     }
+    const bool Package = FConfig.InstalledAsPackage;
+    const QString Suffix = Package ? QStringLiteral("deb") : QStringLiteral("exe");
     QString FileName = FPrompter.SaveFileName(
         this, QCoreApplication::translate("TfrmCheckVersion", "Save Brevikon Sudoku Setup"),
-        GetMyDocumentsFolder(), SetupResource,
-        QCoreApplication::translate("TfrmCheckVersion", "Setup file (*.exe)"),
-        QStringLiteral("exe"));
+        GetMyDocumentsFolder(), FRelease->File,
+        Package ? QCoreApplication::translate("TfrmCheckVersion", "Debian package (*.deb)")
+                : QCoreApplication::translate("TfrmCheckVersion", "Setup file (*.exe)"),
+        Suffix);
     if (FileName.isEmpty()) {
         return;
     }
     if (QFileInfo(FileName).suffix().isEmpty()) {
-        FileName += QStringLiteral(".exe");
+        FileName += u'.' + Suffix;
     }
     auto Refuse = [this, &FileName](const QString& Reason) {
         SetLabelColor(lblResult, true);
@@ -631,7 +659,7 @@ void TfrmCheckVersion::butDownloadClick() {
     pbMain->setValue(0);
     pbMain->show();
 
-    FSetupReply = Get(SetupResource);
+    FSetupReply = Get(FRelease->File);
     QNetworkReply* Reply = FSetupReply;
     connect(Reply, &QNetworkReply::readyRead, this, [this, Reply] {
         if (!FTransferProblem.isEmpty()) {
@@ -740,7 +768,7 @@ void TfrmCheckVersion::SetupFinished() {
     }
 
     FSignatureData.clear();
-    FSignatureReply = Get(SetupResource + SignatureSuffix);
+    FSignatureReply = Get(FRelease->File + SignatureSuffix);
     connect(FSignatureReply, &QNetworkReply::readyRead, this, [this] {
         const QByteArray Block = FSignatureReply->readAll();
         FSignatureData += Block;
@@ -859,6 +887,15 @@ void TfrmCheckVersion::butUpgradeClick() {
         return;
     }
     QString Error;
+    if (FConfig.InstalledAsPackage) {
+        // The package manager installs it, after asking the player; the
+        // package is never made executable or run here.
+        if (FLauncher.Open(FSetupFileName, Error)) {
+            return;
+        }
+        FPrompter.Message(this, QMessageBox::Warning, tr(Caption), tr(TextInstallFailed), Error);
+        return;
+    }
     QFile Setup(FSetupFileName);
     if (!Setup.setPermissions(Setup.permissions() | QFileDevice::ExeOwner)) {
         Error = Setup.errorString();

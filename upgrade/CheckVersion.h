@@ -10,6 +10,13 @@
 // deadline; only once its size, hash and own signature check out does it
 // take the chosen name. Anything less leaves that name as it was.
 //
+// A game installed from its Debian package is upgraded by the package
+// manager, not by a setup program: then the list's Debian package is what
+// is downloaded and checked, and "Upgrade" hands it to the desktop's package
+// installer (xdg-open), which asks for the player's consent and does the
+// rest; it is never run. Any other copy (a build tree, a portable copy)
+// downloads and starts the setup program.
+//
 // States: checking (0) -> result shown -> downloading (1) -> downloaded.
 // A failed download goes back to the result with Download enabled again.
 #pragma once
@@ -40,14 +47,15 @@ class TBVUpgradePrompter;
 // Where the checker looks and how long it waits. The program fills it from
 // the settings (FromSettings); tests set a local site and short limits.
 struct TBVUpgradeConfig {
-    QUrl Site;                       // folder holding versions.xml and the setup
-    QString GameFile;                // the installed game program
-    QString InstanceMarkerPath;      // the marker the running game holds
-    QString DocumentsFolder;         // where the save dialog starts
-    QByteArray PublicKey;            // publisher's raw Ed25519 key
-    int CheckTimeoutMs = 60'000;     // no list by then: give up
-    int TransferTimeoutMs = 30'000;  // a request that stalls this long fails
-    qint64 ListLimit = 1 << 20;      // bytes
+    QUrl Site;                        // folder holding versions.xml and the setup
+    QString GameFile;                 // the installed game program
+    QString InstanceMarkerPath;       // the marker the running game holds
+    QString DocumentsFolder;          // where the save dialog starts
+    QByteArray PublicKey;             // publisher's raw Ed25519 key
+    bool InstalledAsPackage = false;  // the Debian package is the setup
+    int CheckTimeoutMs = 60'000;      // no list by then: give up
+    int TransferTimeoutMs = 30'000;   // a request that stalls this long fails
+    qint64 ListLimit = 1 << 20;       // bytes
     qint64 SetupLimit = qint64(512) << 20;
     qint64 SignatureLimit = 4096;
     // The setup download fails when fewer than StallMinBytes arrive in any
@@ -64,8 +72,14 @@ struct TBVUpgradeConfig {
     static constexpr const char* DefaultSite = "https://updates.brevikon.example/sudoku/";
 
     // The program's configuration: the site from the settings, the game beside
-    // this program, the user's documents folder, the compiled-in key.
+    // this program or in the installed layout, the user's documents folder,
+    // the compiled-in key, whether the package manager installed it.
     static TBVUpgradeConfig FromSettings();
+    // True when the package bvsudoku's file list in DpkgInfoDir (dpkg's
+    // database) names the program at ProgramPath.
+    static bool IsInstalledAsPackage(
+        const QString& ProgramPath,
+        const QString& DpkgInfoDir = QStringLiteral("/var/lib/dpkg/info"));
 };
 
 class TfrmCheckVersion : public QWidget {
@@ -120,6 +134,7 @@ public:
     static const char* const TextCloseGame;
     static const char* const TextVerifyFailed;
     static const char* const TextStartFailed;
+    static const char* const TextInstallFailed;
 
 protected:
     void closeEvent(QCloseEvent* Event) override;

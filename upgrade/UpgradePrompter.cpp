@@ -1,9 +1,11 @@
 #include "UpgradePrompter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 
 void TBVQtUpgradePrompter::Message(QWidget* Parent, QMessageBox::Icon Icon, const QString& Title,
                                    const QString& Text, const QString& Details) {
@@ -35,6 +37,23 @@ bool TBVProcessLauncher::Start(const QString& Program, QString& Error) {
     QProcess Process;
     Process.setProgram(Program);
     Process.setWorkingDirectory(QFileInfo(Program).absolutePath());
+    if (!Process.startDetached()) {
+        Error = Process.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool TBVProcessLauncher::Open(const QString& File, QString& Error) {
+    const QString Opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (Opener.isEmpty()) {
+        Error = QCoreApplication::translate("TBVProcessLauncher",
+                                            "xdg-open (package xdg-utils) is not installed.");
+        return false;
+    }
+    QProcess Process;
+    Process.setProgram(Opener);
+    Process.setArguments({File});
     if (!Process.startDetached()) {
         Error = Process.errorString();
         return false;

@@ -39,9 +39,13 @@ public:
     // Starts Program without arguments and without a shell, detached from the
     // checker. Returns false (with a reason in Error) when it could not start.
     virtual bool Start(const QString& Program, QString& Error) = 0;
+    // Hands File to the desktop's program for its type (xdg-open), detached;
+    // for a Debian package, the desktop's package installer.
+    virtual bool Open(const QString& File, QString& Error) = 0;
 };
 
 class TBVProcessLauncher : public TBVLauncher {
 public:
     bool Start(const QString& Program, QString& Error) override;
+    bool Open(const QString& File, QString& Error) override;
 };

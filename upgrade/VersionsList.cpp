@@ -1,10 +1,12 @@
 #include "VersionsList.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <optional>
+#include <vector>
 
-TBVRelease BVReadVersionsList(const QByteArray& Xml, const QString& Product) {
+TBVRelease BVReadVersionsList(const QByteArray& Xml, const QString& Product, TBVSetupKind Kind) {
     auto Fail = [](const QString& Reason) { return std::runtime_error(Reason.toStdString()); };
 
     // The whole document is read, not just up to the entry: a list that is
@@ -13,6 +15,8 @@ TBVRelease BVReadVersionsList(const QByteArray& Xml, const QString& Product) {
     int Depth = 0;
     bool HasRoot = false;
     std::optional<QXmlStreamAttributes> Entry;
+    bool InEntry = false;  // inside the chosen entry
+    std::vector<QXmlStreamAttributes> Packages;
     while (!Reader.atEnd()) {
         const QXmlStreamReader::TokenType Token = Reader.readNext();
         if (Token == QXmlStreamReader::StartElement) {
@@ -24,9 +28,16 @@ TBVRelease BVReadVersionsList(const QByteArray& Xml, const QString& Product) {
                 if (Attributes.hasAttribute(QStringLiteral("product")) &&
                     Attributes.value(QStringLiteral("product")) == Product) {
                     Entry = Attributes;
+                    InEntry = true;
                 }
+            } else if (Depth == 3 && InEntry && Reader.name() == u"setup" &&
+                       Reader.attributes().value(QStringLiteral("kind")) == u"deb") {
+                Packages.push_back(Reader.attributes());
             }
         } else if (Token == QXmlStreamReader::EndElement) {
+            if (Depth == 2) {
+                InEntry = false;
+            }
             --Depth;
         }
     }
@@ -48,7 +59,7 @@ TBVRelease BVReadVersionsList(const QByteArray& Xml, const QString& Product) {
     }
 
     const QString VersionText = Entry->value(QStringLiteral("version")).toString();
-    TBVRelease Release{TBVVersion(0, 0, 0, 0), 0, {}};
+    TBVRelease Release{TBVVersion(0, 0, 0, 0), 0, {}, QStringLiteral("BrevikonSudokuSetup.exe")};
     try {
         Release.Version = TBVVersion::FromReleaseNumber(VersionText);
     } catch (const std::exception& E) {
@@ -57,8 +68,32 @@ TBVRelease BVReadVersionsList(const QByteArray& Xml, const QString& Product) {
                        .arg(VersionText, Product, QString::fromUtf8(E.what())));
     }
 
+    QXmlStreamAttributes Setup = *Entry;
+    if (Kind == TBVSetupKind::DebianPackage) {
+        if (Packages.size() != 1) {
+            throw Fail(QCoreApplication::translate(
+                           "BVVersionsList",
+                           "The list of versions names %1 Debian packages for \"%2\"; it must "
+                           "name one.")
+                           .arg(Packages.size())
+                           .arg(Product));
+        }
+        Setup = Packages.front();
+        // A plain file name in the site's folder, nothing that leaves it.
+        Release.File = Setup.value(QStringLiteral("file")).toString();
+        static const QRegularExpression PackageName(
+            QStringLiteral("^[A-Za-z0-9][A-Za-z0-9.+~_-]{0,200}\\.deb$"));
+        if (!PackageName.match(Release.File).hasMatch()) {
+            throw Fail(QCoreApplication::translate(
+                           "BVVersionsList",
+                           "The file \"%1\" listed for the Debian package of \"%2\" is not "
+                           "the name of a .deb file.")
+                           .arg(Release.File.left(80), Product));
+        }
+    }
+
     // Digits only: no sign, no blanks, no "0x" that a looser reading would take.
-    const QString SizeText = Entry->value(QStringLiteral("size")).toString();
+    const QString SizeText = Setup.value(QStringLiteral("size")).toString();
     bool SizeValid = !SizeText.isEmpty() && SizeText.size() <= 15;
     for (const QChar C : SizeText) {
         SizeValid = SizeValid && C >= u'0' && C <= u'9';
@@ -70,7 +105,7 @@ TBVRelease BVReadVersionsList(const QByteArray& Xml, const QString& Product) {
                 "BVVersionsList", "The size \"%1\" listed for the setup of \"%2\" is not valid.")
                 .arg(SizeText, Product));
     }
-    const QString HashText = Entry->value(QStringLiteral("sha256")).toString();
+    const QString HashText = Setup.value(QStringLiteral("sha256")).toString();
     bool HashValid = HashText.size() == 64;
     for (const QChar C : HashText) {
         HashValid = HashValid && ((C >= u'0' && C <= u'9') || (C >= u'a' && C <= u'f') ||

@@ -1,6 +1,7 @@
-// The document class of puzzle files: written once, atomically, with the
-// program's path quoted for the desktop, and the database tools run only
-// when present.
+// The document class of puzzle files: written per user only by a copy that
+// is not installed, atomically, kept current, cleared by an installed game;
+// the program's path quoted as the desktop needs it; the database tools run
+// only when present.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -29,51 +30,148 @@ struct Recorder {
     }
 };
 
-TEST(DocumentClassTest, WrittenOnceUnderTheDataHome) {
-    QTemporaryDir home;
-    Recorder tools;
-    const QString program = QStringLiteral("/opt/brevikon/bin/bvSudoku");
-    EXPECT_TRUE(RegisterDocumentClass(program, home.path(), tools.Runner()));
+// A stand-in program: an executable file in Dir.
+QString MakeProgram(const QString& Dir, const QString& Name = QStringLiteral("bvSudoku")) {
+    QDir().mkpath(Dir);
+    const QString path = QDir(Dir).filePath(Name);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write("#!/bin/sh\n");
+    file.close();
+    file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    return path;
+}
 
-    const QString entry = home.filePath(QStringLiteral("applications/bvSudoku.Document.desktop"));
-    const QString mime = home.filePath(QStringLiteral("mime/packages/bvsudoku.xml"));
-    const QByteArray desktop = Read(entry);
+struct TClass {
+    explicit TClass(const QString& Home)
+        : Entry(QDir(Home).filePath(QStringLiteral("applications/bvSudoku.Document.desktop"))),
+          Mime(QDir(Home).filePath(QStringLiteral("mime/packages/bvsudoku.xml"))) {}
+    QString Entry, Mime;
+    QByteArray Desktop() const { return Read(Entry); }
+    bool Exists() const { return QFile::exists(Entry) || QFile::exists(Mime); }
+};
+
+TEST(DocumentClassTest, ACopyRegistersPerUserAndKeepsItCurrent) {
+    QTemporaryDir home, programs;
+    Recorder tools;
+    const QString program = MakeProgram(programs.filePath(QStringLiteral("build/bin")));
+    const TClass written(home.path());
+    EXPECT_EQ(UpdateDocumentClass(program, false, home.path(), tools.Runner()),
+              TBVDocumentClassChange::Written);
+    const QByteArray desktop = written.Desktop();
     EXPECT_TRUE(desktop.startsWith("[Desktop Entry]\n"));
-    EXPECT_TRUE(desktop.contains("\nExec=\"/opt/brevikon/bin/bvSudoku\" %f\n"));
+    EXPECT_TRUE(desktop.contains("\nExec=" + program.toUtf8() + " %f\n")) << desktop.toStdString();
+    EXPECT_TRUE(desktop.contains("\nTryExec=" + program.toUtf8() + "\n")) << desktop.toStdString();
     EXPECT_TRUE(desktop.contains("\nMimeType=application/x-bvsudoku;\n"));
-    EXPECT_TRUE(desktop.contains("\nType=Application\n"));
-    EXPECT_TRUE(Read(mime).contains("<glob pattern=\"*.sud\"/>"));
+    EXPECT_TRUE(desktop.contains("\nNoDisplay=true\n"));
+    EXPECT_TRUE(Read(written.Mime).contains("<glob pattern=\"*.sud\"/>"));
     EXPECT_EQ(tools.Calls, QStringList({QStringLiteral("update-mime-database ") +
                                             home.filePath(QStringLiteral("mime")),
                                         QStringLiteral("update-desktop-database ") +
                                             home.filePath(QStringLiteral("applications"))}));
-    EXPECT_EQ(QDir(home.filePath(QStringLiteral("applications"))).entryList(QDir::Files).size(), 1);
 
-    // A second start, even from elsewhere, writes nothing and runs nothing.
-    const QDateTime written = QFileInfo(entry).lastModified();
-    QFile(mime).remove();
-    EXPECT_FALSE(
-        RegisterDocumentClass(QStringLiteral("/elsewhere/bvSudoku"), home.path(), tools.Runner()));
+    // A second start finds it current: nothing written, nothing run.
+    EXPECT_EQ(UpdateDocumentClass(program, false, home.path(), tools.Runner()),
+              TBVDocumentClassChange::None);
     EXPECT_EQ(tools.Calls.size(), 2);
-    EXPECT_FALSE(QFile::exists(mime));
-    EXPECT_EQ(QFileInfo(entry).lastModified(), written);
-    EXPECT_TRUE(Read(entry).contains("/opt/brevikon/bin/bvSudoku"));
+
+    // Another copy that is still there keeps its entry.
+    const QString other = MakeProgram(programs.filePath(QStringLiteral("portable")));
+    EXPECT_EQ(UpdateDocumentClass(other, false, home.path(), tools.Runner()),
+              TBVDocumentClassChange::None);
+    EXPECT_TRUE(written.Desktop().contains("Exec=" + program.toUtf8()));
+
+    // Once the first copy is gone, the other takes the entry over.
+    QFile::remove(program);
+    EXPECT_EQ(UpdateDocumentClass(other, false, home.path(), tools.Runner()),
+              TBVDocumentClassChange::Written);
+    EXPECT_TRUE(written.Desktop().contains("Exec=" + other.toUtf8() + " %f"));
+
+    // An entry in an older form (the path quoted, no TryExec) is rewritten,
+    // and so is a missing MIME type.
+    QFile old(written.Entry);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("[Desktop Entry]\nType=Application\nExec=\"" + other.toUtf8() + "\" %f\n");
+    old.close();
+    EXPECT_EQ(UpdateDocumentClass(other, false, home.path(), tools.Runner()),
+              TBVDocumentClassChange::Written);
+    EXPECT_EQ(written.Desktop(), BVDocumentClassDesktopEntry(other).toUtf8());
+    QFile::remove(written.Mime);
+    EXPECT_EQ(UpdateDocumentClass(other, false, home.path(), tools.Runner()),
+              TBVDocumentClassChange::Written);
+    EXPECT_TRUE(QFile::exists(written.Mime));
 }
 
-TEST(DocumentClassTest, ProgramPathIsQuotedForTheDesktop) {
+// An installed game writes nothing per user, and clears what an earlier
+// start left that names it or a program that is gone; another copy's
+// entry stays.
+TEST(DocumentClassTest, AnInstalledGameLeavesNothingPerUser) {
+    QTemporaryDir home, programs;
+    Recorder tools;
+    const QString installed = MakeProgram(programs.filePath(QStringLiteral("usr/games")));
+    const TClass cls(home.path());
+    EXPECT_EQ(UpdateDocumentClass(installed, true, home.path(), tools.Runner()),
+              TBVDocumentClassChange::None);
+    EXPECT_FALSE(cls.Exists());
+    EXPECT_TRUE(tools.Calls.isEmpty());
+
+    // Written by an earlier start of the same program, or of one since gone.
+    for (const QString& named :
+         {installed, programs.filePath(QStringLiteral("usr/bin/bvSudoku"))}) {
+        ASSERT_EQ(UpdateDocumentClass(
+                      named == installed ? installed : MakeProgram(QFileInfo(named).path()), false,
+                      home.path(), tools.Runner()),
+                  TBVDocumentClassChange::Written);
+        if (named != installed) {
+            QFile::remove(named);
+        }
+        EXPECT_EQ(UpdateDocumentClass(installed, true, home.path(), tools.Runner()),
+                  TBVDocumentClassChange::Removed);
+        EXPECT_FALSE(cls.Exists()) << named.toStdString();
+    }
+
+    const QString copy = MakeProgram(programs.filePath(QStringLiteral("build/bin")));
+    UpdateDocumentClass(copy, false, home.path(), tools.Runner());
+    EXPECT_EQ(UpdateDocumentClass(installed, true, home.path(), tools.Runner()),
+              TBVDocumentClassChange::None);
+    EXPECT_TRUE(cls.Desktop().contains(copy.toUtf8()));
+}
+
+// Installed means: the share folder beside the program's folder is one the
+// desktop reads and holds the game's launcher entry and MIME type.
+TEST(DocumentClassTest, InstalledWithTheSystemsFiles) {
+    QTemporaryDir root;
+    const QString program = MakeProgram(root.filePath(QStringLiteral("usr/games")));
+    const QString share = root.filePath(QStringLiteral("usr/share"));
+    const QStringList dataDirs = {root.filePath(QStringLiteral("home/.local/share")), share};
+    EXPECT_FALSE(BVInstalledWithSystemFiles(program, dataDirs));
+    MakeProgram(share + QStringLiteral("/applications"),
+                QStringLiteral("example.brevikon.Sudoku.desktop"));
+    EXPECT_FALSE(BVInstalledWithSystemFiles(program, dataDirs));  // no MIME type
+    MakeProgram(share + QStringLiteral("/mime/packages"), QStringLiteral("bvsudoku.xml"));
+    EXPECT_TRUE(BVInstalledWithSystemFiles(program, dataDirs));
+    // The same layout in a folder the desktop does not read is a portable copy.
+    EXPECT_FALSE(BVInstalledWithSystemFiles(program, {dataDirs.front()}));
+}
+
+TEST(DocumentClassTest, ProgramPathIsQuotedOnlyWhereTheDesktopNeedsIt) {
     const struct {
         const char* Path;
         const char* Exec;
     } cases[] = {
-        {"/usr/bin/bvSudoku", R"("/usr/bin/bvSudoku")"},
+        {"/usr/games/bvSudoku", "/usr/games/bvSudoku"},
         {"/home/a b/bvSudoku", R"("/home/a b/bvSudoku")"},
-        {"/x/100%/bvSudoku", R"("/x/100%%/bvSudoku")"},
+        {"/x/100%/bvSudoku", "/x/100%%/bvSudoku"},
+        {"/x/100% b/bvSudoku", R"("/x/100%% b/bvSudoku")"},
         {"/x/$HOME/a\"b", R"("/x/\\$HOME/a\\"b")"},
         {"/x/back\\slash", R"("/x/back\\\\slash")"},
+        {"/x/it's", R"("/x/it's")"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(BVDesktopExecArgument(QString::fromUtf8(c.Path)), QString::fromUtf8(c.Exec))
-            << c.Path;
+        const QString path = QString::fromUtf8(c.Path);
+        const QString exec = BVDesktopExecArgument(path);
+        EXPECT_EQ(exec, QString::fromUtf8(c.Exec)) << c.Path;
+        EXPECT_EQ(BVDesktopExecProgram(exec + QStringLiteral(" %f")), path) << c.Path;
     }
 }
 
@@ -85,7 +183,8 @@ TEST(DocumentClassTest, AFailedWriteIsReportedAndLeavesNoMarker) {
     blocker.close();
     Recorder tools;
     try {
-        RegisterDocumentClass(QStringLiteral("/usr/bin/bvSudoku"), home.path(), tools.Runner());
+        UpdateDocumentClass(QStringLiteral("/usr/bin/bvSudoku"), false, home.path(),
+                            tools.Runner());
         ADD_FAILURE() << "no error";
     } catch (const std::runtime_error& Error) {
         EXPECT_TRUE(
@@ -95,8 +194,9 @@ TEST(DocumentClassTest, AFailedWriteIsReportedAndLeavesNoMarker) {
     EXPECT_TRUE(tools.Calls.isEmpty());
     // Once the obstacle is gone, the next start registers.
     blocker.remove();
-    EXPECT_TRUE(
-        RegisterDocumentClass(QStringLiteral("/usr/bin/bvSudoku"), home.path(), tools.Runner()));
+    EXPECT_EQ(UpdateDocumentClass(QStringLiteral("/usr/bin/bvSudoku"), false, home.path(),
+                                  tools.Runner()),
+              TBVDocumentClassChange::Written);
 }
 
 TEST(DocumentClassTest, MissingToolsAreIgnored) {

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "About.h"
+#include "BVLayout.h"
 #include "DocumentClass.h"
 #include "HelpWindow.h"
 #include "MainTestFixture.h"
@@ -164,15 +165,15 @@ TEST_F(MainStartupTest, AFileHandedOverOpensAfterTheUsualQuestion) {
     EXPECT_FALSE(Main->Game().Changed());
 }
 
-TEST_F(MainStartupTest, TheDocumentClassIsWrittenOnce) {
+TEST_F(MainStartupTest, TheDocumentClassIsWrittenOnlyWhenNeeded) {
     QTemporaryDir home;
     int tools = 0;
     const auto registrar = [&] {
-        RegisterDocumentClass(QCoreApplication::applicationFilePath(), home.path(),
-                              [&](const QString&, const QStringList&) {
-                                  ++tools;
-                                  return true;
-                              });
+        UpdateDocumentClass(QCoreApplication::applicationFilePath(), false, home.path(),
+                            [&](const QString&, const QStringList&) {
+                                ++tools;
+                                return true;
+                            });
     };
     const QString entry = home.filePath(QStringLiteral("applications/bvSudoku.Document.desktop"));
     StartWith([&](TfmMain& W) { W.SetDocumentClassRegistrar(registrar); });
@@ -232,7 +233,8 @@ TEST_F(MainStartupTest, AboutIsMadeOnceAndShownThroughThePrompter) {
     EXPECT_EQ(Main->findChildren<TfmAbout*>().size(), 1);
 }
 
-TEST_F(MainStartupTest, CheckForUpgradeStartsTheCheckerBesideTheGame) {
+// The checker beside the game, else in the installed layout (BVLayout.h).
+TEST_F(MainStartupTest, CheckForUpgradeStartsTheChecker) {
     Start();
     QStringList started;
     bool present = true;
@@ -243,8 +245,8 @@ TEST_F(MainStartupTest, CheckForUpgradeStartsTheCheckerBesideTheGame) {
     Act("aliCheckVersion")->trigger();
     present = false;
     Act("aliCheckVersion")->trigger();
-    const QString expected =
-        QDir(QCoreApplication::applicationDirPath()).filePath("BrevikonSudokuUpgrade");
+    const QString expected = BVUpgradeProgramPath(QCoreApplication::applicationDirPath());
+    EXPECT_TRUE(expected.endsWith(QStringLiteral("/BrevikonSudokuUpgrade")));
     EXPECT_EQ(started, QStringList({expected, expected}));
     EXPECT_TRUE(Prompter.Asked.empty());
 

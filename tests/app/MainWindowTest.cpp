@@ -24,8 +24,13 @@ TEST_F(MainTest, MenusHoldTheirCommandsInOrder) {
     for (const QAction* a : Find<QMenuBar>("mmMain")->actions()) {
         titles << a->text();
     }
+#ifdef BV_DEBUG_MENU
     EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&View", "&Tools", "Debug", "&Help"}));
     EXPECT_FALSE(Menu("mmiDebug")->menuAction()->isVisible());
+#else
+    EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&View", "&Tools", "&Help"}));
+    EXPECT_EQ(Main->findChild<QMenu*>(QStringLiteral("mmiDebug")), nullptr);
+#endif
 
     EXPECT_EQ(Entries(Menu("mmiFile")),
               QStringList({"&New Puzzle", "New Puzzle at &Level", "New &Empty Grid", "&Open",

@@ -1,8 +1,8 @@
 # cmake -DBUILD_DIR=... -DPREFIX=... -DPROGRAMS=a|b -DHELP_SOURCE=... -P InstallTest.cmake
 #
 # Installs BUILD_DIR into PREFIX (emptied first) and checks that the programs,
-# help pages, icons, launcher entry, MIME type and AppStream metadata are in
-# their standard places; the desktop's own validators check the files when
+# help pages, icons, launcher entry, MIME type, AppStream metadata, manual
+# pages and the package's documents are in their standard places; the desktop's own validators check the files when
 # they are installed on this machine.
 set(id example.brevikon.Sudoku)
 set(failures "")
@@ -19,13 +19,13 @@ endif()
 
 string(REPLACE "|" ";" PROGRAMS "${PROGRAMS}")
 foreach(program ${PROGRAMS})
-  set(path "${PREFIX}/bin/${program}")
+  set(path "${PREFIX}/${program}")
   if(NOT EXISTS "${path}")
-    fail("missing program bin/${program}")
+    fail("missing program ${program}")
   else()
     execute_process(COMMAND test -x "${path}" RESULT_VARIABLE not_executable)
     if(not_executable)
-      fail("bin/${program} is not executable")
+      fail("${program} is not executable")
     endif()
   endif()
 endforeach()
@@ -45,7 +45,12 @@ set(expected
   share/applications/${id}.desktop
   share/mime/packages/bvsudoku.xml
   share/metainfo/${id}.metainfo.xml
-  share/icons/hicolor/scalable/apps/${id}.svg)
+  share/icons/hicolor/scalable/apps/${id}.svg
+  share/man/man6/bvSudoku.6.gz
+  share/man/man6/BrevikonSudokuUpgrade.6.gz
+  share/man/man6/bvsudoku-cli.6.gz
+  share/doc/bvsudoku/copyright
+  share/doc/bvsudoku/changelog.gz)
 foreach(size 16 22 24 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${id}.png)
 endforeach()

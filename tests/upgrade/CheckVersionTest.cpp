@@ -401,6 +401,127 @@ TEST_F(CheckVersionTest, DownloadsVerifiesAndStartsTheSetup) {
               QStringLiteral("The setup file failed verification and was not started."));
 }
 
+// An entry whose setup program is Setup and whose Debian package, named
+// File, is Package.
+QByteArray EntryWithPackage(const QByteArray& Version, const QByteArray& Setup,
+                            const QByteArray& File, const QByteArray& Package) {
+    QByteArray E = Entry("Sudoku", Version, Setup);
+    E.chop(2);  // "/>"
+    return E + "><setup kind=\"deb\" file=\"" + File + "\" size=\"" +
+           QByteArray::number(Package.size()) + "\" sha256=\"" +
+           QCryptographicHash::hash(Package, QCryptographicHash::Sha256).toHex() + "\"/></product>";
+}
+
+// A game the package manager installed is upgraded with the list's Debian
+// package: downloaded and checked as the setup program is, then handed to
+// the desktop's package installer, never made executable or started.
+TEST_F(CheckVersionTest, PackagedGameGetsTheDebianPackage) {
+    Config.InstalledAsPackage = true;
+    const QByteArray Package = "!<arch>\n" + QByteArray(50'000, 'd');
+    const QString File = QStringLiteral("bvsudoku_1.0.0.11_amd64.deb");
+    PublishList(List(EntryWithPackage("1.0.0.11", Setup, File.toUtf8(), Package)));
+    Site.Routes[File] = {200, Package};
+    Site.Routes[File + QStringLiteral(".sig")] = {200, Key.Sign(Package)};
+    TfrmCheckVersion& W = Open();
+    WaitForCheck();
+    ASSERT_TRUE(W.butDownload->isVisible());
+
+    // A bare name receives ".deb".
+    Prompter.SaveAnswers << Dir.filePath(QStringLiteral("Documents/upgrade"));
+    QTest::mouseClick(W.butDownload, Qt::LeftButton);
+    ASSERT_EQ(Prompter.SaveDialogs.size(), 1u);
+    EXPECT_EQ(Prompter.SaveDialogs[0].ProposedName, File);
+    EXPECT_EQ(Prompter.SaveDialogs[0].Filter, QStringLiteral("Debian package (*.deb)"));
+    EXPECT_EQ(Prompter.SaveDialogs[0].DefaultSuffix, QStringLiteral("deb"));
+    WaitForDownload();
+    const QString Target = Dir.filePath(QStringLiteral("Documents/upgrade.deb"));
+    ASSERT_TRUE(W.butUpgrade->isVisible()) << W.lblResult->text().toStdString();
+    EXPECT_EQ(ReadFile(Target), Package);
+
+    QTest::mouseClick(W.butUpgrade, Qt::LeftButton);
+    EXPECT_EQ(Launcher.Opened, QStringList{Target});
+    EXPECT_TRUE(Launcher.Started.isEmpty());
+    EXPECT_FALSE(QFile(Target).permissions() & QFileDevice::ExeOwner);
+    EXPECT_TRUE(Prompter.Messages.empty());
+
+    Launcher.Succeeds = false;
+    QTest::mouseClick(W.butUpgrade, Qt::LeftButton);
+    ASSERT_EQ(Prompter.Messages.size(), 1u);
+    EXPECT_EQ(Prompter.Messages[0].Text,
+              QStringLiteral("The package could not be handed to the package installer."));
+    EXPECT_EQ(Prompter.Messages[0].Details, QStringLiteral("No installer"));
+
+    // Changed since it was checked, it is not handed over.
+    Launcher.Succeeds = true;
+    Launcher.Opened.clear();
+    WriteFile(Target, "!<arch>\n" + QByteArray(50'000, 'e'));
+    QTest::mouseClick(W.butUpgrade, Qt::LeftButton);
+    EXPECT_TRUE(Launcher.Opened.isEmpty());
+    ASSERT_EQ(Prompter.Messages.size(), 2u);
+    EXPECT_EQ(Prompter.Messages[1].Text,
+              QStringLiteral("The setup file failed verification and was not started."));
+}
+
+// The signed list must name exactly one package, by a plain .deb name in the
+// site's folder; a list without one offers nothing to a packaged game (and
+// still everything to the other copies).
+TEST_F(CheckVersionTest, PackagedGameNeedsOnePlainPackageName) {
+    Config.InstalledAsPackage = true;
+    const struct {
+        const char* Name;
+        QByteArray Entry;
+        const char* Details;
+    } Cases[] = {
+        {"no package", Entry("Sudoku", "1.0.0.11"),
+         "The list of versions names 0 Debian packages for \"Sudoku\"; it must name one."},
+        {"two packages",
+         EntryWithPackage("1.0.0.11", "x", "a.deb", "y")
+             .replace("</product>", "<setup kind=\"deb\" file=\"b.deb\" size=\"1\" sha256=\"" +
+                                        QByteArray(64, '0') + "\"/></product>"),
+         "The list of versions names 2 Debian packages"},
+        {"a path", EntryWithPackage("1.0.0.11", "x", "../bvsudoku.deb", "y"),
+         "The file \"../bvsudoku.deb\" listed for the Debian package"},
+        {"not a .deb", EntryWithPackage("1.0.0.11", "x", "BrevikonSudokuSetup.exe", "y"),
+         "The file \"BrevikonSudokuSetup.exe\" listed"},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        Prompter.Messages.clear();
+        PublishList(List(C.Entry));
+        Open();
+        WaitForCheck();
+        ASSERT_EQ(Prompter.Messages.size(), 1u);
+        EXPECT_TRUE(Prompter.Messages[0].Details.startsWith(QLatin1String(C.Details)))
+            << Prompter.Messages[0].Details.toStdString();
+    }
+    Config.InstalledAsPackage = false;
+    Prompter.Messages.clear();
+    PublishList(List(Entry("Sudoku", "1.0.0.11")));
+    Open();
+    WaitForCheck();
+    EXPECT_TRUE(Prompter.Messages.empty());
+    EXPECT_TRUE(Window->butDownload->isVisible());
+}
+
+// Installed as a package means: dpkg's file list of bvsudoku names the program.
+TEST(UpgradeConfig, InstalledAsPackageWhenDpkgListsTheProgram) {
+    QTemporaryDir Info;
+    const QString Program = QStringLiteral("/usr/libexec/bvsudoku/BrevikonSudokuUpgrade");
+    EXPECT_FALSE(TBVUpgradeConfig::IsInstalledAsPackage(Program, Info.path()));
+    for (const QString& Name :
+         {QStringLiteral("bvsudoku.list"), QStringLiteral("bvsudoku:amd64.list")}) {
+        SCOPED_TRACE(Name.toStdString());
+        QFile List(Info.filePath(Name));
+        ASSERT_TRUE(List.open(QIODevice::WriteOnly));
+        List.write("/.\n/usr\n/usr/libexec/bvsudoku\n" + Program.toUtf8() + "\n");
+        List.close();
+        EXPECT_TRUE(TBVUpgradeConfig::IsInstalledAsPackage(Program, Info.path()));
+        EXPECT_FALSE(TBVUpgradeConfig::IsInstalledAsPackage(
+            QStringLiteral("/home/me/build/bin/BrevikonSudokuUpgrade"), Info.path()));
+        QFile::remove(List.fileName());
+    }
+}
+
 // The list decides what is offered, so only the publisher's signed list is
 // read at all; an old list, replayed, offers nothing older than installed.
 TEST_F(CheckVersionTest, OffersOnlyWhatThePublisherSigned) {

@@ -50,7 +50,15 @@ public:
         }
         return Succeeds;
     }
+    bool Open(const QString& File, QString& Error) override {
+        Opened << File;
+        if (!Succeeds) {
+            Error = QStringLiteral("No installer");
+        }
+        return Succeeds;
+    }
     QStringList Started;
+    QStringList Opened;
     bool Succeeds = true;
 };
 

@@ -1,10 +1,12 @@
 #include "BVBuildInfo.h"
+#include "BVLayout.h"
 #include "BVVersion.h"
 #include "InstanceMarker.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSysInfo>
@@ -169,6 +171,26 @@ TEST(InstanceMarker, MarkerOfACrashedGameIsStale) {
     EXPECT_FALSE(TBVInstanceMarker::IsHeldElsewhere(Path));
     TBVInstanceMarker Game(Path);
     EXPECT_TRUE(Game.Acquire(0));
+}
+
+// Each program finds the other beside itself (a build tree, a portable copy),
+// else at its place in the installed layout under the same prefix.
+TEST(ProgramLayout, TheProgramsFindEachOther) {
+    QTemporaryDir Root;
+    const QString Games = Root.filePath(QStringLiteral("usr/games"));
+    const QString Helper = QDir::cleanPath(Games + QStringLiteral("/" BV_HELPER_FROM_GAME));
+    EXPECT_EQ(Helper, Root.filePath(QStringLiteral("usr/libexec/bvsudoku")));
+    EXPECT_EQ(BVUpgradeProgramPath(Games), Helper + QStringLiteral("/BrevikonSudokuUpgrade"));
+    EXPECT_EQ(BVGameProgramPath(Helper), Games + QStringLiteral("/bvSudoku"));
+
+    const QString Build = Root.filePath(QStringLiteral("build/bin"));
+    QDir().mkpath(Build);
+    for (const char* Name : {"bvSudoku", "BrevikonSudokuUpgrade"}) {
+        QFile File(QDir(Build).filePath(QLatin1String(Name)));
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(BVUpgradeProgramPath(Build), Build + QStringLiteral("/BrevikonSudokuUpgrade"));
+    EXPECT_EQ(BVGameProgramPath(Build), Build + QStringLiteral("/bvSudoku"));
 }
 
 }  // namespace
