@@ -136,12 +136,17 @@ void Close(const TLinks& Links, const TLiteral& Start, TClosure& C, const TLiter
                 nextOn[n] = nextOn[n] | Links.Strong[n][cell];
             });
         }
+        bool broken = false;
         for (int n = 0; n < 9; ++n) {
             nextOn[n] = nextOn[n] - C.On[n];
             nextOff[n] = nextOff[n] - C.Off[n];
-            any = any || !nextOn[n].Empty() || !nextOff[n].Empty();
+            if (nextOn[n].Empty() && nextOff[n].Empty()) {
+                continue;
+            }
+            any = true;
             C.On[n] = C.On[n] | nextOn[n];
             C.Off[n] = C.Off[n] | nextOff[n];
+            broken = broken || !(C.On[n] & C.Off[n]).Empty();
         }
         if (!any) {
             return;
@@ -154,11 +159,9 @@ void Close(const TLinks& Links, const TLiteral& Start, TClosure& C, const TLiter
                 return;
             }
         }
-        for (int n = 0; n < 9; ++n) {
-            if (!(C.On[n] & C.Off[n]).Empty()) {
-                C.ContradictionDepth = depth;
-                return;
-            }
+        if (broken) {
+            C.ContradictionDepth = depth;
+            return;
         }
         frontOn = nextOn;
         frontOff = nextOff;
@@ -327,9 +330,23 @@ std::vector<TLiteral> CandidateOrder(const TCvCandidateGrid& Grid) {
 // A choice: a cell's candidates, or a number's places in a unit.
 struct TChoice {
     std::vector<TLiteral> Branches;
-    std::string Source;
+    bool InCell = false;  // a cell's candidates, else a number's places in Unit
     int Unit = -1;
 };
+
+// "r1c1 is 1 or 2", "in row 3, 5 can only go in r3c1 and r3c7".
+std::string SourceText(const TCvCandidateGrid& Grid, const TChoice& Choice) {
+    const TLiteral& first = Choice.Branches.front();
+    if (Choice.InCell) {
+        return CvCellName(first.Cell) + " is " + NumberList(Grid.Candidates[first.Cell], " or ");
+    }
+    std::vector<std::uint8_t> cells;
+    for (const TLiteral& branch : Choice.Branches) {
+        cells.push_back(static_cast<std::uint8_t>(branch.Cell));
+    }
+    return "in " + CvUnitName(Choice.Unit) + ", " + std::to_string(first.Number) +
+           " can only go in " + CellList(cells);
+}
 
 std::vector<TChoice> Choices(const TCvCandidateGrid& Grid, int MaxWays) {
     std::vector<TChoice> choices;
@@ -344,7 +361,7 @@ std::vector<TChoice> Choices(const TCvCandidateGrid& Grid, int MaxWays) {
                     choice.Branches.push_back({cell, n, true});
                 }
             }
-            choice.Source = CvCellName(cell) + " is " + NumberList(Grid.Candidates[cell], " or ");
+            choice.InCell = true;
             choice.Unit = RegionUnit(cell);
             choices.push_back(std::move(choice));
         }
@@ -355,13 +372,7 @@ std::vector<TChoice> Choices(const TCvCandidateGrid& Grid, int MaxWays) {
                     continue;
                 }
                 TChoice choice;
-                std::vector<std::uint8_t> cells;
-                where.ForEach([&](int cell) {
-                    choice.Branches.push_back({cell, n, true});
-                    cells.push_back(static_cast<std::uint8_t>(cell));
-                });
-                choice.Source = "in " + CvUnitName(unit) + ", " + std::to_string(n) +
-                                " can only go in " + CellList(cells);
+                where.ForEach([&](int cell) { choice.Branches.push_back({cell, n, true}); });
                 choice.Unit = unit;
                 choices.push_back(std::move(choice));
             }
@@ -492,7 +503,11 @@ bool FindStaticForcingChain(const TCvCandidateGrid& Grid, TCvTechniqueStep& Step
                 off[n] = off[n] & closure.Off[n];
             }
         }
-        if (!alive) {
+        TCellSet anything;
+        for (int n = 0; n < 9; ++n) {
+            anything = anything | on[n] | off[n];
+        }
+        if (!alive || anything.Empty()) {
             continue;
         }
         // The conclusion: a placement first, else the eliminations.
@@ -536,7 +551,7 @@ bool FindStaticForcingChain(const TCvCandidateGrid& Grid, TCvTechniqueStep& Step
                     {static_cast<std::uint8_t>(g.Cell), static_cast<std::uint8_t>(g.Number)});
             }
         }
-        Step.Explanation = Capitalised(choice.Source) + "; whichever holds, " +
+        Step.Explanation = Capitalised(SourceText(Grid, choice)) + "; whichever holds, " +
                            ConclusionText(Step) + ". " + ChainsSentence(chains);
         Step.Unit = choice.Unit;
         Step.Tenths = CvTechniqueRating(tqForcingChain) + 10 + LengthTenths(length);
@@ -1015,7 +1030,7 @@ bool FindDynamic(const TCvCandidateGrid& Grid, bool Locked, int Nesting, int Ten
             chains.push_back(Joined(words));
             AddChainCandidates({branch}, Step);
         }
-        Step.Explanation = Capitalised(choice.Source) + "; whichever holds, " +
+        Step.Explanation = Capitalised(SourceText(Grid, choice)) + "; whichever holds, " +
                            ConclusionText(Step) + ". " + ChainsSentence(chains);
         Step.Unit = choice.Unit;
         Step.Tenths = Capped(Tenths + 2 + LengthTenths(length));
