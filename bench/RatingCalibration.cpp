@@ -11,7 +11,8 @@
 // bank" (github.com/grantm/sudoku-exchange-puzzle-bank), file
 // diabolical.txt at commit 41f52cf11612136722ad07b9597353fcbdd6d930: about
 // 40,000 puzzles with ratings from 5.0 to 9.3 on the forums' scale, one per
-// line as "hash puzzle rating". bench/README.md says how to get it.
+// line as "hash puzzle rating". It is not kept in this repository;
+// README.md ("For engineers") says how to get it.
 // --every N rates every N-th puzzle only.
 #include <algorithm>
 #include <chrono>

@@ -116,11 +116,12 @@ const char* const RateHelp =
     "\n"
     "Reads puzzles as 'solve' does and prints one line per puzzle, three fields\n"
     "separated by tabs: the rating, the hardest technique needed and the number\n"
-    "of steps. Each step uses the easiest technique that applies, so the rating\n"
-    "is the hardest technique on the simplest path; the scale runs from\n"
-    "1.0 (Full House) to 7.0 (Forcing Chain), and 10.0 means the puzzle needs\n"
-    "more than the technique set. A puzzle that breaks a rule or has no or\n"
-    "several solutions is an error.\n"
+    "of steps. Each step uses the easiest technique that applies and has a\n"
+    "rating of its own (chains rate higher the longer and the more deeply nested\n"
+    "they are), so the rating is the hardest step on the simplest path; the\n"
+    "scale runs from 1.0 (Full House) to 9.9 (long nested forcing chains), and\n"
+    "10.0 means the puzzle needs more than the technique set. A puzzle that\n"
+    "breaks a rule or has no or several solutions is an error (exit status 1).\n"
     "\n"
     "  --explain          print each step's explanation under the puzzle's line\n";
 

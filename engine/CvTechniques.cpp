@@ -49,7 +49,7 @@ constexpr std::array<TTechniqueInfo, CvTechniqueCount + 1> Techniques{{
     {"BUG+1", 56},
     {"X-Chain", 65},
     {"XY-Chain", 66},
-    {"Forcing Chain", 72},
+    {"Forcing Chain", 70},
     {"Alternating Inference Chain", 70},
     {"Dynamic Forcing Chain", 88},
     {"Nested Forcing Chain", 96},

@@ -478,8 +478,9 @@ bool FindStaticForcingChain(const TCvCandidateGrid& Grid, TCvTechniqueStep& Step
             Step.Unit = RegionUnit(cell);
             // One assumption that breaks down ranks with the alternating
             // chains, and rises faster with its length than they do.
-            Step.Tenths = CvTechniqueRating(tqForcingChain) - 8 +
-                          2 * LengthTenths(static_cast<int>(toOn.size() + toOff.size()) - 2);
+            const int length = static_cast<int>(toOn.size() + toOff.size()) - 2;
+            Step.Tenths =
+                CvTechniqueRating(tqForcingChain) + std::max(0, 2 * LengthTenths(length) - 6);
             return true;
         }
     }
@@ -551,10 +552,12 @@ bool FindStaticForcingChain(const TCvCandidateGrid& Grid, TCvTechniqueStep& Step
                     {static_cast<std::uint8_t>(g.Cell), static_cast<std::uint8_t>(g.Number)});
             }
         }
-        Step.Explanation = Capitalised(SourceText(Grid, choice)) + "; whichever holds, " +
-                           ConclusionText(Step) + ". " + ChainsSentence(chains);
+        Step.Explanation =
+            (choice.InCell ? SourceText(Grid, choice) : Capitalised(SourceText(Grid, choice))) +
+            "; whichever holds, " + ConclusionText(Step) + ". " + ChainsSentence(chains);
         Step.Unit = choice.Unit;
-        Step.Tenths = CvTechniqueRating(tqForcingChain) + 10 + LengthTenths(length);
+        // Several chains that must agree: a notch above the single chains.
+        Step.Tenths = CvTechniqueRating(tqForcingChain) + 12 + LengthTenths(length);
         return true;
     }
     return false;
@@ -1030,8 +1033,9 @@ bool FindDynamic(const TCvCandidateGrid& Grid, bool Locked, int Nesting, int Ten
             chains.push_back(Joined(words));
             AddChainCandidates({branch}, Step);
         }
-        Step.Explanation = Capitalised(SourceText(Grid, choice)) + "; whichever holds, " +
-                           ConclusionText(Step) + ". " + ChainsSentence(chains);
+        Step.Explanation =
+            (choice.InCell ? SourceText(Grid, choice) : Capitalised(SourceText(Grid, choice))) +
+            "; whichever holds, " + ConclusionText(Step) + ". " + ChainsSentence(chains);
         Step.Unit = choice.Unit;
         Step.Tenths = Capped(Tenths + 2 + LengthTenths(length));
         return true;
