@@ -112,10 +112,6 @@ struct TCvTechniqueStep {
     // The step's rating in tenths: the technique's own, plus for chains a
     // little for each doubling of their length and for nesting.
     int Tenths = 0;
-    // For chains: the links in order, one line each ("r1c4 = 4 => r1c7 <> 4"
-    // in words), so that a player can follow them one by one; the grid
-    // numbers the cells of Candidates in the same order.
-    std::vector<std::string> Links;
 };
 
 struct TCvTechniqueOptions {
