@@ -24,6 +24,11 @@
 // until a puzzle of that difficulty comes, as its --difficulty option does)
 // and for "any" difficulty (one generatePuzzle).
 //
+// Rating (--rate): the technique solver's rating of each puzzle of each FILE,
+// once per puzzle (it is deterministic), as this thread's processor time:
+// median, 99th percentile and maximum per file, the highest rating seen and
+// how many puzzles the technique set could not finish ("beyond").
+//
 // Exits with 1 when an answer is wrong, 2 on bad usage.
 #include <qqwing.hpp>
 
@@ -40,6 +45,7 @@
 #include <vector>
 
 #include "CvSudoku.h"
+#include "CvTechniques.h"
 
 namespace {
 
@@ -291,11 +297,39 @@ void BenchGenerate(int Count, std::uint64_t Seed) {
     std::printf("\n");
 }
 
+// --- rating -------------------------------------------------------------------------
+
+int BenchRate(const std::string& FileName) {
+    std::vector<TPuzzle> puzzles;
+    if (!ReadPuzzles(FileName, puzzles) || puzzles.empty()) {
+        std::cerr << "no puzzles read from " << FileName << "\n";
+        return 2;
+    }
+    std::vector<double> millis;
+    int highest = 0;
+    int beyond = 0;
+    for (const TPuzzle& puzzle : puzzles) {
+        TCvTechniqueOptions options;
+        options.UniqueSolution = CvCountSolutions(puzzle.Grid, 2) == 1;
+        const double start = ThreadMicros();
+        const TCvRating rating = CvRatePuzzle(puzzle.Grid, options);
+        millis.push_back((ThreadMicros() - start) / 1000.0);
+        beyond += rating.Solved() ? 0 : 1;
+        highest = std::max(highest, rating.Solved() ? rating.Tenths() : 0);
+    }
+    const TStats stats = StatsOf(millis);
+    const std::string name = FileName.substr(FileName.find_last_of('/') + 1);
+    std::printf("%-34s %6zu | %8.3f %8.3f %8.3f | %d.%d %6d\n", name.c_str(), puzzles.size(),
+                stats.Median, stats.P99, stats.Max, highest / 10, highest % 10, beyond);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     int passes = 5;
     int generate = 0;
+    bool rate = false;
     std::uint64_t seed = 1;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
@@ -309,10 +343,13 @@ int main(int argc, char** argv) {
             } else {
                 seed = static_cast<std::uint64_t>(value);
             }
+        } else if (arg == "--rate") {
+            rate = true;
         } else if (!arg.empty() && arg[0] != '-') {
             files.push_back(arg);
         } else {
-            std::cerr << "usage: bv_solve_bench [--passes N] [--generate N] [--seed S] FILE...\n";
+            std::cerr << "usage: bv_solve_bench [--passes N] [--generate N] [--seed S] [--rate] "
+                         "FILE...\n";
             return 2;
         }
     }
@@ -327,6 +364,13 @@ int main(int argc, char** argv) {
     }
     for (const std::string& file : files) {
         status = std::max(status, BenchSolve(file, passes));
+    }
+    if (rate && !files.empty()) {
+        std::printf("\nrating, processor time per puzzle (ms), one rating per puzzle\n");
+        std::printf("%-34s %6s | %-26s | %s\n", "set", "count", "median p99 max", "highest beyond");
+        for (const std::string& file : files) {
+            status = std::max(status, BenchRate(file));
+        }
     }
     if (generate > 0) {
         BenchGenerate(generate, seed);

@@ -38,7 +38,10 @@ TCvDifficulty CvTechniqueLevel(TCvTechnique Technique) {
             return dlHard;
         case tqXChain:
         case tqXYChain:
+        case tqAlternatingChain:
         case tqForcingChain:
+        case tqDynamicForcingChain:
+        case tqNestedForcingChain:
         case tqBeyond:
             return dlVeryHard;
     }
@@ -106,7 +109,13 @@ TCvLevelAttempt CvTryGenerateAtLevel(TCvSudokuBase& Sudoku, TCvDifficulty Level)
     attempt.Generated = Sudoku.TryGenerate();
     if (attempt.Generated) {
         attempt.Verdict = CvJudgeLevel(Sudoku.Givens());
-        attempt.Accepted = attempt.Verdict.Family == CvLevelFamily(Level);
+        // The scale does not rank the families one above the other (an
+        // X-chain can rate below simple colouring), so the step the rating
+        // names must be of the level's family too: the level and the rating
+        // the player sees then agree.
+        const TCvDifficulty family = CvLevelFamily(Level);
+        attempt.Accepted = attempt.Verdict.Family == family &&
+                           CvTechniqueLevel(attempt.Verdict.Rating.Hardest) == family;
     }
     return attempt;
 }

@@ -1,7 +1,7 @@
 // The technique solver's frame: names and scale, candidate grids, the order in
 // which techniques are tried, applying steps, the rating, and the texts that
 // explanations are built from. The finders live in CvTechniquesBasic.cpp,
-// CvTechniquesPatterns.cpp and CvTechniquesChains.cpp.
+// CvTechniquesPatterns.cpp, CvTechniquesChains.cpp and CvTechniquesForcing.cpp.
 #include "CvTechniques.h"
 
 #include <algorithm>
@@ -17,37 +17,76 @@ struct TTechniqueInfo {
     int Tenths;
 };
 
-// The scale: each technique one notch above the one before, in steps of 0.2
-// through the single-number patterns, with room left above the chains. The
-// numbers only order puzzles; they claim no more than that.
+// The scale, in the order of the enum. The values follow the order and the
+// spacing in which the puzzle forums rank techniques: subsets and fish by
+// size, wings, uniqueness, then the single-number chains, the alternating
+// chains, and the forcing chains in tiers (static, dynamic, nested). Chains
+// add a tenth for each step up in length (see the finders), so the scale
+// below "beyond" is dense at the top. The numbers only order puzzles.
 constexpr std::array<TTechniqueInfo, CvTechniqueCount + 1> Techniques{{
     {"Full House", 10},
     {"Naked Single", 12},
     {"Hidden Single", 15},
     {"Pointing", 17},
     {"Claiming", 19},
-    {"Naked Pair", 20},
-    {"Hidden Pair", 22},
-    {"Naked Triple", 24},
-    {"Hidden Triple", 26},
-    {"Naked Quad", 28},
-    {"Hidden Quad", 30},
+    {"Naked Pair", 30},
+    {"Hidden Pair", 34},
+    {"Naked Triple", 36},
+    {"Hidden Triple", 40},
+    {"Naked Quad", 50},
+    {"Hidden Quad", 54},
     {"X-Wing", 32},
-    {"Swordfish", 34},
-    {"Jellyfish", 36},
-    {"Skyscraper", 38},
-    {"2-String Kite", 40},
+    {"Swordfish", 38},
+    {"Jellyfish", 52},
+    {"Skyscraper", 65},
+    {"2-String Kite", 65},
     {"XY-Wing", 42},
     {"XYZ-Wing", 44},
-    {"W-Wing", 46},
-    {"Simple Colouring", 48},
-    {"Unique Rectangle Type 1", 50},
-    {"Unique Rectangle Type 2", 52},
-    {"BUG+1", 54},
-    {"X-Chain", 56},
-    {"XY-Chain", 58},
+    {"W-Wing", 66},
+    {"Simple Colouring", 67},
+    {"Unique Rectangle Type 1", 45},
+    {"Unique Rectangle Type 2", 46},
+    {"BUG+1", 56},
+    {"X-Chain", 65},
+    {"XY-Chain", 66},
     {"Forcing Chain", 70},
+    {"Alternating Inference Chain", 70},
+    {"Dynamic Forcing Chain", 88},
+    {"Nested Forcing Chain", 96},
     {"Beyond the technique set", 100},
+}};
+
+// The order in which steps are looked for: by the scale, easiest first.
+constexpr std::array<TCvTechnique, CvTechniqueCount> Order{{
+    tqFullHouse,
+    tqNakedSingle,
+    tqHiddenSingle,
+    tqPointing,
+    tqClaiming,
+    tqNakedPair,
+    tqXWing,
+    tqHiddenPair,
+    tqNakedTriple,
+    tqSwordfish,
+    tqHiddenTriple,
+    tqXYWing,
+    tqXYZWing,
+    tqUniqueRectangle1,
+    tqUniqueRectangle2,
+    tqNakedQuad,
+    tqJellyfish,
+    tqHiddenQuad,
+    tqBugPlusOne,
+    tqSkyscraper,
+    tqTwoStringKite,
+    tqXChain,
+    tqWWing,
+    tqXYChain,
+    tqSimpleColouring,
+    tqAlternatingChain,
+    tqForcingChain,
+    tqDynamicForcingChain,
+    tqNestedForcingChain,
 }};
 
 std::string TenthsText(int Value) {
@@ -131,7 +170,13 @@ bool FindOne(const TCvCandidateGrid& Grid, TCvTechnique Technique,
         case tqXYChain:
             return FindXYChain(Grid, Step);
         case tqForcingChain:
-            return FindForcingChain(Grid, Step);
+            return FindStaticForcingChain(Grid, Step);
+        case tqAlternatingChain:
+            return FindAlternatingChain(Grid, Step);
+        case tqDynamicForcingChain:
+            return FindDynamicForcingChain(Grid, Step);
+        case tqNestedForcingChain:
+            return FindNestedForcingChain(Grid, Step);
         case tqBeyond:
             break;
     }
@@ -151,6 +196,10 @@ const char* CvTechniqueName(TCvTechnique Technique) {
 
 int CvTechniqueRating(TCvTechnique Technique) {
     return Techniques[std::min<std::size_t>(Technique, CvTechniqueCount)].Tenths;
+}
+
+const std::array<TCvTechnique, CvTechniqueCount>& CvTechniqueOrder() {
+    return Order;
 }
 
 TCvCandidateGrid CvCandidatesFromNumbers(const TCvGrid& Numbers) {
@@ -244,6 +293,15 @@ std::optional<TCvTechniqueStep> CvFindStep(const TCvCandidateGrid& Grid, TCvTech
         return std::nullopt;
     }
     step.Technique = Technique;
+    if (step.Tenths == 0) {
+        step.Tenths = CvTechniqueRating(Technique);
+        // Single-number and two-candidate chains grow with their length.
+        if (Technique == tqXChain) {
+            step.Tenths += cvtq::ChainLengthTenths(static_cast<int>(step.Candidates.size()) - 1);
+        } else if (Technique == tqXYChain) {
+            step.Tenths += cvtq::ChainLengthTenths(static_cast<int>(step.Candidates.size()) - 1);
+        }
+    }
     if (step.Unit < 0) {
         step.Unit = BusiestUnit(step);
     }
@@ -255,9 +313,12 @@ std::optional<TCvTechniqueStep> CvFindNextStep(const TCvCandidateGrid& Grid,
     if (Solved(Grid) || CvCandidatesContradict(Grid)) {
         return std::nullopt;
     }
-    for (int t = 0; t <= std::min<int>(Options.Hardest, tqForcingChain); ++t) {
-        if (auto step = CvFindStep(Grid, static_cast<TCvTechnique>(t), Options)) {
+    for (const TCvTechnique t : Order) {
+        if (auto step = CvFindStep(Grid, t, Options)) {
             return step;
+        }
+        if (t == Options.Hardest) {
+            break;
         }
     }
     return std::nullopt;
@@ -279,7 +340,7 @@ void CvApplyStep(TCvCandidateGrid& Grid, const TCvTechniqueStep& Step) {
 }
 
 std::string TCvRating::Number() const {
-    return TenthsText(CvTechniqueRating(Hardest));
+    return TenthsText(Tenths());
 }
 
 std::string TCvRating::Text() const {
@@ -298,10 +359,14 @@ TCvRating CvRatePuzzle(const TCvGrid& Puzzle, const TCvTechniqueOptions& Options
         std::optional<TCvTechniqueStep> step = CvFindNextStep(grid, Options);
         if (!step) {
             rating.Hardest = tqBeyond;
+            rating.Value = -1;
             break;
         }
         CvApplyStep(grid, *step);
-        rating.Hardest = std::max(rating.Hardest, step->Technique);
+        if (step->Tenths > rating.Value) {
+            rating.Value = step->Tenths;
+            rating.Hardest = step->Technique;
+        }
         ++rating.Steps;
         if (Steps != nullptr) {
             Steps->push_back(std::move(*step));

@@ -23,7 +23,9 @@
 
 class TCvSudokuBase;
 
-// In order of difficulty; the rating scale is monotone in this order.
+// The techniques; CvFindNextStep tries them in the order of their place on
+// the rating scale (CvTechniqueOrder), which for the later ones is not the
+// order here: new techniques are added at the end.
 enum TCvTechnique : std::uint8_t {
     tqFullHouse,
     tqNakedSingle,
@@ -51,6 +53,9 @@ enum TCvTechnique : std::uint8_t {
     tqXChain,
     tqXYChain,
     tqForcingChain,
+    tqAlternatingChain,
+    tqDynamicForcingChain,
+    tqNestedForcingChain,
     // Not a technique: the rating of a puzzle the set cannot finish.
     tqBeyond,
 };
@@ -58,8 +63,12 @@ inline constexpr int CvTechniqueCount = tqBeyond;
 
 // "XY-Wing"; tqBeyond is "Beyond the technique set".
 const char* CvTechniqueName(TCvTechnique Technique);
-// The technique's place on the rating scale in tenths (42 = 4.2).
+// The technique's place on the rating scale in tenths (42 = 4.2): the rating
+// of its easiest step. Chains rate higher the longer (and the more deeply
+// nested) they are; a step's own rating is TCvTechniqueStep::Tenths.
 int CvTechniqueRating(TCvTechnique Technique);
+// The techniques in the order CvFindNextStep tries them, easiest first.
+const std::array<TCvTechnique, CvTechniqueCount>& CvTechniqueOrder();
 
 // The compact grid the techniques work on. A filled cell has no candidates.
 struct TCvCandidateGrid {
@@ -100,14 +109,18 @@ struct TCvTechniqueStep {
     // that span several units it is the one holding most of the pattern.
     int Unit = -1;
     std::string Explanation;
+    // The step's rating in tenths: the technique's own, plus for chains a
+    // little for each doubling of their length and for nesting.
+    int Tenths = 0;
 };
 
 struct TCvTechniqueOptions {
     // Unique rectangles and BUG+1 argue from "the puzzle has one solution";
     // they are used only when the caller knows that it has.
     bool UniqueSolution = false;
-    // The hardest technique tried; tqForcingChain allows all.
-    TCvTechnique Hardest = tqForcingChain;
+    // The hardest technique tried, by place in CvTechniqueOrder();
+    // tqNestedForcingChain allows all.
+    TCvTechnique Hardest = tqNestedForcingChain;
 };
 
 // The easiest step the grid allows, trying the techniques in order; none
@@ -126,12 +139,16 @@ void CvApplyStep(TCvCandidateGrid& Grid, const TCvTechniqueStep& Step);
 bool CvCandidatesContradict(const TCvCandidateGrid& Grid);
 
 struct TCvRating {
-    // The hardest technique on the path; tqBeyond when the set got stuck
-    // (or the puzzle breaks a rule).
+    // The technique of the hardest step on the path; tqBeyond when the set
+    // got stuck (or the puzzle breaks a rule).
     TCvTechnique Hardest = tqFullHouse;
     int Steps = 0;
-    // The scale value in tenths: CvTechniqueRating(Hardest).
-    int Tenths() const { return CvTechniqueRating(Hardest); }
+    // The hardest step's rating in tenths; below zero, the technique's own.
+    int Value = -1;
+    // The scale value in tenths: the hardest step's rating.
+    int Tenths() const {
+        return Hardest == tqBeyond || Value < 0 ? CvTechniqueRating(Hardest) : Value;
+    }
     bool Solved() const { return Hardest != tqBeyond; }
     // "4.2 · XY-Wing" (UTF-8 middle dot) and "4.2" alone.
     std::string Text() const;

@@ -168,6 +168,13 @@ bool FindBugPlusOne(const TCvCandidateGrid& Grid, TCvTechniqueStep& Step);
 
 bool FindXChain(const TCvCandidateGrid& Grid, TCvTechniqueStep& Step);
 bool FindXYChain(const TCvCandidateGrid& Grid, TCvTechniqueStep& Step);
-bool FindForcingChain(const TCvCandidateGrid& Grid, TCvTechniqueStep& Step);
+bool FindAlternatingChain(const TCvCandidateGrid& Grid, TCvTechniqueStep& Step);
+bool FindStaticForcingChain(const TCvCandidateGrid& Grid, TCvTechniqueStep& Step);
+bool FindDynamicForcingChain(const TCvCandidateGrid& Grid, TCvTechniqueStep& Step);
+bool FindNestedForcingChain(const TCvCandidateGrid& Grid, TCvTechniqueStep& Step);
+
+// The tenths a chain of Length links adds to its technique's rating: one
+// for each step up in length (4, 6, 8, 12, 16, 24 ... links).
+int ChainLengthTenths(int Length);
 
 }  // namespace cvtq

@@ -58,6 +58,9 @@ const TShape Shapes[] = {
     {QT_TRANSLATE_NOOP("BVEngineText", "X-Chain")},
     {QT_TRANSLATE_NOOP("BVEngineText", "XY-Chain")},
     {QT_TRANSLATE_NOOP("BVEngineText", "Forcing Chain")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "Alternating Inference Chain")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "Dynamic Forcing Chain")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "Nested Forcing Chain")},
     {QT_TRANSLATE_NOOP("BVEngineText", "Beyond the technique set")},
     // A rating: "3.2 · X-Wing".
     {QT_TRANSLATE_NOOP("BVEngineText", "%1 \u00b7 %2")},
@@ -199,20 +202,28 @@ const TShape Shapes[] = {
     {QT_TRANSLATE_NOOP("BVEngineText", "If %1. So %2 or %3 is %4, and %5.")},
     {QT_TRANSLATE_NOOP("BVEngineText",
                        "If %1 is not %2, it is %3; then %4. So %5 or %6 is %2, and %7.")},
-    {QT_TRANSLATE_NOOP(
-        "BVEngineText",
-        "Each choice in turn: %1. %2, followed through singles and locked candidates, "
-        "ends in a contradiction, so %3 is %4.")},
+    // Chains that show their links: "r1c4 = 4 => r1c7 <> 4 => ...". A
+    // chain's end ("r3c3 has no candidate left") is matched only when all its
+    // parts are known, so that it does not swallow the links before it.
+    {QT_TRANSLATE_NOOP("BVEngineText", "If %1 were %2, it would not be %2, so %3. %4")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "If %1 were not %2, it would be %2, so it is %2. %3")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "%1 leads to a contradiction, so %2. %3")},
     {QT_TRANSLATE_NOOP("BVEngineText",
-                       "Each choice in turn: %1. Each choice, followed through singles and locked "
-                       "candidates, ends with %2.")},
-    {QT_TRANSLATE_NOOP("BVEngineText",
-                       "Each choice in turn: %1. Each choice, followed through singles and locked "
-                       "candidates, rules out the same candidates: %2.")},
+                       "%1 leads to a contradiction, so %2. %3 Inside the chain, a candidate "
+                       "marked false breaks down by a chain of its own.")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "%1; whichever holds, %2. %3")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "Chain: %1.")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "Chains: %1.")},
+    {QT_TRANSLATE_NOOP("BVEngineText", "%1 has no candidate left"), true},
+    {QT_TRANSLATE_NOOP("BVEngineText", "%1 would hold two numbers"), true},
+    {QT_TRANSLATE_NOOP("BVEngineText", "%1 has no place left for %2"), true},
+    {QT_TRANSLATE_NOOP("BVEngineText", "a contradiction")},
     {QT_TRANSLATE_NOOP("BVEngineText", "%1 is struck from %2")},
     {QT_TRANSLATE_NOOP("BVEngineText", "%1 loses %2")},
 
     // The joints of lists and chains.
+    {QT_TRANSLATE_NOOP("BVEngineText", "%1 \u21d2 %2"), true},
+    {QT_TRANSLATE_NOOP("BVEngineText", "%1 \u2260 %2"), true},
     {QT_TRANSLATE_NOOP("BVEngineText", "%1 is not %2"), true},
     {QT_TRANSLATE_NOOP("BVEngineText", "%1 is %2"), true},
     {QT_TRANSLATE_NOOP("BVEngineText", "%1, then %2"), true},

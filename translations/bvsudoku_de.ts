@@ -574,20 +574,72 @@
         <translation>Ist %1 nicht %2, dann ist es %3; dann %4. Also ist %5 oder %6 gleich %2, und %7.</translation>
     </message>
     <message>
-        <source>Each choice in turn: %1. %2, followed through singles and locked candidates, ends in a contradiction, so %3 is %4.</source>
-        <translation>Jede Möglichkeit der Reihe nach: %1. %2 führt, über Singles und blockierte Kandidaten verfolgt, zu einem Widerspruch, also ist %3 gleich %4.</translation>
-    </message>
-    <message>
-        <source>Each choice in turn: %1. Each choice, followed through singles and locked candidates, ends with %2.</source>
-        <translation>Jede Möglichkeit der Reihe nach: %1. Jede Möglichkeit endet, über Singles und blockierte Kandidaten verfolgt, mit %2.</translation>
-    </message>
-    <message>
-        <source>Each choice in turn: %1. Each choice, followed through singles and locked candidates, rules out the same candidates: %2.</source>
-        <translation>Jede Möglichkeit der Reihe nach: %1. Jede Möglichkeit schließt, über Singles und blockierte Kandidaten verfolgt, dieselben Kandidaten aus: %2.</translation>
-    </message>
-    <message>
         <source>r%1c%2</source>
         <translation>Z%1S%2</translation>
+    </message>
+    <message>
+        <source>Alternating Inference Chain</source>
+        <translation>Alternierende Inferenzkette</translation>
+    </message>
+    <message>
+        <source>Dynamic Forcing Chain</source>
+        <translation>Dynamische erzwingende Kette</translation>
+    </message>
+    <message>
+        <source>Nested Forcing Chain</source>
+        <translation>Verschachtelte erzwingende Kette</translation>
+    </message>
+    <message>
+        <source>If %1 were %2, it would not be %2, so %3. %4</source>
+        <translation>Wäre %1 gleich %2, so wäre es nicht %2, daher: %3. %4</translation>
+    </message>
+    <message>
+        <source>If %1 were not %2, it would be %2, so it is %2. %3</source>
+        <translation>Wäre %1 nicht %2, so wäre es %2, also ist es %2. %3</translation>
+    </message>
+    <message>
+        <source>%1 leads to a contradiction, so %2. %3</source>
+        <translation>%1 führt zu einem Widerspruch, daher: %2. %3</translation>
+    </message>
+    <message>
+        <source>%1 leads to a contradiction, so %2. %3 Inside the chain, a candidate marked false breaks down by a chain of its own.</source>
+        <translation>%1 führt zu einem Widerspruch, daher: %2. %3 Innerhalb der Kette scheitert ein als falsch markierter Kandidat an einer eigenen Kette.</translation>
+    </message>
+    <message>
+        <source>%1; whichever holds, %2. %3</source>
+        <translation>%1; was auch immer zutrifft: %2. %3</translation>
+    </message>
+    <message>
+        <source>Chain: %1.</source>
+        <translation>Kette: %1.</translation>
+    </message>
+    <message>
+        <source>Chains: %1.</source>
+        <translation>Ketten: %1.</translation>
+    </message>
+    <message>
+        <source>%1 has no candidate left</source>
+        <translation>%1 hat keinen Kandidaten mehr</translation>
+    </message>
+    <message>
+        <source>%1 would hold two numbers</source>
+        <translation>%1 hätte zwei Zahlen</translation>
+    </message>
+    <message>
+        <source>%1 has no place left for %2</source>
+        <translation>%1 hat keinen Platz mehr für die %2</translation>
+    </message>
+    <message>
+        <source>a contradiction</source>
+        <translation>ein Widerspruch</translation>
+    </message>
+    <message>
+        <source>%1 ⇒ %2</source>
+        <translation>%1 ⇒ %2</translation>
+    </message>
+    <message>
+        <source>%1 ≠ %2</source>
+        <translation>%1 ≠ %2</translation>
     </message>
 </context>
 <context>

@@ -574,20 +574,72 @@
         <translation>Si %1 ne vaut pas %2, elle vaut %3 ; alors %4. Donc %5 ou %6 vaut %2, et %7.</translation>
     </message>
     <message>
-        <source>Each choice in turn: %1. %2, followed through singles and locked candidates, ends in a contradiction, so %3 is %4.</source>
-        <translation>Chaque choix tour à tour : %1. %2, suivi par singletons et candidats verrouillés, mène à une contradiction, donc %3 vaut %4.</translation>
-    </message>
-    <message>
-        <source>Each choice in turn: %1. Each choice, followed through singles and locked candidates, ends with %2.</source>
-        <translation>Chaque choix tour à tour : %1. Chaque choix, suivi par singletons et candidats verrouillés, aboutit à %2.</translation>
-    </message>
-    <message>
-        <source>Each choice in turn: %1. Each choice, followed through singles and locked candidates, rules out the same candidates: %2.</source>
-        <translation>Chaque choix tour à tour : %1. Chaque choix, suivi par singletons et candidats verrouillés, élimine les mêmes candidats : %2.</translation>
-    </message>
-    <message>
         <source>r%1c%2</source>
         <translation>L%1C%2</translation>
+    </message>
+    <message>
+        <source>Alternating Inference Chain</source>
+        <translation>Chaîne d&apos;inférences alternées</translation>
+    </message>
+    <message>
+        <source>Dynamic Forcing Chain</source>
+        <translation>Chaîne forcée dynamique</translation>
+    </message>
+    <message>
+        <source>Nested Forcing Chain</source>
+        <translation>Chaîne forcée imbriquée</translation>
+    </message>
+    <message>
+        <source>If %1 were %2, it would not be %2, so %3. %4</source>
+        <translation>Si %1 valait %2, elle ne vaudrait pas %2, donc %3. %4</translation>
+    </message>
+    <message>
+        <source>If %1 were not %2, it would be %2, so it is %2. %3</source>
+        <translation>Si %1 ne valait pas %2, elle vaudrait %2, donc elle vaut %2. %3</translation>
+    </message>
+    <message>
+        <source>%1 leads to a contradiction, so %2. %3</source>
+        <translation>%1 mène à une contradiction, donc %2. %3</translation>
+    </message>
+    <message>
+        <source>%1 leads to a contradiction, so %2. %3 Inside the chain, a candidate marked false breaks down by a chain of its own.</source>
+        <translation>%1 mène à une contradiction, donc %2. %3 Dans la chaîne, un candidat noté faux échoue par une chaîne qui lui est propre.</translation>
+    </message>
+    <message>
+        <source>%1; whichever holds, %2. %3</source>
+        <translation>%1 ; quel que soit le cas, %2. %3</translation>
+    </message>
+    <message>
+        <source>Chain: %1.</source>
+        <translation>Chaîne : %1.</translation>
+    </message>
+    <message>
+        <source>Chains: %1.</source>
+        <translation>Chaînes : %1.</translation>
+    </message>
+    <message>
+        <source>%1 has no candidate left</source>
+        <translation>%1 n&apos;a plus de candidat</translation>
+    </message>
+    <message>
+        <source>%1 would hold two numbers</source>
+        <translation>%1 contiendrait deux chiffres</translation>
+    </message>
+    <message>
+        <source>%1 has no place left for %2</source>
+        <translation>%1 n&apos;a plus de place pour le %2</translation>
+    </message>
+    <message>
+        <source>a contradiction</source>
+        <translation>une contradiction</translation>
+    </message>
+    <message>
+        <source>%1 ⇒ %2</source>
+        <translation>%1 ⇒ %2</translation>
+    </message>
+    <message>
+        <source>%1 ≠ %2</source>
+        <translation>%1 ≠ %2</translation>
     </message>
 </context>
 <context>

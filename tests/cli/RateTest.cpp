@@ -55,7 +55,7 @@ TEST(CliRate, OneLinePerPuzzleAndEachFailureNamed) {
     const auto lines = Lines(run.Out);
     ASSERT_EQ(lines.size(), 5u) << run.Out;
     EXPECT_EQ(lines[0], "1.2\tNaked Single\t51");
-    EXPECT_EQ(lines[1], "10.0\tBeyond the technique set\t0");
+    EXPECT_EQ(lines[1], "9.9\tNested Forcing Chain\t132");
     EXPECT_EQ(lines[2], "error: stdin:5: the puzzle has more than one solution");
     EXPECT_EQ(
         lines[3],
@@ -79,8 +79,8 @@ TEST(CliRate, ExplainPrintsEveryStep) {
 }
 
 TEST(CliRate, GenerateKeepsToTheRatingRange) {
-    const TRun run = RunCli({"generate", "--level", "hard", "--min-rating", "3.8", "--max-rating",
-                             "4.6", "--count", "2", "--seed", "7"});
+    const TRun run = RunCli({"generate", "--level", "hard", "--min-rating", "4.2", "--max-rating",
+                             "6.7", "--count", "2", "--seed", "7"});
     ASSERT_EQ(run.Status, 0) << run.Err;
     const auto puzzles = Lines(run.Out);
     ASSERT_EQ(puzzles.size(), 2u);
@@ -88,8 +88,8 @@ TEST(CliRate, GenerateKeepsToTheRatingRange) {
     ASSERT_EQ(rated.Status, 0) << rated.Out;
     for (const std::string& line : Lines(rated.Out)) {
         const double rating = std::stod(line.substr(0, line.find('\t')));
-        EXPECT_GE(rating, 3.8) << line;
-        EXPECT_LE(rating, 4.6) << line;
+        EXPECT_GE(rating, 4.2) << line;
+        EXPECT_LE(rating, 6.7) << line;
     }
 
     // Files written with --out are rated from their givens.

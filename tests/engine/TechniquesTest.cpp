@@ -18,6 +18,7 @@
 #include "CvSolutionCount.h"
 #include "CvSudoku.h"
 #include "CvTechniques.h"
+#include "CvTechniquesImpl.h"
 #include "PuzzleText.h"
 
 namespace {
@@ -406,7 +407,7 @@ std::vector<TPositionCase> PositionCases() {
              return grid;
          },
          "", Each("r1c2 r2c2 r3c2 r4c1 r5c1 r6c1", 1), ""},
-        // r1c1 = 1 makes r1c9 5, r1c1 = 2 makes r9c1 5; either way r9c9 loses 5.
+        // r9c9 = 5 makes r9c1 2 and so r1c1 1, and also r1c9 1 and so r1c1 not 1.
         {"ForcingChain", tqForcingChain,
          [] {
              TCvCandidateGrid grid = Blank();
@@ -416,9 +417,10 @@ std::vector<TPositionCase> PositionCases() {
              Set(grid, "r9c9", {5, 7});
              return grid;
          },
-         "r9c9:7", "",
-         "Each choice in turn: r1c1 is 1 or 2. Each choice, followed through singles and locked "
-         "candidates, ends with r9c9 = 7."},
+         "", "r9c9:5",
+         "r9c9 = 5 leads to a contradiction, so 5 is struck from r9c9. Chains: r9c9 = 5 \u21d2 "
+         "r9c1 \u2260 5 \u21d2 r9c1 = 2 \u21d2 r1c1 \u2260 2 \u21d2 r1c1 = 1; r9c9 = 5 \u21d2 r1c9 "
+         "\u2260 5 \u21d2 r1c9 = 1 \u21d2 r1c1 \u2260 1."},
         // r1c1 = 1 would leave r1c5 and r1c9 both needing 5.
         {"ForcingChainContradiction", tqForcingChain,
          [] {
@@ -428,9 +430,23 @@ std::vector<TPositionCase> PositionCases() {
              Set(grid, "r1c9", {1, 5});
              return grid;
          },
-         "r1c1:2", "",
-         "Each choice in turn: r1c1 is 1 or 2. r1c1 = 1, followed through singles and locked "
-         "candidates, ends in a contradiction, so r1c1 is 2."},
+         "", "r1c1:1",
+         "r1c1 = 1 leads to a contradiction, so 1 is struck from r1c1. Chains: r1c1 = 1 \u21d2 "
+         "r1c9 \u2260 1 \u21d2 r1c9 = 5; r1c1 = 1 \u21d2 r1c5 \u2260 1 \u21d2 r1c5 = 5 \u21d2 r1c9 "
+         "\u2260 5."},
+        // Whichever of r1c1's numbers is true, r9c9 ends up 7: only the
+        // dynamic chains see it once r1c1 = 2 has to go round by a hidden
+        // single. Here both branches place 7 in r9c9 through naked singles.
+        {"DynamicForcingChain", tqDynamicForcingChain,
+         [] {
+             TCvCandidateGrid grid = Blank();
+             Set(grid, "r1c1", {1, 2});
+             Set(grid, "r1c9", {1, 5});
+             Set(grid, "r9c1", {2, 5});
+             Set(grid, "r9c9", {5, 7});
+             return grid;
+         },
+         "", "r9c9:5", ""},
     };
 }
 
@@ -547,12 +563,25 @@ TEST(Techniques, NamesFollowTheScreen) {
     }
 }
 
-TEST(Techniques, ScaleIsMonotoneAndNamed) {
-    for (int t = 1; t <= CvTechniqueCount; ++t) {
-        EXPECT_LT(CvTechniqueRating(static_cast<TCvTechnique>(t - 1)),
-                  CvTechniqueRating(static_cast<TCvTechnique>(t)))
-            << CvTechniqueName(static_cast<TCvTechnique>(t));
+TEST(Techniques, ScaleIsMonotoneInTheOrderTriedAndNamed) {
+    const auto& order = CvTechniqueOrder();
+    std::array<bool, CvTechniqueCount> listed{};
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        listed[order[i]] = true;
+        if (i > 0) {
+            EXPECT_LE(CvTechniqueRating(order[i - 1]), CvTechniqueRating(order[i]))
+                << CvTechniqueName(order[i]);
+        }
+        EXPECT_LT(CvTechniqueRating(order[i]), CvTechniqueRating(tqBeyond));
+        EXPECT_NE(std::string(CvTechniqueName(order[i])), CvTechniqueName(tqBeyond));
     }
+    EXPECT_TRUE(std::all_of(listed.begin(), listed.end(), [](bool b) { return b; }));
+    // Chains grow with their length, a tenth for each step up.
+    EXPECT_EQ(cvtq::ChainLengthTenths(4), 0);
+    EXPECT_EQ(cvtq::ChainLengthTenths(5), 1);
+    EXPECT_EQ(cvtq::ChainLengthTenths(7), 2);
+    EXPECT_EQ(cvtq::ChainLengthTenths(9), 3);
+    EXPECT_EQ(cvtq::ChainLengthTenths(13), 4);
     TCvRating rating;
     rating.Hardest = tqXYWing;
     EXPECT_EQ(rating.Text(), "4.2 \u00b7 XY-Wing");
@@ -579,7 +608,6 @@ TEST(Techniques, StepsAreSoundOnRealPuzzles) {
         "3.7.4...........918........4.....7.....16.......25..........38..9....5...2.6.....",
         "5..7..6....38...........2..62.4............917............35.8.4.....1......9....",
         "1.......2.9.4...5...6...7...5.9.3.......7.......85..4.7.....6...3...9.8...2.....1",
-        "........8..3...4...9..2..6.....79.......612...6.5.2.7...8...5...1.....2.4.5.....3",
         "4..7..6....38...........2..62.5............917............43.8.5.....1......9....",
         "........2..8.1.9..5....3.4....1.93...6..3..8...37......4......53.1.7.8..2........",
         "000000010400000000020000000000050407008000300001090000300400200050100000000806000",
@@ -621,6 +649,35 @@ TEST(Techniques, StepsAreSoundOnRealPuzzles) {
     }
     // The sample is meant to reach past the singles.
     EXPECT_GT(seen[tqForcingChain], 0);
+}
+
+// One of the forums' hardest puzzles: only a nested chain gets it going. The
+// step is sound, says its chain, and rates below "beyond".
+TEST(Techniques, NestedChainStartsAHardestPuzzle) {
+    const TCvGrid puzzle =
+        GridOf("........8..3...4...9..2..6.....79.......612...6.5.2.7...8...5...1.....2.4.5.....3");
+    TCvGrid solution{};
+    ASSERT_EQ(CvCountSolutions(puzzle, 2, &solution), 1);
+    TCvCandidateGrid grid = CvCandidatesFromNumbers(puzzle);
+    TCvTechniqueOptions options;
+    options.UniqueSolution = true;
+    options.Hardest = tqDynamicForcingChain;
+    // Up to the dynamic chains the set gets stuck at some point.
+    while (auto step = CvFindNextStep(grid, options)) {
+        CvApplyStep(grid, *step);
+    }
+    const auto nested = CvFindStep(grid, tqNestedForcingChain, options);
+    ASSERT_TRUE(nested.has_value());
+    for (const TCvCandidate& e : nested->Eliminations) {
+        EXPECT_NE(solution[e.Cell], e.Number) << nested->Explanation;
+    }
+    for (const TCvCandidate& p : nested->Placements) {
+        EXPECT_EQ(solution[p.Cell], p.Number) << nested->Explanation;
+    }
+    EXPECT_NE(nested->Explanation.find("leads to a contradiction"), std::string::npos);
+    EXPECT_NE(nested->Explanation.find("\u21d2"), std::string::npos);
+    EXPECT_GE(nested->Tenths, CvTechniqueRating(tqNestedForcingChain));
+    EXPECT_LT(nested->Tenths, CvTechniqueRating(tqBeyond));
 }
 
 }  // namespace
