@@ -66,7 +66,11 @@ public:
     explicit TBVStatusBar(QWidget* Parent = nullptr);
 
     QString PanelText(int Index) const { return FPanels.at(Index).Text; }
-    void SetPanelText(int Index, const QString& Text);
+    // Short, when given, is drawn instead of Text where Text does not fit
+    // (the whole text is then the panel's tool tip).
+    void SetPanelText(int Index, const QString& Text, const QString& Short = QString());
+    // What the panel draws at its present width, before eliding.
+    QString ShownText(int Index) const;
     // The width the panel is drawn with; the last panel's is what is left.
     int PanelWidth(int Index) const;
     void SetPanelWidth(int Index, int Width);
@@ -85,8 +89,10 @@ protected:
 private:
     struct TPanel {
         QString Text;
+        QString Short;
         int Width = 0;
     };
+    bool Fits(const QString& Text, int Width) const;
     std::array<TPanel, PanelCount> FPanels;
 };
 
@@ -271,8 +277,9 @@ private:
     // Panel 2 of the status bar: a passing message ("Generation...",
     // "Setup..."), else IdleText.
     void ShowMessage(const QString& Text);
-    // The armed number of the tool bar, else the puzzle's level and rating.
-    QString IdleText() const;
+    // The armed number of the tool bar, else the puzzle's level and rating;
+    // with Short, the form for a narrow status bar ("Very Hard · 6.7").
+    QString IdleText(bool Short = false) const;
     // The first puzzle: command line, last file, saved game, else a new one.
     void StartFirstGame();
     void OnTimer();

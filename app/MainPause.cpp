@@ -137,24 +137,30 @@ void TfmMain::aliStatisticsExecute() {
 
 // --- status and start -------------------------------------------------------
 
-QString TfmMain::IdleText() const {
+QString TfmMain::IdleText(bool Short) const {
     // The armed number first: it says what the next click does.
     if (const QString armed = ArmedText(); !armed.isEmpty()) {
         return armed;
     }
     QStringList parts;
     if (const QString level = BVLevelName(FGame->PuzzleLevel()); !level.isEmpty()) {
-        parts << tr("Level: %1").arg(level);
+        parts << (Short ? level : tr("Level: %1").arg(level));
     }
     if (!FGame->Rating().isEmpty() && !FGame->InSetup() && !FGame->Busy()) {
-        parts << tr("Rating %1").arg(BVEngineText(FGame->Rating()));
+        // The rating's number alone ("6.7" of "6.7 · Simple Colouring").
+        parts << (Short ? FGame->Rating().section(QChar(0x00B7), 0, 0).trimmed()
+                        : tr("Rating %1").arg(BVEngineText(FGame->Rating())));
     }
-    return parts.join(QStringLiteral("   "));
+    return parts.join(Short ? QStringLiteral(" \u00B7 ") : QStringLiteral("   "));
 }
 
 void TfmMain::ShowMessage(const QString& Text) {
     FMessage = Text;
-    sbMain->SetPanelText(2, Text.isEmpty() ? IdleText() : Text);
+    if (Text.isEmpty()) {
+        sbMain->SetPanelText(2, IdleText(), IdleText(true));
+    } else {
+        sbMain->SetPanelText(2, Text);
+    }
     ResizeStatusPanels();
 }
 

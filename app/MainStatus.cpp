@@ -48,7 +48,8 @@ TBVStatusBar::TBVStatusBar(QWidget* Parent) : QStatusBar(Parent) {
     FPanels.at(0).Width = std::max(FPanels.at(0).Width, allNine);
 }
 
-void TBVStatusBar::SetPanelText(int Index, const QString& Text) {
+void TBVStatusBar::SetPanelText(int Index, const QString& Text, const QString& Short) {
+    FPanels.at(Index).Short = Short;
     if (FPanels.at(Index).Text != Text) {
         FPanels.at(Index).Text = Text;
         update();
@@ -73,6 +74,19 @@ QString TBVStatusBar::AllText() const {
     return parts.join(QStringLiteral(" · "));
 }
 
+bool TBVStatusBar::Fits(const QString& Text, int Width) const {
+    // The text's room inside the panel's frame (see paintEvent).
+    return fontMetrics().horizontalAdvance(Text) <= Width - 7;
+}
+
+QString TBVStatusBar::ShownText(int Index) const {
+    const TPanel& panel = FPanels.at(Index);
+    if (panel.Short.isEmpty() || Fits(panel.Text, PanelWidth(Index))) {
+        return panel.Text;
+    }
+    return panel.Short;
+}
+
 bool TBVStatusBar::event(QEvent* Event) {
     if (Event->type() != QEvent::ToolTip) {
         return QStatusBar::event(Event);
@@ -83,7 +97,7 @@ bool TBVStatusBar::event(QEvent* Event) {
         const int w = PanelWidth(i);
         if (help->pos().x() >= x && help->pos().x() < x + w) {
             const QString& text = FPanels.at(i).Text;
-            if (fontMetrics().horizontalAdvance(text) > w - 7) {
+            if (!Fits(text, w)) {
                 QToolTip::showText(help->globalPos(), text.trimmed(), this);
             } else {
                 QToolTip::hideText();
@@ -142,9 +156,8 @@ void TBVStatusBar::paintEvent(QPaintEvent*) {
         painter.drawLine(frame.topRight(), frame.bottomRight());
         painter.setPen(palette().color(QPalette::WindowText));
         const QRect textRect = frame.adjusted(4, 0, -3, 0);
-        painter.drawText(
-            textRect, Qt::AlignVCenter | Qt::AlignLeft,
-            fontMetrics().elidedText(FPanels.at(i).Text, Qt::ElideRight, textRect.width()));
+        painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
+                         fontMetrics().elidedText(ShownText(i), Qt::ElideRight, textRect.width()));
         x += w;
     }
 }

@@ -436,3 +436,30 @@ TEST_F(MainTest, OptionsReachModelGridAndCommands) {
     EXPECT_EQ(BVOpenSettingsStore()->value("Numbers").toInt(), 0);
     EXPECT_EQ(BVOpenSettingsStore()->value("Difficulty").toInt(), 2);
 }
+
+// At the window's first size the level and the rating stay readable: the
+// panel falls back to its short form ("Medium · 1.7"); the whole text is
+// kept for the tool tip and screen readers.
+TEST_F(MainTest, TheStatusBarShowsLevelAndRatingAtTheFirstSize) {
+    // No stock (a file stands where its folder would be): the puzzle is
+    // made on the spot, at the level with the longest name.
+    QFile blocker(Temp.filePath("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Create(std::filesystem::path(blocker.fileName().toStdString()) / "sukodudata");
+    Main->SetDocumentClassRegistrar([] {});
+    Main->Game().SetLevel(dlVeryHard);
+    QSignalSpy started(&Main->Game(), &TBVGame::Started);
+    Main->show();
+    ASSERT_TRUE(started.wait(30000));
+    Prompter.Asked.clear();
+    ASSERT_FALSE(Main->Game().Rating().isEmpty());
+    const auto* bar = Find<TBVStatusBar>(QStringLiteral("sbMain"));
+    const QString shown = bar->ShownText(2);
+    EXPECT_LE(bar->fontMetrics().horizontalAdvance(shown), bar->PanelWidth(2) - 7)
+        << shown.toStdString() << " in " << bar->PanelWidth(2) << " px";
+    EXPECT_TRUE(shown.contains(BVLevelName(Main->Game().PuzzleLevel())));
+    const QString number = Main->Game().Rating().section(QChar(0x00B7), 0, 0).trimmed();
+    EXPECT_TRUE(shown.contains(number)) << shown.toStdString();
+    EXPECT_TRUE(Panel(2).startsWith("Level: ")) << Panel(2).toStdString();
+}

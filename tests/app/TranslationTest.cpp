@@ -87,8 +87,8 @@ TEST(TranslationTest, EngineTextsAreTranslatedWithTheirParts) {
         // A chain says its links; each link and the contradiction are parts.
         {"r1c1 = 1 leads to a contradiction, so 1 is struck from r1c1. Chains: r1c1 = 1 \u21d2 "
          "r1c9 \u2260 1 \u21d2 r1c9 = 5; r1c5 = 5 \u21d2 row 1 has no place left for 7.",
-         "r1c1 = 1 f\u00fchrt zu einem Widerspruch, daher: 1 wird aus r1c1 gestrichen. Ketten: "
-         "r1c1 = 1 \u21d2 r1c9 \u2260 1 \u21d2 r1c9 = 5; r1c5 = 5 \u21d2 Zeile 1 hat keinen "
+         "Z1S1 = 1 f\u00fchrt zu einem Widerspruch, daher: 1 wird aus Z1S1 gestrichen. Ketten: "
+         "Z1S1 = 1 \u21d2 Z1S9 \u2260 1 \u21d2 Z1S9 = 5; Z1S5 = 5 \u21d2 Zeile 1 hat keinen "
          "Platz mehr f\u00fcr die 7."},
         // A system message is not cut at its "or": it is no list of known parts.
         {"cannot be opened (No such file or directory)",

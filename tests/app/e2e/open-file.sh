@@ -101,13 +101,12 @@ type="$(xdg-mime query filetype "$puzzle")"
 [[ $type == application/x-bvsudoku* ]] || { echo "FAIL: $puzzle is of type '$type'"; exit 1; }
 echo "xdg-mime: $type, default $(xdg-mime query default application/x-bvsudoku)"
 # xdg-open waits for the program it starts on a bare window manager. The
-# puzzle starts as a fresh game without a file name, so the window is known
-# by its program's command line.
+# window is known by its program's command line.
 xdg-open "$puzzle" >"$work/open.log" 2>&1 &
 open_pid=$!
 found=""
 for _ in $(seq 300); do
-    for win in $(xdotool search --name '^Brevikon Sudoku$' 2>/dev/null || true); do
+    for win in $(xdotool search --name '^Brevikon Sudoku' 2>/dev/null || true); do
         pid="$(xdotool getwindowpid "$win" 2>/dev/null || true)"
         if [[ -n "$pid" ]] && tr '\0' '\n' <"/proc/$pid/cmdline" 2>/dev/null | grep -qx "$puzzle"; then
             game_pid="$pid"

@@ -69,12 +69,14 @@ win="$(wait_window '^Brevikon Sudoku Puzzle')" || { echo "FAIL: no game window";
 status=0
 timeout 30 "$game" "$puzzle" >"$work/second.log" 2>&1 || status=$?
 [[ "$status" == 0 ]] || { echo "FAIL: the second start ended with $status"; cat "$work/second.log"; exit 1; }
+# A puzzle opened from a file is titled by the file's name.
+expected="Brevikon Sudoku [ $(basename "$puzzle") ]"
 for _ in $(seq 100); do
-    [[ "$(xdotool getwindowname "$win" 2>/dev/null || true)" == "Brevikon Sudoku" ]] && break
+    [[ "$(xdotool getwindowname "$win" 2>/dev/null || true)" == "$expected" ]] && break
     sleep 0.2
 done
 caption="$(xdotool getwindowname "$win")"
-[[ "$caption" == "Brevikon Sudoku" ]] || { echo "FAIL: the running game shows '$caption'"; exit 1; }
+[[ "$caption" == "$expected" ]] || { echo "FAIL: the running game shows '$caption'"; exit 1; }
 kill -0 "${pids[0]}" || { echo "FAIL: the first game ended"; exit 1; }
 
 # A game that cannot answer (stopped) is taken over by the next start.
