@@ -363,6 +363,14 @@ public:
                "); widen the range, choose another --level or raise --attempts";
     }
 
+    // The generator's own bound ended the tries before the rated ones ran out.
+    std::string GeneratorFailure(const std::string& Level, int Attempts) const {
+        return "no puzzle rated " + RatingText(FMin) + " to " + RatingText(FMax) + " in " +
+               std::to_string(Attempts) + " generator attempts at level " + Level + " (" +
+               std::to_string(FTried) + " of the level, rated " + RatingText(FLowest) + " to " +
+               RatingText(FHighest) + "); widen the range or choose another --level";
+    }
+
 private:
     bool FActive = false;
     int FMin = 0;
@@ -465,8 +473,10 @@ int RunGenerate(const std::vector<std::string>& Args, std::ostream& Out, std::os
             made.Sudoku = std::move(sudoku);
         } else if (generated) {
             made.Line = GridLine(sudoku->Numbers()) + ' ' + GridLine(sudoku->Solutions()) + '\n';
-        } else if (tries.Exhausted() || tries.Tried() > 0) {
+        } else if (tries.Exhausted()) {
             made.Failure = tries.Failure(levelName);
+        } else if (tries.Tried() > 0) {
+            made.Failure = tries.GeneratorFailure(levelName, attempt);
         } else {
             made.Failure = "cannot generate a puzzle of level " + levelName + " in " +
                            std::to_string(attempt) + " attempts" +
