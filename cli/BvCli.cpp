@@ -488,6 +488,7 @@ int RunGenerate(const std::vector<std::string>& Args, std::ostream& Out, std::os
         return made;
     };
 
+    const bool stats = options.Flag("--stats");
     TTimes times;
     std::vector<double> attempts;
     const std::size_t window = bvcli::WindowPerJob * jobs;
@@ -499,8 +500,12 @@ int RunGenerate(const std::vector<std::string>& Args, std::ostream& Out, std::os
         made.resize(size);
         bvcli::RunParallel(size, jobs, [&](std::size_t i) { made[i] = make(first + i); });
         for (TMade& puzzle : made) {
-            times.Add(puzzle.Time);
-            attempts.push_back(puzzle.Attempts);
+            // Kept only when asked for: a long run would otherwise grow them
+            // without bound.
+            if (stats) {
+                times.Add(puzzle.Time);
+                attempts.push_back(puzzle.Attempts);
+            }
             if (!puzzle.Made) {
                 Err << "bvsudoku-cli: " << puzzle.Failure << '\n';
                 return ExitFailed;
@@ -522,7 +527,7 @@ int RunGenerate(const std::vector<std::string>& Args, std::ostream& Out, std::os
             }
         }
     }
-    if (options.Flag("--stats")) {
+    if (stats) {
         times.Print(Err);
         PrintAttempts(Err, attempts);
     }
@@ -787,7 +792,7 @@ int RunSolve(const std::vector<std::string>& Args, std::istream& In, std::ostrea
 
     TTimes times;
     const bool failed =
-        WorkPuzzles(inputs, In, jobs, Out, &times,
+        WorkPuzzles(inputs, In, jobs, Out, options.Flag("--stats") ? &times : nullptr,
                     [&](const std::string& Where, const TCvGrid& Grid, const std::string& Error) {
                         if (!Error.empty()) {
                             return ErrorOutcome(Where, Error);
