@@ -25,12 +25,15 @@
 #include <iomanip>
 #include <iostream>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 
 #include "BVBuildInfo.h"
+#include "BvCliJobs.h"
 #include "BvCliOptions.h"
 #include "CvExceptions.h"
 #include "CvFileIO.h"
@@ -108,7 +111,9 @@ const char* const GenerateHelp =
     "  --attempts N       puzzles to try per wanted puzzle with a rating range\n"
     "                     before giving up (default 10000)\n"
     "  --stats            print median, 99th percentile and maximum time and\n"
-    "                     generator attempts per puzzle to standard error\n";
+    "                     generator attempts per puzzle to standard error\n"
+    "  --jobs N           threads to make puzzles on (default: the machine's\n"
+    "                     cores); a seeded run makes the same puzzles for any N\n";
 
 const char* const SolveHelp =
     "Usage: bvsudoku-cli solve [OPTIONS] [FILE...]\n"
@@ -123,7 +128,9 @@ const char* const SolveHelp =
     "                     is an error\n"
     "  --assistance 0-4   candidate techniques the solvers use (default 0)\n"
     "  --stats            print median, 99th percentile and maximum time per\n"
-    "                     puzzle to standard error\n";
+    "                     puzzle to standard error\n"
+    "  --jobs N           threads to solve on (default: the machine's cores);\n"
+    "                     the output keeps the input's order\n";
 
 const char* const RateHelp =
     "Usage: bvsudoku-cli rate [OPTIONS] [FILE...]\n"
@@ -138,7 +145,9 @@ const char* const RateHelp =
     "breaks a rule or has no or several solutions is an error (exit status 1).\n"
     "\n"
     "  --explain          print each step under the puzzle's line: the technique\n"
-    "                     and its explanation\n";
+    "                     and its explanation\n"
+    "  --jobs N           threads to rate on (default: the machine's cores);\n"
+    "                     the output keeps the input's order\n";
 
 const char* const CheckHelp =
     "Usage: bvsudoku-cli check FILE.sud|PUZZLE\n"
@@ -212,19 +221,39 @@ TCvGrid LoadPuzzleFile(const std::string& FileName) {
     return sudoku.Givens();
 }
 
-// Per-puzzle times: wall clock, and the processor time of this process (the
-// tool is single-threaded), which a busy machine does not inflate.
+// One puzzle's time: wall clock, and the processor time of the thread that
+// worked it, which a busy machine or the other threads do not inflate.
+struct TTime {
+    double WallMs = 0;
+    double CpuMs = 0;
+};
+
+double ThreadCpuMs() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Measures from its construction to Stop on the calling thread.
+class TStopwatch {
+public:
+    TTime Stop() const {
+        return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - FWall)
+                    .count(),
+                ThreadCpuMs() - FCpu};
+    }
+
+private:
+    std::chrono::steady_clock::time_point FWall = std::chrono::steady_clock::now();
+    double FCpu = ThreadCpuMs();
+};
+
+// Per-puzzle times, for --stats.
 class TTimes {
 public:
-    void Start() {
-        FWallStart = std::chrono::steady_clock::now();
-        FCpuStart = std::clock();
-    }
-    void Stop() {
-        FWall.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - FWallStart)
-                .count());
-        FCpu.push_back(1000.0 * static_cast<double>(std::clock() - FCpuStart) / CLOCKS_PER_SEC);
+    void Add(const TTime& Time) {
+        FWall.push_back(Time.WallMs);
+        FCpu.push_back(Time.CpuMs);
     }
     // "puzzles: N  median: X ms  p99: Y ms  max: Z ms  cpu median: ..."; the
     // percentiles by nearest rank.
@@ -251,8 +280,6 @@ private:
             << "p99: " << rank(0.99) << " ms  " << Prefix << "max: " << Millis.back() << " ms";
     }
 
-    std::chrono::steady_clock::time_point FWallStart;
-    std::clock_t FCpuStart = 0;
     std::vector<double> FWall;
     std::vector<double> FCpu;
 };
@@ -330,11 +357,21 @@ public:
         return rating >= FMin && rating <= FMax;
     }
     bool Exhausted() const { return FActive && FTried >= FLimit; }
+    bool Active() const { return FActive; }
+    int Tried() const { return FTried; }
     std::string Failure(const std::string& Level) const {
         return "no puzzle rated " + RatingText(FMin) + " to " + RatingText(FMax) + " in " +
                std::to_string(FTried) + " puzzles of level " + Level +
                " (ratings seen: " + RatingText(FLowest) + " to " + RatingText(FHighest) +
                "); widen the range, choose another --level or raise --attempts";
+    }
+
+    // The generator's own bound ended the tries before the rated ones ran out.
+    std::string GeneratorFailure(const std::string& Level, int Attempts) const {
+        return "no puzzle rated " + RatingText(FMin) + " to " + RatingText(FMax) + " in " +
+               std::to_string(Attempts) + " generator attempts at level " + Level + " (" +
+               std::to_string(FTried) + " of the level, rated " + RatingText(FLowest) + " to " +
+               RatingText(FHighest) + "); widen the range or choose another --level";
     }
 
 private:
@@ -350,7 +387,7 @@ private:
 int RunGenerate(const std::vector<std::string>& Args, std::ostream& Out, std::ostream& Err) {
     const TOptions options = ParseOptions(Args, 1,
                                           {"--level", "--count", "--seed", "--assistance", "--out",
-                                           "--min-rating", "--max-rating", "--attempts"},
+                                           "--min-rating", "--max-rating", "--attempts", "--jobs"},
                                           {"--stats"});
     if (options.Help) {
         Out << GenerateHelp;
@@ -370,13 +407,19 @@ int RunGenerate(const std::vector<std::string>& Args, std::ostream& Out, std::os
         throw EUsage("--out needs a folder");
     }
 
-    TRatingFilter filter(options);
-
-    TCvSudoku sudoku;
-    sudoku.SetDifficultyLevel(level);
-    sudoku.SetAssistanceLevel(assistance);
+    const TRatingFilter filter(options);
+    const unsigned jobs = bvcli::ParseJobs(options.Value("--jobs"));
+    // Every puzzle starts its own random stream from the seed and its
+    // number, so a seeded run makes the same puzzles on any number of
+    // threads; a run without a seed draws the first seed at random.
+    std::uint64_t baseSeed = 0;
     if (const auto seed = options.Value("--seed")) {
-        sudoku.RandomSource().SetSeed(ParseNumber("--seed", *seed, 0, UINT64_MAX));
+        baseSeed = ParseNumber("--seed", *seed, 0, UINT64_MAX);
+    } else {
+        std::random_device device;
+        baseSeed =
+            (std::uint64_t{device()} << 32) ^ device() ^
+            static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     }
     if (out) {
         std::error_code ec;
@@ -387,60 +430,107 @@ int RunGenerate(const std::vector<std::string>& Args, std::ostream& Out, std::os
         }
     }
 
-    TTimes times;
-    std::vector<double> attempts;
-    for (std::uint64_t n = 0; n < count; ++n) {
-        times.Start();
+    struct TMade {
+        bool Made = false;
+        std::string Line;                   // puzzle and solution, without --out
+        std::unique_ptr<TCvSudoku> Sudoku;  // the puzzle to save, with --out
+        std::string Failure;                // why there is none
+        TTime Time;
+        int Attempts = 0;
+    };
+    const auto make = [&](std::uint64_t Index) {
+        TMade made;
+        const TStopwatch watch;
+        auto sudoku = std::make_unique<TCvSudoku>();
+        sudoku->SetDifficultyLevel(level);
+        sudoku->SetAssistanceLevel(assistance);
+        sudoku->RandomSource().SetSeed(bvcli::PuzzleSeed(baseSeed, Index));
+        TRatingFilter tries = filter;
+        tries.Restart();
         bool generated = false;
         std::string lastError;
-        filter.Restart();
         int attempt = 0;
         while (attempt < MaxGenerateAttempts && !generated) {
             ++attempt;
             try {
                 // The generator's attempt, then the verdict: a puzzle of
                 // another level is simply another failed attempt.
-                const TCvLevelAttempt made = CvTryGenerateAtLevel(sudoku, level);
-                if (made.Accepted) {
-                    generated = filter.Accepts(made.Verdict.Rating);
-                } else if (!made.Generated) {
+                const TCvLevelAttempt tried = CvTryGenerateAtLevel(*sudoku, level);
+                if (tried.Accepted) {
+                    generated = tries.Accepts(tried.Verdict.Rating);
+                } else if (!tried.Generated) {
                     lastError = "Cannot generate puzzle";
                 }
             } catch (const std::exception& e) {
                 lastError = e.what();
             }
-            if (!generated && filter.Exhausted()) {
+            if (!generated && tries.Exhausted()) {
                 break;
             }
         }
-        times.Stop();
-        attempts.push_back(attempt);
-        if (!generated && filter.Exhausted()) {
-            Err << "bvsudoku-cli: " << filter.Failure(options.Value("--level").value_or("medium"))
-                << '\n';
-            return ExitFailed;
+        made.Time = watch.Stop();
+        made.Attempts = attempt;
+        const std::string levelName = options.Value("--level").value_or("medium");
+        made.Made = generated;
+        if (generated && out) {
+            made.Sudoku = std::move(sudoku);
+        } else if (generated) {
+            made.Line = GridLine(sudoku->Numbers()) + ' ' + GridLine(sudoku->Solutions()) + '\n';
+        } else if (tries.Exhausted()) {
+            made.Failure = tries.Failure(levelName);
+        } else if (tries.Tried() > 0) {
+            made.Failure = tries.GeneratorFailure(levelName, attempt);
+        } else {
+            made.Failure = "cannot generate a puzzle of level " + levelName + " in " +
+                           std::to_string(attempt) + " attempts" +
+                           (lastError.empty() ? "" : " (" + lastError + ")") +
+                           (tries.Active() ? "; none was of the level, so no rating was seen: "
+                                             "choose another --level"
+                                           : "");
         }
-        if (!generated) {
-            Err << "bvsudoku-cli: cannot generate a puzzle: " << lastError << '\n';
-            return ExitFailed;
-        }
-        if (out) {
-            const fs::path file = FreeFileName(*out, sudoku.PuzzleTitle());
-            try {
-                sudoku.SaveToFile(file.string());
-            } catch (const std::exception& e) {
-                Err << "bvsudoku-cli: " << e.what() << '\n';
+        return made;
+    };
+
+    const bool stats = options.Flag("--stats");
+    TTimes times;
+    std::vector<double> attempts;
+    const std::size_t window = bvcli::WindowPerJob * jobs;
+    std::vector<TMade> made;
+    for (std::uint64_t first = 0; first < count; first += window) {
+        const std::size_t size =
+            static_cast<std::size_t>(std::min<std::uint64_t>(window, count - first));
+        made.clear();
+        made.resize(size);
+        bvcli::RunParallel(size, jobs, [&](std::size_t i) { made[i] = make(first + i); });
+        for (TMade& puzzle : made) {
+            // Kept only when asked for: a long run would otherwise grow them
+            // without bound.
+            if (stats) {
+                times.Add(puzzle.Time);
+                attempts.push_back(puzzle.Attempts);
+            }
+            if (!puzzle.Made) {
+                Err << "bvsudoku-cli: " << puzzle.Failure << '\n';
                 return ExitFailed;
             }
-            Out << file.string() << '\n';
-        } else {
-            Out << GridLine(sudoku.Numbers()) << ' ' << GridLine(sudoku.Solutions()) << '\n';
-        }
-        if (!Out) {
-            break;  // the output is lost: BvCliMain reports it; no use making more
+            if (out) {
+                const fs::path file = FreeFileName(*out, puzzle.Sudoku->PuzzleTitle());
+                try {
+                    puzzle.Sudoku->SaveToFile(file.string());
+                } catch (const std::exception& e) {
+                    Err << "bvsudoku-cli: " << e.what() << '\n';
+                    return ExitFailed;
+                }
+                Out << file.string() << '\n';
+            } else {
+                Out << puzzle.Line;
+            }
+            if (!Out) {
+                return ExitFailed;  // the output is lost: BvCliMain reports it; no use making more
+            }
         }
     }
-    if (options.Flag("--stats")) {
+    if (stats) {
         times.Print(Err);
         PrintAttempts(Err, attempts);
     }
@@ -624,44 +714,102 @@ void ForEachPuzzle(const std::vector<std::string>& Inputs, std::istream& In,
     }
 }
 
+// One puzzle's output: its text (whole lines), whether it failed and the
+// time it took.
+struct TOutcome {
+    std::string Text;
+    bool Failed = false;
+    TTime Time;
+};
+
+// Reads the puzzles of Inputs as ForEachPuzzle does, a window at a time,
+// works each window's puzzles on Jobs threads with Work and writes their
+// texts in input order. Returns whether any puzzle failed; stops reading
+// once the output is lost.
+bool WorkPuzzles(const std::vector<std::string>& Inputs, std::istream& In, unsigned Jobs,
+                 std::ostream& Out, TTimes* Times,
+                 const std::function<TOutcome(const std::string& Where, const TCvGrid& Grid,
+                                              const std::string& Error)>& Work) {
+    struct TItem {
+        std::string Where;
+        TCvGrid Grid{};
+        std::string Error;
+        TOutcome Outcome;
+    };
+    const std::size_t window = bvcli::WindowPerJob * Jobs;
+    std::vector<TItem> items;
+    items.reserve(window);
+    bool failed = false;
+    bool lost = false;
+    const auto flush = [&] {
+        bvcli::RunParallel(items.size(), Jobs, [&items, &Work](std::size_t i) {
+            TItem& item = items[i];
+            item.Outcome = Work(item.Where, item.Grid, item.Error);
+        });
+        for (const TItem& item : items) {
+            Out << item.Outcome.Text;
+            failed = failed || item.Outcome.Failed;
+            if (Times != nullptr && item.Error.empty()) {
+                Times->Add(item.Outcome.Time);
+            }
+        }
+        items.clear();
+        lost = !Out;
+    };
+    ForEachPuzzle(Inputs, In,
+                  [&](const std::string& Where, const TCvGrid& Grid, const std::string& Error) {
+                      if (lost) {
+                          return;
+                      }
+                      items.push_back({Where, Grid, Error, {}});
+                      if (items.size() == window) {
+                          flush();
+                      }
+                  });
+    if (!lost) {
+        flush();
+    }
+    return failed;
+}
+
+// The line for a puzzle that failed.
+TOutcome ErrorOutcome(const std::string& Where, const std::string& Error) {
+    return {"error: " + Where + ": " + Error + "\n", true, {}};
+}
+
 int RunSolve(const std::vector<std::string>& Args, std::istream& In, std::ostream& Out,
              std::ostream& Err) {
-    const TOptions options = ParseOptions(Args, 1, {"--assistance"}, {"--logic", "--stats"});
+    const TOptions options =
+        ParseOptions(Args, 1, {"--assistance", "--jobs"}, {"--logic", "--stats"});
     if (options.Help) {
         Out << SolveHelp;
         return ExitOk;
     }
     const bool logicOnly = options.Flag("--logic");
     const TCvDifficulty assistance = ParseAssistance(options);
+    const unsigned jobs = bvcli::ParseJobs(options.Value("--jobs"));
     std::vector<std::string> inputs = options.Positional;
     if (inputs.empty()) {
         inputs.emplace_back("-");
     }
 
     TTimes times;
-    bool failed = false;
-    const auto solveOne = [&](const std::string& Where, const TCvGrid& Grid) {
-        times.Start();
-        try {
-            const std::string line = SolvePuzzle(Grid, logicOnly, assistance);
-            times.Stop();
-            Out << line << '\n';
-        } catch (const std::exception& e) {
-            times.Stop();
-            Out << "error: " << Where << ": " << e.what() << '\n';
-            failed = true;
-        }
-    };
-
-    ForEachPuzzle(inputs, In,
-                  [&](const std::string& Where, const TCvGrid& Grid, const std::string& Error) {
-                      if (!Error.empty()) {
-                          Out << "error: " << Where << ": " << Error << '\n';
-                          failed = true;
-                          return;
-                      }
-                      solveOne(Where, Grid);
-                  });
+    const bool failed =
+        WorkPuzzles(inputs, In, jobs, Out, options.Flag("--stats") ? &times : nullptr,
+                    [&](const std::string& Where, const TCvGrid& Grid, const std::string& Error) {
+                        if (!Error.empty()) {
+                            return ErrorOutcome(Where, Error);
+                        }
+                        const TStopwatch watch;
+                        TOutcome outcome;
+                        try {
+                            outcome.Text = SolvePuzzle(Grid, logicOnly, assistance) + "\n";
+                        } catch (const std::exception& e) {
+                            outcome = ErrorOutcome(Where, e.what());
+                        }
+                        outcome.Time = watch.Stop();
+                        return outcome;
+                    });
     if (options.Flag("--stats")) {
         times.Print(Err);
     }
@@ -671,19 +819,20 @@ int RunSolve(const std::vector<std::string>& Args, std::istream& In, std::ostrea
 // --- rate -------------------------------------------------------------------------
 
 int RunRate(const std::vector<std::string>& Args, std::istream& In, std::ostream& Out) {
-    const TOptions options = ParseOptions(Args, 1, {}, {"--explain"});
+    const TOptions options = ParseOptions(Args, 1, {"--jobs"}, {"--explain"});
     if (options.Help) {
         Out << RateHelp;
         return ExitOk;
     }
     const bool explain = options.Flag("--explain");
+    const unsigned jobs = bvcli::ParseJobs(options.Value("--jobs"));
     std::vector<std::string> inputs = options.Positional;
     if (inputs.empty()) {
         inputs.emplace_back("-");
     }
-    bool failed = false;
-    ForEachPuzzle(
-        inputs, In, [&](const std::string& Where, const TCvGrid& Grid, const std::string& Error) {
+    const bool failed = WorkPuzzles(
+        inputs, In, jobs, Out, nullptr,
+        [&](const std::string& Where, const TCvGrid& Grid, const std::string& Error) {
             std::string error = Error;
             if (error.empty()) {
                 if (const TCvBrokenRule broken = CvFindBrokenRule(Grid)) {
@@ -695,19 +844,19 @@ int RunRate(const std::vector<std::string>& Args, std::istream& In, std::ostream
                 }
             }
             if (!error.empty()) {
-                Out << "error: " << Where << ": " << error << '\n';
-                failed = true;
-                return;
+                return ErrorOutcome(Where, error);
             }
             TCvTechniqueOptions rateOptions;
             rateOptions.UniqueSolution = true;
             std::vector<TCvTechniqueStep> steps;
             const TCvRating rating = CvRatePuzzle(Grid, rateOptions, explain ? &steps : nullptr);
-            Out << rating.Number() << '\t' << CvTechniqueName(rating.Hardest) << '\t'
-                << rating.Steps << '\n';
+            std::ostringstream text;
+            text << rating.Number() << '\t' << CvTechniqueName(rating.Hardest) << '\t'
+                 << rating.Steps << '\n';
             for (const TCvTechniqueStep& step : steps) {
-                Out << "  " << CvTechniqueName(step.Technique) << ": " << step.Explanation << '\n';
+                text << "  " << CvTechniqueName(step.Technique) << ": " << step.Explanation << '\n';
             }
+            return TOutcome{text.str(), false, {}};
         });
     return failed ? ExitFailed : ExitOk;
 }

@@ -24,7 +24,8 @@ struct TRun {
 };
 
 // Runs the tool with Args; FileSizeLimit > 0 caps what it may write.
-TRun RunTool(const std::vector<std::string>& Args, const fs::path& Log, rlim_t FileSizeLimit = 0) {
+TRun RunTool(const std::vector<std::string>& Args, const fs::path& Log, rlim_t FileSizeLimit = 0,
+             const std::string& Program = BV_CLI_EXE) {
     const pid_t child = ::fork();
     if (child == 0) {
         if (FileSizeLimit > 0) {
@@ -36,12 +37,12 @@ TRun RunTool(const std::vector<std::string>& Args, const fs::path& Log, rlim_t F
         }
         ::dup2(STDOUT_FILENO, STDERR_FILENO);
         std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(BV_CLI_EXE));
+        argv.push_back(const_cast<char*>(Program.c_str()));
         for (const std::string& arg : Args) {
             argv.push_back(const_cast<char*>(arg.c_str()));
         }
         argv.push_back(nullptr);
-        ::execv(BV_CLI_EXE, argv.data());
+        ::execv(Program.c_str(), argv.data());
         ::_exit(127);
     }
     TRun run;
@@ -186,6 +187,26 @@ TEST_F(BookletCli, RefusesAnythingButARegularFile) {
     EXPECT_EQ(run.Status, 0) << run.Output;
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_GE(BVPdfPageCount(BVReadFileBytes(real)), 1);
+}
+
+// The booklet is a program of its own that the tool runs: found beside it
+// (as built) or in its installed folder, and named when it is missing.
+TEST_F(BookletCli, FoundBesideTheToolOrWhereItIsInstalled) {
+    const fs::path bin = FFolder / "bin";
+    fs::create_directories(bin);
+    const std::string tool = (bin / "bvsudoku-cli").string();
+    fs::copy_file(BV_CLI_EXE, tool);
+    const TRun missing = RunTool({"booklet", "--help"}, FLog, 0, tool);
+    EXPECT_EQ(missing.Status, 1);
+    EXPECT_NE(missing.Output.find("bvsudoku-cli-booklet is missing"), std::string::npos)
+        << missing.Output;
+
+    const fs::path installed = bin / BV_CLI_BOOKLET_DIR;
+    fs::create_directories(installed);
+    fs::copy_file(BV_CLI_BOOKLET_EXE, installed / "bvsudoku-cli-booklet");
+    const TRun found = RunTool({"booklet", "--help"}, FLog, 0, tool);
+    EXPECT_EQ(found.Status, 0);
+    EXPECT_EQ(found.Output.rfind("Usage: bvsudoku-cli booklet", 0), 0U) << found.Output;
 }
 
 }  // namespace
