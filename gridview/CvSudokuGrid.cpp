@@ -603,8 +603,7 @@ void TCvSudokuGrid::PaintChain(QPainter& Painter, const TDeviceGeometry& Geo) co
     spots.reserve(FHelpChain.size());
     for (const TCvCandidate& c : FHelpChain) {
         // The same area the marks in place are laid out in.
-        const QRectF area =
-            QRectF(Geo.Inner(c.Cell / 9 + 1, c.Cell % 9 + 1)).adjusted(1, 0, -1, 0);
+        const QRectF area = QRectF(Geo.Inner(c.Cell / 9 + 1, c.Cell % 9 + 1)).adjusted(1, 0, -1, 0);
         const QRectF place = BVMarkRect(area, c.Number);
         spots.push_back({place.center(), std::min(place.width(), place.height()) / 2.0});
     }
