@@ -598,6 +598,9 @@ void TCvSudokuGrid::PaintChain(QPainter& Painter, const TDeviceGeometry& Geo) co
     struct TSpot {
         QPointF Centre;
         qreal Radius;
+        QRectF Place;
+        int Number;
+        bool Shown;  // the mark is drawn at this place already
     };
     std::vector<TSpot> spots;
     spots.reserve(FHelpChain.size());
@@ -605,18 +608,32 @@ void TCvSudokuGrid::PaintChain(QPainter& Painter, const TDeviceGeometry& Geo) co
         // The same area the marks in place are laid out in.
         const QRectF area = QRectF(Geo.Inner(c.Cell / 9 + 1, c.Cell % 9 + 1)).adjusted(1, 0, -1, 0);
         const QRectF place = BVMarkRect(area, c.Number);
-        spots.push_back({place.center(), std::min(place.width(), place.height()) / 2.0});
+        const bool shown =
+            FMarksInPlace &&
+            FSudoku->GetCell(c.Cell / 9 + 1, c.Cell % 9 + 1).Marks.Contains(c.Number);
+        spots.push_back({place.center(), std::min(place.width(), place.height()) / 2.0, place,
+                         c.Number, shown});
     }
     const QColor color = ChainColor();
-    const qreal width = std::max(1.5, 1.5 * Geo.Ratio());
+    const qreal width = std::max(1.5, 1.5 * Geo.Ratio());  // device pixels
     Painter.save();
     Painter.setRenderHint(QPainter::Antialiasing, true);
     Painter.setBrush(Qt::NoBrush);
     QPen pen(color, width);
     pen.setCapStyle(Qt::RoundCap);
     Painter.setPen(pen);
+    // A candidate the player has not marked (or whose marks stand in one
+    // line) gets its digit in the ring, so the chain reads without marks.
+    QFont digits = font();
+    digits.setBold(false);
+    digits.setItalic(false);
     for (const TSpot& spot : spots) {
         Painter.drawEllipse(spot.Centre, spot.Radius, spot.Radius);
+        if (!spot.Shown) {
+            digits.setPixelSize(BVMarkPixelSize(spot.Place.height()));
+            Painter.setFont(digits);
+            Painter.drawText(spot.Place, Qt::AlignCenter, QString::number(spot.Number));
+        }
     }
     if (FHelpChainLinked) {
         for (std::size_t i = 1; i < spots.size(); ++i) {

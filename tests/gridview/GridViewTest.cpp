@@ -669,6 +669,22 @@ TEST_F(GridView, AChainIsDrawnRingByRingAndLinkByLink) {
     }
     // A cell off the chain stays clean.
     EXPECT_EQ(Ink(img, Interior(4, 7), clMaroon), 0);
+    // Inside the ring: the candidate's digit in the chain's colour, unless
+    // the player's mark already stands at that place.
+    const auto core = [&](int Row, int Col, int N) {
+        const QRectF place = BVMarkRect(QRectF(Interior(Row, Col)).adjusted(1, 0, -1, 0), N);
+        return place
+            .adjusted(place.width() * 0.3, place.height() * 0.2, -place.width() * 0.3,
+                      -place.height() * 0.2)
+            .toAlignedRect();
+    };
+    EXPECT_GT(Ink(img, core(2, 2, 5), clMaroon), 0);
+    Grid.SetMarksInPlace(true);
+    Cell(2, 2).Marks.Add(5);
+    img = Shot();
+    EXPECT_EQ(Ink(img, core(2, 2, 5), clMaroon), 0);
+    EXPECT_GT(Ink(img, core(2, 2, 5), Player), 0);
+    EXPECT_GT(Ink(img, core(8, 2, 5), clMaroon), 0);
 
     // A forcing chain's branches are not linked: rings only.
     Grid.SetHelpChain(chain, false);
