@@ -97,8 +97,10 @@ public:
     void SetHelpCells(const std::vector<int>& Cells, const std::vector<int>& CandidateCells);
     // A chain the help explains, its candidates in chain order: each gets a
     // ring at its mark's place (the marks-in-place layout, see
-    // CvCellGeometry.h), and with Linked a line joins each candidate to the
-    // next, so the chain can be followed link by link. An empty chain clears it.
+    // CvCellGeometry.h) with its digit inside unless the mark stands there
+    // already, and with Linked an arrow leads from each candidate to the
+    // next, so the chain can be followed link by link. Candidates outside the
+    // grid are dropped; an empty chain clears the drawing.
     void SetHelpChain(const std::vector<TCvCandidate>& Chain, bool Linked);
     const std::vector<TCvCandidate>& HelpChain() const { return FHelpChain; }
     bool HelpChainLinked() const { return FHelpChainLinked; }
