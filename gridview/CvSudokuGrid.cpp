@@ -133,7 +133,9 @@ void TCvSudokuGrid::SetHelpChain(const std::vector<TCvCandidate>& Chain, bool Li
 }
 
 QColor TCvSudokuGrid::ChainColor() const {
-    return palette().color(QPalette::Highlight);
+    // Rings and arrows cross every kind of cell, as the selection's frame
+    // lies on any: the same choice keeps them readable.
+    return SelectionFrameColor();
 }
 
 void TCvSudokuGrid::SetSudoku(const TCvSudokuBase* Model) {

@@ -104,8 +104,9 @@ public:
     void SetHelpChain(const std::vector<TCvCandidate>& Chain, bool Linked);
     const std::vector<TCvCandidate>& HelpChain() const { return FHelpChain; }
     bool HelpChainLinked() const { return FHelpChainLinked; }
-    // The colour of the chain's rings and links: the palette's highlight,
-    // which reads on light and dark palettes alike.
+    // The colour of the chain's rings, digits and arrows: the selection
+    // frame's (the palette's highlight unless that lacks contrast), which
+    // reads on light and dark palettes alike.
     QColor ChainColor() const;
     bool Highlight() const { return FHighlight; }
     void SetHighlight(bool Value);

@@ -632,6 +632,11 @@ TEST_F(GridView, AChainIsDrawnRingByRingAndLinkByLink) {
     pal.setColor(QPalette::Highlight, BVColorToQColor(clMaroon));
     Grid.setPalette(pal);
     Select(9, 9);
+    // The colour the chain is drawn in (the highlight, or a darker stand-in
+    // where it lacks contrast against some cell), as a stored colour.
+    const QColor drawn = Grid.ChainColor();
+    const TBVColor ink =
+        static_cast<TBVColor>(drawn.red() | drawn.green() << 8 | drawn.blue() << 16);
     // r2c2 is 5, then r8c2 is not 5, then r8c6 is 1: two links, across
     // row 2 of cells and down column 8 (Row runs left to right).
     const std::vector<TCvCandidate> chain{
@@ -653,10 +658,10 @@ TEST_F(GridView, AChainIsDrawnRingByRingAndLinkByLink) {
     Grid.SetHelpChain(chain, true);
     EXPECT_EQ(Grid.HelpChain(), chain);
     QImage img = Shot();
-    EXPECT_GT(Ink(img, ringEdge(2, 2, 5), clMaroon), 0);
-    EXPECT_GT(Ink(img, ringEdge(8, 2, 5), clMaroon), 0);
-    EXPECT_GT(Ink(img, ringEdge(8, 6, 1), clMaroon), 0);
-    EXPECT_GT(Ink(img, across(5, 2), clMaroon), 0) << "link r2c2 to r8c2";
+    EXPECT_GT(Ink(img, ringEdge(2, 2, 5), ink), 0);
+    EXPECT_GT(Ink(img, ringEdge(8, 2, 5), ink), 0);
+    EXPECT_GT(Ink(img, ringEdge(8, 6, 1), ink), 0);
+    EXPECT_GT(Ink(img, across(5, 2), ink), 0) << "link r2c2 to r8c2";
     // The second link runs from place 5 of r8c2 to place 1 of r8c6: it
     // crosses the middle of r8c4 somewhat left of centre.
     {
@@ -665,10 +670,10 @@ TEST_F(GridView, AChainIsDrawnRingByRingAndLinkByLink) {
         const QRectF mid = QRectF(Interior(8, 4));
         const qreal t = (mid.center().y() - link.p1().y()) / (link.p2().y() - link.p1().y());
         const QPoint at = link.pointAt(t).toPoint();
-        EXPECT_GT(Ink(img, QRect(at.x() - 3, at.y(), 7, 1), clMaroon), 0) << "link r8c2 to r8c6";
+        EXPECT_GT(Ink(img, QRect(at.x() - 3, at.y(), 7, 1), ink), 0) << "link r8c2 to r8c6";
     }
     // A cell off the chain stays clean.
-    EXPECT_EQ(Ink(img, Interior(4, 7), clMaroon), 0);
+    EXPECT_EQ(Ink(img, Interior(4, 7), ink), 0);
     // Inside the ring: the candidate's digit in the chain's colour, unless
     // the player's mark already stands at that place.
     const auto core = [&](int Row, int Col, int N) {
@@ -678,25 +683,32 @@ TEST_F(GridView, AChainIsDrawnRingByRingAndLinkByLink) {
                       -place.height() * 0.2)
             .toAlignedRect();
     };
-    EXPECT_GT(Ink(img, core(2, 2, 5), clMaroon), 0);
+    EXPECT_GT(Ink(img, core(2, 2, 5), ink), 0);
     Grid.SetMarksInPlace(true);
     Cell(2, 2).Marks.Add(5);
     img = Shot();
-    EXPECT_EQ(Ink(img, core(2, 2, 5), clMaroon), 0);
+    EXPECT_EQ(Ink(img, core(2, 2, 5), ink), 0);
     EXPECT_GT(Ink(img, core(2, 2, 5), Player), 0);
-    EXPECT_GT(Ink(img, core(8, 2, 5), clMaroon), 0);
+    EXPECT_GT(Ink(img, core(8, 2, 5), ink), 0);
 
     // A forcing chain's branches are not linked: rings only.
     Grid.SetHelpChain(chain, false);
     img = Shot();
-    EXPECT_GT(Ink(img, ringEdge(2, 2, 5), clMaroon), 0);
-    EXPECT_EQ(Ink(img, across(5, 2), clMaroon), 0);
+    EXPECT_GT(Ink(img, ringEdge(2, 2, 5), ink), 0);
+    EXPECT_EQ(Ink(img, across(5, 2), ink), 0);
+
+    // A highlight too pale for the white ground gives way to one that reads.
+    pal.setColor(QPalette::Highlight, QColor(0xE8, 0xEE, 0xFF));
+    Grid.setPalette(pal);
+    EXPECT_GE(TCvSudokuGrid::ContrastRatio(Grid.ChainColor(), BVColorToQColor(Background)), 3.0);
+    pal.setColor(QPalette::Highlight, BVColorToQColor(clMaroon));
+    Grid.setPalette(pal);
 
     // Invalid candidates are dropped; an empty chain clears the drawing.
     Grid.SetHelpChain({{81, 5}, {3, 0}}, true);
     EXPECT_TRUE(Grid.HelpChain().empty());
     img = Shot();
-    EXPECT_EQ(Ink(img, ringEdge(2, 2, 5), clMaroon), 0);
+    EXPECT_EQ(Ink(img, ringEdge(2, 2, 5), ink), 0);
 }
 
 }  // namespace
