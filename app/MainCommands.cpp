@@ -212,6 +212,7 @@ void TfmMain::OnHelpChanged() {
         candidateCells.push_back(c.Cell);
     }
     FGrid->SetHelpCells(help.Cells, candidateCells);
+    FGrid->SetHelpChain(help.Chain, help.ChainLinked);
     lblExplain->setText(help.Text);
     lblExplain->setVisible(!help.Text.isEmpty());
     // Each new step of help is announced, as a live region would be.

@@ -1103,7 +1103,9 @@ bool TBVGame::Explain() {
                              ? tr("1 number or mark on the grid is wrong.")
                              : tr("%n numbers or marks on the grid are wrong.", nullptr, wrong),
                          {},
-                         {}});
+                         {},
+                         {},
+                         false});
                 return;
             }
             const TCvCellData& cell = FSudoku->GetCell(first / 9 + 1, first % 9 + 1);
@@ -1112,7 +1114,9 @@ bool TBVGame::Explain() {
                      cell.Number != 0 ? tr("The number in %1 is wrong.").arg(name)
                                       : tr("The marks in %1 leave out its solution.").arg(name),
                      {first},
-                     {}});
+                     {},
+                     {},
+                     false});
             return;
         }
         bool marks = false;
@@ -1126,7 +1130,12 @@ bool TBVGame::Explain() {
         const std::optional<TCvTechniqueStep> step = CvFindNextStep(grid, options);
         if (!step) {
             if (FSudoku->NumbersLeft() == 0) {
-                SetHelp({3, tr("The grid is full: there is nothing left to explain."), {}, {}});
+                SetHelp({3,
+                         tr("The grid is full: there is nothing left to explain."),
+                         {},
+                         {},
+                         {},
+                         false});
                 return;
             }
             // Beyond the technique set: the plain hint shades the easiest cell.
@@ -1136,7 +1145,9 @@ bool TBVGame::Explain() {
                      tr("No technique of the set finds the next step here; the shaded cell "
                         "has the fewest candidates."),
                      {},
-                     {}});
+                     {},
+                     {},
+                     false});
             return;
         }
         if (FHelp.Stage < 3) {
@@ -1146,7 +1157,12 @@ bool TBVGame::Explain() {
                     cells.push_back(c);
                 }
             }
-            SetHelp({3, tr("Look at %1.").arg(BVEngineText(CvUnitName(step->Unit))), cells, {}});
+            SetHelp({3,
+                     tr("Look at %1.").arg(BVEngineText(CvUnitName(step->Unit))),
+                     cells,
+                     {},
+                     {},
+                     false});
             return;
         }
         if (FHelp.Stage == 3) {
@@ -1154,10 +1170,28 @@ bool TBVGame::Explain() {
             std::vector<TCvCandidate> candidates = step->Candidates;
             candidates.insert(candidates.end(), step->Eliminations.begin(),
                               step->Eliminations.end());
-            SetHelp({4,
-                     tr("%1: %2").arg(BVEngineText(CvTechniqueName(step->Technique)),
-                                      BVEngineText(step->Explanation)),
-                     cells, candidates});
+            TBVHelp help{4,
+                         tr("%1: %2").arg(BVEngineText(CvTechniqueName(step->Technique)),
+                                          BVEngineText(step->Explanation)),
+                         cells,
+                         candidates,
+                         {},
+                         false};
+            switch (step->Technique) {
+                case tqXChain:
+                case tqXYChain:
+                case tqAlternatingChain:
+                    help.ChainLinked = true;
+                    [[fallthrough]];
+                case tqForcingChain:
+                case tqDynamicForcingChain:
+                case tqNestedForcingChain:
+                    help.Chain = step->Candidates;
+                    break;
+                default:
+                    break;
+            }
+            SetHelp(std::move(help));
             return;
         }
         MakeMove(*step, grid);

@@ -76,6 +76,11 @@ struct TBVHelp {
     QString Text;
     std::vector<int> Cells;
     std::vector<TCvCandidate> Candidates;
+    // A chain step's candidates in chain order, from one end to the other;
+    // ChainLinked when they form one chain whose consecutive candidates are
+    // its links (a forcing chain's several branches are not linked).
+    std::vector<TCvCandidate> Chain;
+    bool ChainLinked = false;
 };
 
 // One cell as the move history keeps it. Marks are the player's own: while

@@ -121,6 +121,23 @@ void TCvSudokuGrid::SetHelpCells(const std::vector<int>& Cells,
     update();
 }
 
+void TCvSudokuGrid::SetHelpChain(const std::vector<TCvCandidate>& Chain, bool Linked) {
+    FHelpChain.clear();
+    for (const TCvCandidate& c : Chain) {
+        if (c.Cell < 81 && c.Number >= 1 && c.Number <= 9) {
+            FHelpChain.push_back(c);
+        }
+    }
+    FHelpChainLinked = Linked && FHelpChain.size() > 1;
+    update();
+}
+
+QColor TCvSudokuGrid::ChainColor() const {
+    // Rings and arrows cross every kind of cell, as the selection's frame
+    // lies on any: the same choice keeps them readable.
+    return SelectionFrameColor();
+}
+
 void TCvSudokuGrid::SetSudoku(const TCvSudokuBase* Model) {
     FSudoku = Model != nullptr ? Model : &EmptyModel();
     update();
@@ -571,6 +588,78 @@ void TCvSudokuGrid::paintEvent(QPaintEvent*) {
             }
         }
     }
+    PaintChain(painter, geo);
+}
+
+void TCvSudokuGrid::PaintChain(QPainter& Painter, const TDeviceGeometry& Geo) const {
+    if (FHelpChain.empty()) {
+        return;
+    }
+    // Each candidate sits at its mark's place; the ring goes round the place
+    // and a link runs from ring to ring, leaving the digits inside readable.
+    struct TSpot {
+        QPointF Centre;
+        qreal Radius;
+        QRectF Place;
+        int Number;
+        bool Shown;  // the mark is drawn at this place already
+    };
+    std::vector<TSpot> spots;
+    spots.reserve(FHelpChain.size());
+    for (const TCvCandidate& c : FHelpChain) {
+        // The same area the marks in place are laid out in.
+        const QRectF area = QRectF(Geo.Inner(c.Cell / 9 + 1, c.Cell % 9 + 1)).adjusted(1, 0, -1, 0);
+        const QRectF place = BVMarkRect(area, c.Number);
+        const bool shown =
+            FMarksInPlace &&
+            FSudoku->GetCell(c.Cell / 9 + 1, c.Cell % 9 + 1).Marks.Contains(c.Number);
+        spots.push_back({place.center(), std::min(place.width(), place.height()) / 2.0, place,
+                         c.Number, shown});
+    }
+    const QColor color = ChainColor();
+    const qreal width = std::max(1.5, 1.5 * Geo.Ratio());  // device pixels
+    Painter.save();
+    Painter.setRenderHint(QPainter::Antialiasing, true);
+    Painter.setBrush(Qt::NoBrush);
+    QPen pen(color, width);
+    pen.setCapStyle(Qt::RoundCap);
+    Painter.setPen(pen);
+    // A candidate the player has not marked (or whose marks stand in one
+    // line) gets its digit in the ring, so the chain reads without marks.
+    QFont digits = font();
+    digits.setBold(false);
+    digits.setItalic(false);
+    for (const TSpot& spot : spots) {
+        Painter.drawEllipse(spot.Centre, spot.Radius, spot.Radius);
+        if (!spot.Shown) {
+            digits.setPixelSize(BVMarkPixelSize(spot.Place.height()));
+            Painter.setFont(digits);
+            Painter.drawText(spot.Place, Qt::AlignCenter, QString::number(spot.Number));
+        }
+    }
+    if (FHelpChainLinked) {
+        for (std::size_t i = 1; i < spots.size(); ++i) {
+            const QPointF from = spots[i - 1].Centre;
+            const QPointF to = spots[i].Centre;
+            const QPointF d = to - from;
+            const qreal length = std::hypot(d.x(), d.y());
+            const qreal trim = spots[i - 1].Radius + spots[i].Radius;
+            if (length <= trim) {
+                continue;  // neighbouring places: the rings touch already
+            }
+            const QPointF unit = d / length;
+            const QPointF start = from + unit * spots[i - 1].Radius;
+            const QPointF end = to - unit * spots[i].Radius;
+            Painter.drawLine(start, end);
+            // A small arrowhead at the end shows which way the chain runs.
+            const qreal head = std::min(3.0 * width, (length - trim) / 2.0);
+            const QPointF normal(-unit.y(), unit.x());
+            const QPointF back = end - unit * head;
+            Painter.drawLine(end, back + normal * (head * 0.6));
+            Painter.drawLine(end, back - normal * (head * 0.6));
+        }
+    }
+    Painter.restore();
 }
 
 void TCvSudokuGrid::changeEvent(QEvent* Event) {

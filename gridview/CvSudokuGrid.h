@@ -51,6 +51,7 @@
 
 #include "CvColors.h"
 #include "CvSudoku.h"
+#include "CvTechniques.h"
 
 class QPainter;
 
@@ -94,6 +95,19 @@ public:
     // Cells the step-by-step help is about (tinted) and cells holding the
     // candidates it names (framed); index (Row - 1) * 9 + (Col - 1).
     void SetHelpCells(const std::vector<int>& Cells, const std::vector<int>& CandidateCells);
+    // A chain the help explains, its candidates in chain order: each gets a
+    // ring at its mark's place (the marks-in-place layout, see
+    // CvCellGeometry.h) with its digit inside unless the mark stands there
+    // already, and with Linked an arrow leads from each candidate to the
+    // next, so the chain can be followed link by link. Candidates outside the
+    // grid are dropped; an empty chain clears the drawing.
+    void SetHelpChain(const std::vector<TCvCandidate>& Chain, bool Linked);
+    const std::vector<TCvCandidate>& HelpChain() const { return FHelpChain; }
+    bool HelpChainLinked() const { return FHelpChainLinked; }
+    // The colour of the chain's rings, digits and arrows: the selection
+    // frame's (the palette's highlight unless that lacks contrast), which
+    // reads on light and dark palettes alike.
+    QColor ChainColor() const;
     bool Highlight() const { return FHighlight; }
     void SetHighlight(bool Value);
     bool ShowConflicts() const { return FShowConflicts; }
@@ -164,6 +178,7 @@ private:
         QColor GridLine;
     };
     TLook Look() const;
+    void PaintChain(QPainter& Painter, const TDeviceGeometry& Geo) const;
     void PaintMarksInPlace(QPainter& Painter, const QRect& Inner, int Row, int Col,
                            const TCvCellData& Cell, int Focus, const QColor& FocusTint,
                            const QColor& Color, const QColor& Impossible) const;
@@ -174,6 +189,8 @@ private:
     const TCvSudokuBase* FSudoku;
     std::bitset<81> FHelpCells;
     std::bitset<81> FHelpCandidateCells;
+    std::vector<TCvCandidate> FHelpChain;
+    bool FHelpChainLinked = false;
     int FCol = 1;
     int FRow = 1;
     TBVColor FSelectedCellColor = bvcolor::clInfoBk;

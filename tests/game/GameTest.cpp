@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <filesystem>
@@ -392,6 +393,52 @@ TEST_F(GameTest, AnExplainedEliminationIsOneUndoableStep) {
         }
     }
     EXPECT_TRUE(eliminated);
+}
+
+TEST_F(GameTest, ExplainHandsTheGridAChainsCandidatesInChainOrder) {
+    // Explained step by step, this puzzle needs forcing chains first and
+    // then an X-chain.
+    ASSERT_TRUE(Game.OpenGivens(WriteScreenPuzzle(
+        Temp, "chains.sud",
+        "....4...1.3.6.....8........1.9..5.........87....2......7....26.5...94.........3..")));
+    const auto sees = [](int A, int B) {
+        return A / 9 == B / 9 || A % 9 == B % 9 || (A / 27 == B / 27 && A % 9 / 3 == B % 9 / 3);
+    };
+    bool forcing = false;
+    bool linked = false;
+    for (int press = 0; press < 400 && !linked; ++press) {
+        ASSERT_TRUE(Game.Explain()) << Failures.join('\n').toStdString();
+        const TBVHelp& help = Game.Help();
+        if (help.Stage != 4) {
+            EXPECT_TRUE(help.Chain.empty());
+            continue;
+        }
+        const bool chain = help.Text.contains("Chain: ");
+        EXPECT_EQ(!help.Chain.empty(), chain) << help.Text.toStdString();
+        for (const TCvCandidate& c : help.Chain) {
+            EXPECT_NE(std::find(help.Candidates.begin(), help.Candidates.end(), c),
+                      help.Candidates.end());
+        }
+        if (help.Text.startsWith("Forcing Chain: ")) {
+            forcing = true;
+            EXPECT_FALSE(help.ChainLinked);  // branches, not one chain
+        }
+        if (help.Text.startsWith("X-Chain: ")) {
+            linked = true;
+            EXPECT_TRUE(help.ChainLinked);
+            ASSERT_GE(help.Chain.size(), 4u);
+            // From one end to the other: each link joins candidates that see
+            // each other, and the chain's ends are named in the sentence.
+            for (std::size_t i = 1; i < help.Chain.size(); ++i) {
+                EXPECT_TRUE(sees(help.Chain[i - 1].Cell, help.Chain[i].Cell)) << i;
+            }
+            const QString first = QString::fromStdString(CvCellName(help.Chain.front().Cell));
+            EXPECT_TRUE(help.Text.startsWith("X-Chain: If " + first + " "))
+                << help.Text.toStdString();
+        }
+    }
+    EXPECT_TRUE(forcing);
+    EXPECT_TRUE(linked);
 }
 
 // The grid as the player sees it: numbers and the player's own marks.

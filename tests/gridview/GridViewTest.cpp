@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLineF>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtMath>
@@ -621,6 +623,92 @@ TEST_F(GridHelp, EachMarkStandsAtItsPlaceAtEverySize) {
             }
         }
     }
+}
+
+// A chain the help explains: a ring at each candidate's mark place, and
+// with links a line from each candidate to the next.
+TEST_F(GridView, AChainIsDrawnRingByRingAndLinkByLink) {
+    QPalette pal = Grid.palette();
+    pal.setColor(QPalette::Highlight, BVColorToQColor(clMaroon));
+    Grid.setPalette(pal);
+    Select(9, 9);
+    // The colour the chain is drawn in (the highlight, or a darker stand-in
+    // where it lacks contrast against some cell), as a stored colour.
+    const QColor drawn = Grid.ChainColor();
+    const TBVColor ink =
+        static_cast<TBVColor>(drawn.red() | drawn.green() << 8 | drawn.blue() << 16);
+    // r2c2 is 5, then r8c2 is not 5, then r8c6 is 1: two links, across
+    // row 2 of cells and down column 8 (Row runs left to right).
+    const std::vector<TCvCandidate> chain{
+        {(2 - 1) * 9 + (2 - 1), 5}, {(8 - 1) * 9 + (2 - 1), 5}, {(8 - 1) * 9 + (6 - 1), 1}};
+    // A strip across the line of a link along a row of cells, in cell (Row, Col).
+    const auto across = [&](int Row, int Col) {
+        const QRectF place = BVMarkRect(QRectF(Interior(Row, Col)).adjusted(1, 0, -1, 0), 5);
+        const QPoint c = place.center().toPoint();
+        return QRect(c.x(), c.y() - 4, 1, 9);
+    };
+    // The ring round the mark's place: its left edge, at the place's centre height.
+    const auto ringEdge = [&](int Row, int Col, int N) {
+        const QRectF place = BVMarkRect(QRectF(Interior(Row, Col)).adjusted(1, 0, -1, 0), N);
+        const QPoint c = place.center().toPoint();
+        const int r = qRound(std::min(place.width(), place.height()) / 2.0);
+        return QRect(c.x() - r - 2, c.y() - 1, 5, 3);
+    };
+
+    Grid.SetHelpChain(chain, true);
+    EXPECT_EQ(Grid.HelpChain(), chain);
+    QImage img = Shot();
+    EXPECT_GT(Ink(img, ringEdge(2, 2, 5), ink), 0);
+    EXPECT_GT(Ink(img, ringEdge(8, 2, 5), ink), 0);
+    EXPECT_GT(Ink(img, ringEdge(8, 6, 1), ink), 0);
+    EXPECT_GT(Ink(img, across(5, 2), ink), 0) << "link r2c2 to r8c2";
+    // The second link runs from place 5 of r8c2 to place 1 of r8c6: it
+    // crosses the middle of r8c4 somewhat left of centre.
+    {
+        const QLineF link(BVMarkRect(QRectF(Interior(8, 2)).adjusted(1, 0, -1, 0), 5).center(),
+                          BVMarkRect(QRectF(Interior(8, 6)).adjusted(1, 0, -1, 0), 1).center());
+        const QRectF mid = QRectF(Interior(8, 4));
+        const qreal t = (mid.center().y() - link.p1().y()) / (link.p2().y() - link.p1().y());
+        const QPoint at = link.pointAt(t).toPoint();
+        EXPECT_GT(Ink(img, QRect(at.x() - 3, at.y(), 7, 1), ink), 0) << "link r8c2 to r8c6";
+    }
+    // A cell off the chain stays clean.
+    EXPECT_EQ(Ink(img, Interior(4, 7), ink), 0);
+    // Inside the ring: the candidate's digit in the chain's colour, unless
+    // the player's mark already stands at that place.
+    const auto core = [&](int Row, int Col, int N) {
+        const QRectF place = BVMarkRect(QRectF(Interior(Row, Col)).adjusted(1, 0, -1, 0), N);
+        return place
+            .adjusted(place.width() * 0.3, place.height() * 0.2, -place.width() * 0.3,
+                      -place.height() * 0.2)
+            .toAlignedRect();
+    };
+    EXPECT_GT(Ink(img, core(2, 2, 5), ink), 0);
+    Grid.SetMarksInPlace(true);
+    Cell(2, 2).Marks.Add(5);
+    img = Shot();
+    EXPECT_EQ(Ink(img, core(2, 2, 5), ink), 0);
+    EXPECT_GT(Ink(img, core(2, 2, 5), Player), 0);
+    EXPECT_GT(Ink(img, core(8, 2, 5), ink), 0);
+
+    // A forcing chain's branches are not linked: rings only.
+    Grid.SetHelpChain(chain, false);
+    img = Shot();
+    EXPECT_GT(Ink(img, ringEdge(2, 2, 5), ink), 0);
+    EXPECT_EQ(Ink(img, across(5, 2), ink), 0);
+
+    // A highlight too pale for the white ground gives way to one that reads.
+    pal.setColor(QPalette::Highlight, QColor(0xE8, 0xEE, 0xFF));
+    Grid.setPalette(pal);
+    EXPECT_GE(TCvSudokuGrid::ContrastRatio(Grid.ChainColor(), BVColorToQColor(Background)), 3.0);
+    pal.setColor(QPalette::Highlight, BVColorToQColor(clMaroon));
+    Grid.setPalette(pal);
+
+    // Invalid candidates are dropped; an empty chain clears the drawing.
+    Grid.SetHelpChain({{81, 5}, {3, 0}}, true);
+    EXPECT_TRUE(Grid.HelpChain().empty());
+    img = Shot();
+    EXPECT_EQ(Ink(img, ringEdge(2, 2, 5), ink), 0);
 }
 
 }  // namespace
