@@ -14,8 +14,6 @@ namespace cvtq {
 
 namespace {
 
-constexpr std::uint16_t All = 0x1FF;
-
 struct TChainNode {
     std::uint8_t Cell = 0;
     std::uint8_t Number = 0;

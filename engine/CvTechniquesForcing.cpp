@@ -805,9 +805,13 @@ private:
                 const auto fromLine = static_cast<std::uint16_t>(in & ~r & l);
                 const auto fromRegion = static_cast<std::uint16_t>(in & ~l & r);
                 int struck = 0;
-                for (const auto& [targets, why, gone] :
+                for (const auto& [targetCells, whyCells, gone] :
                      {std::tuple{restLine, restRegion, fromLine},
                       std::tuple{restRegion, restLine, fromRegion}}) {
+                    // Named references: clang 14 does not let a lambda
+                    // capture a structured binding.
+                    const auto& targets = targetCells;
+                    const auto& why = whyCells;
                     for (std::uint16_t m = gone; m != 0; m &= m - 1) {
                         const int n = std::countr_zero(m) + 1;
                         int event = 0;
